@@ -1,0 +1,7 @@
+#include "engine/core/ref.h"
+
+namespace Engine {
+
+void ThrowEmptyRef() { throw EmptyRefError(); }
+
+}  // namespace Engine

@@ -1,0 +1,78 @@
+#include "support/testing.h"
+
+#include <fmt/format.h>
+
+#include "engine/assets/expander.h"
+#include "engine/assets/resources.h"
+#include "engine/core/device.h"
+#include "engine/core/log.h"
+#include "engine/scene/loop.h"
+#include "engine/scene/template.h"
+
+using namespace Engine;
+
+namespace Testing {
+namespace {
+
+// Each expected text, and whether it has been seen.
+std::map<std::string, bool> expectedErrors;
+bool isContentMounted = false;
+
+void OnLog(Log::Severity severity, std::string_view message) {
+    if (severity < Log::Severity::Error) return;
+    for (auto& [text, isSeen] : expectedErrors) {
+        if (message.find(text) == message.npos) continue;
+        isSeen = true;
+        return;
+    }
+    ADD_FAILURE() << "logged: " << message;
+}
+
+class ErrorWatch : public testing::Environment {
+    void SetUp() override { Log::OnMessage().Add(&OnLog); }
+    void TearDown() override {
+        for (const auto& [text, isSeen] : expectedErrors) EXPECT_TRUE(isSeen) << "no error contained: " << text;
+    }
+};
+
+std::vector<Expander::Resource> ExpandFixture(std::string_view xml, std::string_view file) {
+    Expander expander;
+    if (isContentMounted) expander.AddFolder("content");
+    expander.AddText(file, fmt::format("<content>{}</content>", xml));
+    return expander.Expand(file);
+}
+
+}  // namespace
+
+void RunFrames(int count, float seconds) {
+    for (int frame = 0; frame < count; ++frame) {
+        Device::Current().Advance(seconds);
+        Loop::Step(seconds);
+    }
+}
+
+void RunFor(float seconds) { RunFrames(RoundToInt(seconds / kFrame)); }
+
+void MountContent() {
+    if (std::exchange(isContentMounted, true)) return;
+    Resources::Mount(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../share/matinee");
+}
+
+void AddContent(std::string_view xml, std::string_view file) {
+    for (auto& [address, node] : ExpandFixture(xml, file)) Resources::Add(address, node);
+}
+
+Ref<GameObject> Build(std::string_view xml, Ref<GameObject> parent) {
+    const auto resources = ExpandFixture(fmt::format(R"(<node name="fixture">{}</node>)", xml), "fixture.xml");
+    return Template(resources.at(0).node->children.at(0)).Instantiate(std::move(parent));
+}
+
+void ExpectError(std::string text) { expectedErrors.emplace(std::move(text), false); }
+
+}  // namespace Testing
+
+int main(int argc, char** argv) {
+    testing::InitGoogleMock(&argc, argv);
+    testing::AddGlobalTestEnvironment(new Testing::ErrorWatch);
+    return RUN_ALL_TESTS();
+}
