@@ -11,7 +11,7 @@ pkg_check_modules(SYSTEM REQUIRED IMPORTED_TARGET sdl2 SDL2_image glesv2 egl ope
 pkg_check_modules(FLUIDSYNTH REQUIRED IMPORTED_TARGET fluidsynth)
 
 set(ENGINE_LIBRARIES PkgConfig::TYPE PkgConfig::PUGIXML PkgConfig::IMGUI)
-foreach(name unibreak mbedcrypto Recast Detour DetourTileCache)
+foreach(name unibreak mbedcrypto Recast Detour)
   find_library(${name}_LIBRARY ${name} REQUIRED)
   list(APPEND ENGINE_LIBRARIES ${${name}_LIBRARY})
 endforeach()

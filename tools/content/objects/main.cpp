@@ -1,3 +1,4 @@
+#include "cinema_macro.h"
 #include "content/common/step.h"
 #include "engine/assets/files.h"
 #include "engine/assets/node_pack.h"
@@ -10,7 +11,17 @@ namespace {
 void CompileObjects(const Content::Folders& folders) {
     Expander expander;
     expander.AddFolder(folders.source);
-    Files::Write(folders.output / NodePack::kFileName, NodePack::Write(expander.Expand()));
+    expander.AddMacro("cinema", Content::ExpandCinema);
+
+    // A <json> resource becomes a file of its own.
+    std::vector<Expander::Resource> packed;
+    for (Expander::Resource& resource : expander.Expand()) {
+        if (resource.node->tag == "json")
+            Files::Write(folders.output / (resource.address + ".json"), resource.node->text);
+        else
+            packed.push_back(std::move(resource));
+    }
+    Files::Write(folders.output / NodePack::kFileName, NodePack::Write(packed));
 }
 
 }  // namespace

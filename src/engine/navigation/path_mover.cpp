@@ -1,0 +1,77 @@
+#include "engine/navigation/path_mover.h"
+
+#include <utility>
+
+#include "engine/navigation/walk_area.h"
+#include "engine/scene/registry.h"
+
+namespace Engine {
+namespace {
+
+constexpr float kTurnRate = 14;
+constexpr float kAligned = 0.9999f;
+// Further than this from where its last step left it, something else has moved the object.
+constexpr float kDisplacement = 0.01f;
+
+Vec3 Level(Vec3 vector) { return {vector.x, 0, vector.z}; }
+
+}  // namespace
+
+REGISTER_COMPONENT(PathMover);
+
+void PathMover::SetDestination(Vec3 position) {
+    destination = position;
+    hasPath = reached = stopped = false;
+}
+
+void PathMover::Stop() {
+    stopped = true;
+    velocity = {};
+}
+
+void PathMover::Step(float deltaTime) {
+    if (stopped || reached || deltaTime <= 0) return;
+    const Vec3 start = Position();
+    if (!PathHolds(start)) FindPath(start);
+
+    lastPosition = Advance(start, speed * deltaTime);
+    Object().SetPosition(lastPosition);
+    reached = corners.empty();
+    velocity = reached ? Vec3{} : (lastPosition - start) / deltaTime;
+    if (!reached && !facesAhead) Turn(deltaTime);
+}
+
+bool PathMover::PathHolds(Vec3 position) {
+    if (!hasPath || glm::distance(position, lastPosition) > kDisplacement) return false;
+    const int known = std::exchange(revision, WalkArea::Revision());
+    return known == revision || !WalkArea::IsBlockedSince(known, position, corners);
+}
+
+void PathMover::FindPath(Vec3 position) {
+    WalkArea::FindPath(position, destination, corners);
+    if (corners.empty()) corners.push_back(destination);
+    revision = WalkArea::Revision();
+    hasPath = true;
+    facesAhead = false;
+}
+
+Vec3 PathMover::Advance(Vec3 position, float distance) {
+    while (!corners.empty()) {
+        const Vec3 way = Level(corners.front() - position);
+        const float length = glm::length(way);
+        if (length > distance) return position + way * (distance / length);
+        position += way;
+        distance -= length;
+        corners.erase(corners.begin());
+        facesAhead = false;
+    }
+    return position;
+}
+
+void PathMover::Turn(float deltaTime) {
+    const Quat current = Object().Rotation(), wanted = LookRotation(Level(corners.front() - lastPosition));
+    facesAhead = std::abs(glm::dot(current, wanted)) > kAligned;
+    Object().SetRotation(facesAhead ? wanted : glm::slerp(current, wanted, Clamp01(kTurnRate * deltaTime)));
+}
+
+}  // namespace Engine
