@@ -19,11 +19,16 @@ public:
     Callback() = default;
     Callback(std::nullptr_t) {}
 
+    // The method may take all of the arguments, or none.
     template <class Owner, class Method>
         requires std::is_member_function_pointer_v<Method>
     Callback(Owner* receiver, Method method)
-        : owner(receiver->GetLifetime()),
-          function([receiver, method](Args... args) { (receiver->*method)(std::forward<Args>(args)...); }) {
+        : owner(receiver->GetLifetime()), function([receiver, method]([[maybe_unused]] Args... args) {
+              if constexpr (std::is_invocable_v<Method, Owner*, Args...>)
+                  (receiver->*method)(std::forward<Args>(args)...);
+              else
+                  (receiver->*method)();
+          }) {
         Identify(method);
     }
 
