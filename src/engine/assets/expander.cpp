@@ -15,7 +15,7 @@ namespace {
 
 using Nodes = std::vector<NodePtr>;
 
-constexpr std::string_view kObjectFolders[] = {"scenes", "facilities", "pages"};
+constexpr std::string_view kObjectFolders[] = {"scenes", "cinemas", "pages"};
 constexpr int kMaxDepth = 100;
 
 class XmlFile {

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "framework/core/singleton.h"
+#include "framework/namespaces.h"
+
+namespace Pellix {
+
+// The loaded cinema's season pass.
+class PellixSeasonPassManager : public Singleton<PellixSeasonPassManager> {
+public:
+    void Init();
+    void OnSceneUnload();
+    bool CanSpawnStars();
+};
+
+}  // namespace Pellix

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "data/config/enums.h"
+#include "engine/scene/component.h"
+#include "framework/namespaces.h"
+
+namespace Pellix {
+
+// The loaded cinema's main tasks.
+class PellixTaskManager : public Component {
+public:
+    void OnCreate() override;
+    void Init();
+    void CheckShowTaskPopUp(DistrictType district, FacilityType facility);
+    void AddStatics(int add, TaskType type);
+
+    static inline Ref<PellixTaskManager> Current;
+};
+
+}  // namespace Pellix

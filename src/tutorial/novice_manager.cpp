@@ -1,0 +1,16 @@
+#include "tutorial/novice_manager.h"
+
+#include "engine/scene/registry.h"
+
+namespace Pellix {
+
+// TODO(#14): everything in this file.
+REGISTER_COMPONENT(PellixNoviceManager);
+
+void PellixNoviceManager::Init() {}
+
+bool PellixNoviceManager::IsGuidePlaying() { return false; }
+
+bool PellixNoviceManager::IsStartNoviceNotComplete() { return false; }
+
+}  // namespace Pellix

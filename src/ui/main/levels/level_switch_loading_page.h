@@ -1,0 +1,11 @@
+#pragma once
+
+#include "framework/namespaces.h"
+#include "framework/ui/ui_base_page.h"
+
+namespace Pellix {
+
+// Covers the screen while another cinema loads.
+class PellixLevelSwitchLoadingPage : public PellixUIBasePage {};
+
+}  // namespace Pellix

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "framework/core/singleton.h"
+#include "framework/namespaces.h"
+
+namespace Pellix {
+
+// Shows short messages, one after another.
+class PellixTipsPopManager : public Singleton<PellixTipsPopManager> {
+public:
+    void Init();
+};
+
+}  // namespace Pellix

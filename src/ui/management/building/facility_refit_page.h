@@ -1,0 +1,16 @@
+#pragma once
+
+#include "framework/namespaces.h"
+#include "framework/ui/ui_base_page.h"
+
+namespace Pellix {
+
+class PellixDistrictController;
+
+// Upgrades a district's facilities.
+class PellixFacilityRefitPage : public PellixUIBasePage {
+public:
+    void Init(Ref<PellixDistrictController> district, bool fromJump);
+};
+
+}  // namespace Pellix

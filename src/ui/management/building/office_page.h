@@ -1,0 +1,16 @@
+#pragma once
+
+#include "framework/namespaces.h"
+#include "framework/ui/ui_base_page.h"
+
+namespace Pellix {
+
+class PellixDistrictController;
+
+// Upgrades the office, which caps the cash.
+class PellixOfficePage : public PellixUIBasePage {
+public:
+    void Init(Ref<PellixDistrictController> district);
+};
+
+}  // namespace Pellix

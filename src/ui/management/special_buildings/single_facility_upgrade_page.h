@@ -1,0 +1,16 @@
+#pragma once
+
+#include "framework/namespaces.h"
+#include "framework/ui/ui_base_page.h"
+
+namespace Pellix {
+
+class PellixSingleFacilityController;
+
+// Builds and upgrades a single facility.
+class PellixSingleFacilityUpgradePage : public PellixUIBasePage {
+public:
+    void SetInfo(int facilityId, Ref<PellixSingleFacilityController> building);
+};
+
+}  // namespace Pellix
