@@ -6,6 +6,7 @@
 namespace Pellix {
 
 // The bar along the top: currencies, rating, power and the clock.
+// TODO(#9): the whole page.
 class PellixMainInfoBarPage : public PellixUIBasePage {};
 
 }  // namespace Pellix

@@ -6,6 +6,7 @@
 namespace Pellix {
 
 // The buttons and offers around the cinema.
+// TODO(#9): the whole page.
 class PellixMainPage : public PellixUIBasePage {};
 
 }  // namespace Pellix

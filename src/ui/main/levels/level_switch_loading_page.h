@@ -6,6 +6,7 @@
 namespace Pellix {
 
 // Covers the screen while another cinema loads.
+// TODO(#9): the whole page.
 class PellixLevelSwitchLoadingPage : public PellixUIBasePage {};
 
 }  // namespace Pellix

@@ -6,6 +6,7 @@
 namespace Pellix {
 
 // Pays what the cinema earned while the player was away.
+// TODO(#9): the whole page.
 class PellixOffLinePage : public PellixUIBasePage {};
 
 }  // namespace Pellix

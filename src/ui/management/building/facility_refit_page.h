@@ -8,9 +8,10 @@ namespace Pellix {
 class PellixDistrictController;
 
 // Upgrades a district's facilities.
+// TODO(#10): the whole page.
 class PellixFacilityRefitPage : public PellixUIBasePage {
 public:
-    void Init(Ref<PellixDistrictController> district, bool fromJump);
+    void Init(Ref<PellixDistrictController> /*district*/, bool /*fromJump*/) {}
 };
 
 }  // namespace Pellix

@@ -8,9 +8,10 @@ namespace Pellix {
 class PellixDistrictController;
 
 // Upgrades the office, which caps the cash.
+// TODO(#10): the whole page.
 class PellixOfficePage : public PellixUIBasePage {
 public:
-    void Init(Ref<PellixDistrictController> district);
+    void Init(Ref<PellixDistrictController> /*district*/) {}
 };
 
 }  // namespace Pellix

@@ -6,6 +6,7 @@
 namespace Pellix {
 
 // The collection book.
+// TODO(#12): the whole page.
 class PellixCollectPage : public PellixUIBasePage {};
 
 }  // namespace Pellix

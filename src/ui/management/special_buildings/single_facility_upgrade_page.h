@@ -8,9 +8,10 @@ namespace Pellix {
 class PellixSingleFacilityController;
 
 // Builds and upgrades a single facility.
+// TODO(#12): the whole page.
 class PellixSingleFacilityUpgradePage : public PellixUIBasePage {
 public:
-    void SetInfo(int facilityId, Ref<PellixSingleFacilityController> building);
+    void SetInfo(int /*facilityId*/, Ref<PellixSingleFacilityController> /*building*/) {}
 };
 
 }  // namespace Pellix
