@@ -1,0 +1,207 @@
+#include "engine/ui/draw/draw_list.h"
+
+#include "engine/ui/draw/visible_graphics.h"
+#include "engine/ui/graphics/graphic.h"
+#include "engine/ui/sprites/shape.h"
+#include "engine/ui/type/font.h"
+
+namespace Engine {
+namespace {
+
+constexpr float kBoundless = 4096;  // Further than any edge that could be seen.
+constexpr float kLargestPicture = 768;
+constexpr float kShineWidth = 0.14f, kShineSlant = 0.4f;
+
+Rect Grown(const Rect& rect, float by) { return {rect.min - by, rect.max + by}; }
+
+// How many times an image can be halved before it has fewer pixels than the screen shows it in.
+int DetailLevel(float nativeWidth, float pixelWidth) { return FloorToInt(std::log2(nativeWidth / pixelWidth) + 0.25f); }
+
+// A convex polygon that straight cuts whittle down.
+class Polygon {
+public:
+    explicit Polygon(const Rect& r) : corners{r.min, {r.max.x, r.min.y}, r.max, {r.min.x, r.max.y}} {}
+
+    // Keeps the part where `depth`, a linear function, is not negative.
+    template <class Depth>
+    void Cut(Depth depth) {
+        const Polygon before = *this;
+        count = 0;
+        for (int i = 0; i < before.count && count + 2 <= kMaxCorners; ++i) {
+            const Vec2 from = before.corners[i], to = before.corners[(i + 1) % before.count];
+            const float fromDepth = depth(from), toDepth = depth(to);
+            if (fromDepth >= 0) corners[count++] = from;
+            if ((fromDepth >= 0) != (toDepth >= 0))
+                corners[count++] = glm::mix(from, to, fromDepth / (fromDepth - toDepth));
+        }
+    }
+    std::span<const Vec2> Corners() const { return {corners, static_cast<std::size_t>(count)}; }
+
+private:
+    static constexpr int kMaxCorners = 12;
+    Vec2 corners[kMaxCorners];
+    int count = 4;
+};
+
+Polygon Visible(const Brush& brush, const Rect& area, const Rect& onScreen) {
+    Polygon polygon(area);
+    for (const auto& cut : brush.cuts)
+        if (cut) polygon.Cut([&](Vec2 point) { return glm::dot(point - cut->point, cut->inwards); });
+    for (const int axis : {kHorizontal, kVertical}) {
+        if (onScreen.min[axis] < brush.clip.min[axis])
+            polygon.Cut([&](Vec2 point) { return brush.toScreen(point)[axis] - brush.clip.min[axis]; });
+        if (onScreen.max[axis] > brush.clip.max[axis])
+            polygon.Cut([&](Vec2 point) { return brush.clip.max[axis] - brush.toScreen(point)[axis]; });
+    }
+    return polygon;
+}
+
+bool Shows(const Brush& brush, const Rect& rect) {
+    return brush.tint.a > 0 && !rect.IsEmpty() && !brush.toScreen.Around(rect).Intersection(brush.clip).IsEmpty();
+}
+
+Rect GlyphRect(const GlyphImage& glyph, Vec2 pen, float fontSize) {
+    const Vec2 corner = pen + glyph.origin * fontSize;
+    return {corner, corner + glyph.size * fontSize};
+}
+
+}  // namespace
+
+struct DrawList::Quad {
+    Rect area;  // What the triangles cover.
+    Rect box;   // What the rounded edge follows.
+    Vec4 radii;
+    float stroke = 0, blur = 0;
+    Fill fill;
+    std::optional<Rect> uv;
+    Rect image;  // Where those texture coordinates lie.
+    float threshold = 0, sharpness = 0;
+};
+
+void DrawList::Build() {
+    Gather();
+    if (!atlas.IsFull()) return;
+    // It has filled up with what earlier pages showed.
+    atlas.Clear();
+    Gather();
+}
+
+void DrawList::Gather() {
+    vertices.clear();
+    indices.clear();
+    for (const VisibleGraphic& visible : CollectVisibleGraphics())
+        if (visible.brush.tint.a > 0) visible.graphic->Draw(*this, visible.brush);
+}
+
+void DrawList::AddShape(const Brush& brush, const Rect& rect, const Shape& shape) {
+    const float pixel = 1 / brush.toScreen.Scale();
+    for (const Shape::Layer& layer : shape.layers) {
+        const Rect box{rect.min + layer.insetMin, rect.max - layer.insetMax};
+        if (box.IsEmpty()) continue;
+        Add(brush,
+            {Grown(box, std::max(layer.blur, pixel) / 2), box, layer.radii, layer.stroke, layer.blur, layer.fill});
+    }
+}
+
+// What lies around a hole is the rim of a far larger box.
+void DrawList::AddAroundHole(const Brush& brush, const Rect& rect, const Rect& hole, float holeRadius) {
+    constexpr float kFeather = 6;
+    Add(brush, {rect, Grown(hole, kBoundless), Vec4(holeRadius + kBoundless), kBoundless, kFeather});
+}
+
+std::optional<DrawList::Quad> DrawList::PictureQuad(const Brush& brush, const Rect& rect, Sprite sprite) {
+    if (!Shows(brush, rect)) return std::nullopt;
+    const Vec2 native = sprite.NativeSize();
+    const int finest = CeilToInt(std::log2(std::max(native.x, native.y) / kLargestPicture));
+    const int level = std::max(finest, std::clamp(DetailLevel(native.x, rect.Width() * brush.toScreen.Scale()), -1, 2));
+    const std::optional<Rect> uv = atlas.Find(sprite.Identity(), level, [&] {
+        const Vec2 pixels = native * std::exp2(static_cast<float>(-level));
+        return sprite.Paint(CeilToInt(pixels.x), CeilToInt(pixels.y));
+    });
+    return uv ? std::optional(Quad{.uv = uv, .image = rect}) : std::nullopt;
+}
+
+void DrawList::AddPicture(const Brush& brush, const Rect& rect, Sprite sprite, const Rect& window, Vec4 radii) {
+    std::optional<Quad> quad = PictureQuad(brush, rect, sprite);
+    if (!quad) return;
+    quad->area = quad->box = window;
+    quad->radii = radii;
+    Add(brush, *quad);
+}
+
+void DrawList::AddTile(const Brush& brush, const Rect& rect, Sprite sprite, const Rect& window) {
+    std::optional<Quad> quad = PictureQuad(brush, rect, sprite);
+    if (!quad) return;
+    quad->area = rect.Intersection(window);
+    quad->box = Grown(rect, kBoundless);
+    Add(brush, *quad);
+}
+
+void DrawList::AddSprite(const Brush& brush, const Rect& rect, Sprite sprite) {
+    if (const Shape* shape = sprite.AsShape())
+        AddShape(brush, rect, *shape);
+    else
+        AddPicture(brush, rect, sprite, rect, {});
+}
+
+void DrawList::AddLetter(const Brush& brush, Vec2 pen, float fontSize, const GlyphImage& glyph, float thickening) {
+    const Rect rect = GlyphRect(glyph, pen, fontSize);
+    if (!Shows(brush, rect)) return;
+    const std::optional<Rect> uv = atlas.Find(&glyph, 0, [&] { return glyph.bitmap; });
+    if (!uv) return;
+
+    // The field's values, from 0 to 1, span this many units; the edge must fade out before the field ends.
+    const float depth = 2 * GlyphImage::kSpread / GlyphImage::kPixelsPerEm * fontSize;
+    const float sharpness = std::max(1.0f, depth * brush.toScreen.Scale());
+    const float threshold = std::max(0.5f - thickening / depth, 0.5f / sharpness);
+    const float unused = std::max(0.0f, threshold - 1 / sharpness) * depth;
+    Add(brush, {.area = Grown(rect, -unused),
+                .box = Grown(rect, kBoundless),
+                .uv = uv,
+                .image = rect,
+                .threshold = threshold,
+                .sharpness = sharpness});
+}
+
+void DrawList::AddEmoji(const Brush& brush, Vec2 pen, float fontSize, const GlyphImage& glyph) {
+    const Rect rect = GlyphRect(glyph, pen, fontSize);
+    if (!Shows(brush, rect)) return;
+    const int level = std::clamp(DetailLevel(glyph.bitmap.Size().x, rect.Width() * brush.toScreen.Scale()), 0, 3);
+    const std::optional<Rect> uv = atlas.Find(&glyph, level, [&] {
+        Bitmap bitmap = glyph.bitmap;
+        for (int i = 0; i < level; ++i) bitmap = bitmap.Halved();
+        return bitmap;
+    });
+    if (uv) Add(brush, {.area = rect, .box = rect, .uv = uv, .image = rect});
+}
+
+void DrawList::Add(const Brush& brush, const Quad& quad) {
+    if (!Shows(brush, quad.area)) return;
+    const Vec2 half = quad.box.Size() / 2.0f;
+    UiVertex vertex{.grey = brush.grey,
+                    .radii = glm::min(quad.radii, std::min(half.x, half.y)),
+                    .halfSize = half,
+                    .stroke = quad.stroke > 0 ? quad.stroke : 4 * kBoundless,
+                    .softness = std::max(quad.blur, 1 / brush.toScreen.Scale()),
+                    .textured = quad.uv ? 1.0f : 0.0f,
+                    .threshold = quad.threshold,
+                    .sharpness = quad.sharpness};
+
+    const auto first = static_cast<uint32_t>(vertices.size());
+    const Polygon polygon = Visible(brush, quad.area, brush.toScreen.Around(quad.area));
+    for (const Vec2 corner : polygon.Corners()) {
+        const Vec2 across = (corner - quad.area.min) / quad.area.Size();
+        const Color color = Lerp(quad.fill.bottom, quad.fill.top, across.y) * brush.tint;
+        vertex.position = brush.toScreen(corner);
+        vertex.local = corner - quad.box.Center();
+        vertex.color = Vec4(color.r, color.g, color.b, 1) * color.a;
+        vertex.shine =
+            (glm::mix(across.x, across.y, kShineSlant) - glm::mix(-kShineWidth, 1 + kShineWidth, brush.shine)) /
+            kShineWidth;
+        if (quad.uv) vertex.uv = glm::mix(quad.uv->min, quad.uv->max, (corner - quad.image.min) / quad.image.Size());
+        vertices.push_back(vertex);
+    }
+    for (uint32_t i = first + 2; i < vertices.size(); ++i) indices.insert(indices.end(), {first, i - 1, i});
+}
+
+}  // namespace Engine

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <span>
+
+#include "engine/ui/draw/atlas.h"
+#include "engine/ui/draw/brush.h"
+#include "engine/ui/sprites/sprite.h"
+
+namespace Engine {
+
+struct GlyphImage;
+
+// Everything that the UI draws is a rounded box, with or without an image in it.
+struct UiVertex {
+    Vec2 position;  // Pixels.
+    Vec2 uv;
+    Vec4 color;  // Premultiplied.
+    Vec2 local;  // From the middle of the box.
+    float shine = 0;
+    float grey = 0;
+
+    Vec4 radii;
+    Vec2 halfSize;
+    float stroke = 0;
+    float softness = 1;  // The width of the edge.
+
+    float textured = 0;
+    float threshold = 0, sharpness = 0;  // For an image that is a distance field; both 0 for any other.
+};
+
+// One frame of the UI as triangles. Masks and fills cut the geometry here, so they never split a batch.
+class DrawList {
+public:
+    // Gathers every visible graphic.
+    void Build();
+
+    std::span<const UiVertex> Vertices() const { return vertices; }
+    std::span<const uint32_t> Indices() const { return indices; }
+    std::vector<Atlas::Upload> TakeUploads() { return atlas.TakeUploads(); }
+
+    void AddShape(const Brush& brush, const Rect& rect, const Shape& shape);
+    void AddAroundHole(const Brush& brush, const Rect& rect, const Rect& hole, float holeRadius);
+    // The picture spans `rect`, and is seen through `window`.
+    void AddPicture(const Brush& brush, const Rect& rect, Sprite sprite, const Rect& window, Vec4 radii);
+    // The same with hard edges, so that tiles meet without a seam.
+    void AddTile(const Brush& brush, const Rect& rect, Sprite sprite, const Rect& window);
+    void AddSprite(const Brush& brush, const Rect& rect, Sprite sprite);
+    void AddLetter(const Brush& brush, Vec2 pen, float fontSize, const GlyphImage& glyph, float thickening);
+    void AddEmoji(const Brush& brush, Vec2 pen, float fontSize, const GlyphImage& glyph);
+
+private:
+    struct Quad;
+
+    void Gather();
+    std::optional<Quad> PictureQuad(const Brush& brush, const Rect& rect, Sprite sprite);
+    void Add(const Brush& brush, const Quad& quad);
+
+    std::vector<UiVertex> vertices;
+    std::vector<uint32_t> indices;
+    Atlas atlas;
+};
+
+}  // namespace Engine

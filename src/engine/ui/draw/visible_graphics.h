@@ -1,0 +1,24 @@
+#pragma once
+
+#include <span>
+
+#include "engine/ui/draw/brush.h"
+
+namespace Engine {
+
+class Graphic;
+
+struct VisibleGraphic {
+    Graphic* graphic;
+    Brush brush;
+    Affine restingToScreen;  // As if no button were sunk, so that a press cannot slip off the edge of its own button.
+    bool takesInput;
+    bool isOnScreenCanvas;
+    int sortingOrder;
+    int sequence;
+};
+
+// Every live graphic that no mask hides, from back to front. Good until the next call or change to the scene.
+std::span<const VisibleGraphic> CollectVisibleGraphics();
+
+}  // namespace Engine
