@@ -163,6 +163,14 @@ void BuildText(Element& element) {
     ReadText(element, text);
 }
 
+template <class Base>
+bool NamesSubclassOf(const Element& element) {
+    return std::ranges::any_of(SplitList(element.GetNode().Get("class"), ' '), [](std::string_view name) {
+        const ComponentType* type = Registry::FindComponent(name);
+        return type && type->create && dynamic_cast<Base*>(type->create().get());
+    });
+}
+
 // A control is hit anywhere in its rectangle, background or not. A subclass named by `class` stands in for it.
 template <class Control>
 void BuildControl(Element& element, const FlowRules& rules) {
@@ -170,7 +178,7 @@ void BuildControl(Element& element, const FlowRules& rules) {
     ReadGroups(element);
     ReadFlow(element, rules);
     ReadImage(element, true);
-    element.Add<Control>();
+    if (!NamesSubclassOf<Control>(element)) element.Add<Control>();
 }
 
 // A button with a term or a text gets a first child "text" that shows it.

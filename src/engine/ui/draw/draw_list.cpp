@@ -189,7 +189,7 @@ void DrawList::Add(const Brush& brush, const Quad& quad) {
 
     const auto first = static_cast<uint32_t>(vertices.size());
     const Polygon polygon = Visible(brush, quad.area, brush.toScreen.Around(quad.area));
-    for (const Vec2 corner : polygon.Corners()) {
+    for (const Vec2& corner : polygon.Corners()) {
         const Vec2 across = (corner - quad.area.min) / quad.area.Size();
         const Color color = Lerp(quad.fill.bottom, quad.fill.top, across.y) * brush.tint;
         vertex.position = brush.toScreen(corner);
