@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/storage/key_value_store.h"
+
+#include <functional>
+#include <memory>
+
+namespace Engine {
+
+// The stores that the platform or a test hands in. Until then they live in memory.
+class Storage {
+public:
+    // Opens the store of that name ("save", "preferences"...), creating it when needed.
+    using Opener = std::function<std::unique_ptr<KeyValueStore>(std::string_view name)>;
+
+    // Closes the stores in use and opens them anew. Throws when one cannot be opened.
+    static void Install(Opener opener);
+
+    static KeyValueStore& SaveStore();
+    static KeyValueStore& PreferenceStore();
+
+    // A further store beside those two, for whoever must keep its data apart from the player's.
+    static std::unique_ptr<KeyValueStore> Open(std::string_view name);
+};
+
+// Small options and counters. A change reaches the store within a second, and at once on pause and quit.
+class Preferences {
+public:
+    static bool HasKey(std::string_view key);
+    static int GetInt(std::string_view key, int fallback = 0);
+    static float GetFloat(std::string_view key, float fallback = 0);
+    static std::string GetString(std::string_view key, std::string_view fallback = {});
+
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string_view value);
+
+    static void Flush();
+};
+
+}  // namespace Engine

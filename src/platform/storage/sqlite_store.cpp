@@ -1,0 +1,131 @@
+#include "platform/storage/sqlite_store.h"
+
+#include "engine/core/log.h"
+#include "engine/storage/storage.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Platform {
+namespace {
+
+namespace Log = Engine::Log;
+
+constexpr const char* kSetUp =
+    "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
+    "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value BLOB NOT NULL);";
+
+void BindKey(sqlite3_stmt* statement, std::string_view key) {
+    sqlite3_bind_text64(statement, 1, key.empty() ? "" : key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+std::string FirstColumn(sqlite3_stmt* statement) {
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, 0));
+    return bytes ? std::string(bytes, static_cast<size_t>(sqlite3_column_bytes(statement, 0))) : std::string();
+}
+
+}  // namespace
+
+void SqliteStore::Closer::operator()(sqlite3* database) const { sqlite3_close(database); }
+void SqliteStore::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+
+SqliteStore::SqliteStore(std::filesystem::path path) : file(std::move(path)) {
+    int result = Open();
+    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) {
+        SetAside();
+        result = Open();
+    }
+    if (result != SQLITE_OK)
+        throw std::runtime_error(fmt::format("Cannot write to {}: {}", file.string(), sqlite3_errstr(result)));
+}
+
+void SqliteStore::InstallIn(const std::filesystem::path& folder) {
+    Engine::Storage::Install(
+        [folder](std::string_view name) { return std::make_unique<SqliteStore>(folder / fmt::format("{}.db", name)); });
+}
+
+std::optional<std::string> SqliteStore::Get(std::string_view key) const {
+    BindKey(select.get(), key);
+    std::optional<std::string> value;
+    const int result = sqlite3_step(select.get());
+    if (result == SQLITE_ROW)
+        value = FirstColumn(select.get());
+    else if (result != SQLITE_DONE)
+        Log::Error(fmt::format("Cannot read {}: {}", file.string(), sqlite3_errstr(result)));
+    sqlite3_reset(select.get());
+    return value;
+}
+
+bool SqliteStore::Write(std::span<const Change> changes) {
+    const auto apply = [this](const Change& change) { return Apply(change); };
+    if (Execute("BEGIN IMMEDIATE") == SQLITE_OK && std::ranges::all_of(changes, apply) &&
+        Execute("COMMIT") == SQLITE_OK)
+        return true;
+    Log::Error(fmt::format("Cannot write to {}: {}", file.string(), sqlite3_errmsg(database.get())));
+    Execute("ROLLBACK");
+    return false;
+}
+
+int SqliteStore::Open() {
+    sqlite3* opened = nullptr;
+    int result = sqlite3_open(file.string().c_str(), &opened);
+    database.reset(opened);
+    if (result == SQLITE_OK && sqlite3_db_readonly(opened, "main") == 1) result = SQLITE_READONLY;
+    if (result == SQLITE_OK) result = Execute(kSetUp);
+    if (result == SQLITE_OK) result = CheckIntegrity();
+    if (result == SQLITE_OK) result = Prepare("SELECT value FROM store WHERE key = ?", select);
+    if (result == SQLITE_OK) result = Prepare("INSERT OR REPLACE INTO store VALUES (?, ?)", upsert);
+    if (result == SQLITE_OK) result = Prepare("DELETE FROM store WHERE key = ?", remove);
+    return result;
+}
+
+int SqliteStore::CheckIntegrity() {
+    Statement check;
+    if (const int result = Prepare("PRAGMA quick_check(1)", check); result != SQLITE_OK) return result;
+    if (const int result = sqlite3_step(check.get()); result != SQLITE_ROW) return result;
+    return FirstColumn(check.get()) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
+}
+
+void SqliteStore::Close() {
+    select.reset();
+    upsert.reset();
+    remove.reset();
+    database.reset();
+}
+
+void SqliteStore::SetAside() {
+    Close();
+    std::string kept = file.string() + ".damaged";
+    for (int number = 2; std::filesystem::exists(kept); ++number)
+        kept = fmt::format("{}.damaged{}", file.string(), number);
+    std::filesystem::rename(file, kept);
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::error_code absent;
+        std::filesystem::rename(file.string() + suffix, kept + suffix, absent);
+    }
+    wasDamaged = true;
+    Log::Warning(fmt::format("{} is damaged and was kept as {}", file.string(), kept));
+}
+
+int SqliteStore::Prepare(const char* sql, Statement& statement) {
+    sqlite3_stmt* prepared = nullptr;
+    const int result = sqlite3_prepare_v2(database.get(), sql, -1, &prepared, nullptr);
+    statement.reset(prepared);
+    return result;
+}
+
+int SqliteStore::Execute(const char* sql) { return sqlite3_exec(database.get(), sql, nullptr, nullptr, nullptr); }
+
+bool SqliteStore::Apply(const Change& change) {
+    sqlite3_stmt* statement = change.value ? upsert.get() : remove.get();
+    BindKey(statement, change.key);
+    if (change.value) sqlite3_bind_blob64(statement, 2, change.value->data(), change.value->size(), SQLITE_STATIC);
+    const bool done = sqlite3_step(statement) == SQLITE_DONE;
+    sqlite3_reset(statement);
+    return done;
+}
+
+}  // namespace Platform
