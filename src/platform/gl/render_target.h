@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/math.h"
+#include "platform/gl/gl.h"
+
+namespace Platform {
+
+// A picture to draw into, with depth and stencil.
+class RenderTarget {
+public:
+    // Does nothing when it has that shape already.
+    void Reshape(Engine::Vec2i newSize, int newSamples = 0);
+    // Also sets the viewport.
+    void Bind() const;
+    // Stretches it over a rectangle of another framebuffer.
+    void CopyTo(GLuint destination, Engine::Vec2i origin, Engine::Vec2i extent) const;
+    // RGBA, the bottom row first.
+    std::vector<uint8_t> ReadPixels() const;
+
+    GLuint Framebuffer() const { return framebuffer; }
+    Engine::Vec2i Size() const { return size; }
+
+private:
+    GlFramebuffer framebuffer;
+    GlRenderbuffer color, depth;
+    Engine::Vec2i size;
+    int samples = 0;
+};
+
+}  // namespace Platform

@@ -1,0 +1,67 @@
+#include "platform/gl/renderer.h"
+
+#include <SDL_image.h>
+
+#include "engine/core/device.h"
+#include "engine/render/camera.h"
+#include "platform/gl/ui_pass.h"
+#include "platform/gl/world_pass.h"
+
+namespace Platform {
+
+using namespace Engine;
+
+Renderer::Quality Renderer::QualityOfThisDevice() {
+    const std::string_view driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    for (const std::string_view software : {"llvmpipe", "softpipe", "SwiftShader"})
+        if (driver.find(software) != std::string_view::npos) return Quality::Plain;
+    return Quality::Fine;
+}
+
+Renderer::Renderer(Quality quality)
+    : quality(quality),
+      worldPass(std::make_unique<WorldPass>(quality == Quality::Fine)),
+      uiPass(std::make_unique<UiPass>()) {}
+
+Renderer::~Renderer() = default;
+
+DrawStats Renderer::Draw() {
+    DrawStats stats;
+    picture.Reshape(Device::Current().screenSize);
+    DrawWorld(stats);
+    picture.Bind();
+    stats.drawCalls += uiPass->Draw(picture.Size());
+    return stats;
+}
+
+void Renderer::DrawWorld(DrawStats& stats) {
+    constexpr int kSamples = 4;
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || camera->cullingMask == 0) {
+        picture.Bind();
+        glClearColor(0, 0, 0, 1);
+        return glClear(GL_COLOR_BUFFER_BIT);
+    }
+    const bool isScaled = camera->resolutionScale != 1;
+    if (quality == Quality::Plain && !isScaled) return worldPass->Draw(*camera, picture, stats);
+    worldPicture.Reshape(Vec2(picture.Size()) * camera->resolutionScale, isScaled ? 0 : kSamples);
+    worldPass->Draw(*camera, worldPicture, stats);
+    worldPicture.CopyTo(picture.Framebuffer(), {}, picture.Size());
+}
+
+void Renderer::SavePng(const std::filesystem::path& file) const {
+    const Vec2i size = picture.Size();
+    const int pitch = size.x * 4;
+    std::vector<uint8_t> pixels = picture.ReadPixels();
+    for (int row = 0; row < size.y / 2; ++row)
+        std::swap_ranges(&pixels[row * pitch], &pixels[row * pitch] + pitch, &pixels[(size.y - 1 - row) * pitch]);
+    for (size_t alpha = 3; alpha < pixels.size(); alpha += 4) pixels[alpha] = 255;
+
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size.x, size.y, 32, pitch, SDL_PIXELFORMAT_RGBA32),
+        &SDL_FreeSurface);
+    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0)
+        throw std::runtime_error("Cannot write " + file.string() + ": " + SDL_GetError());
+}
+
+}  // namespace Platform

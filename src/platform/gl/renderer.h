@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/gl/render_target.h"
+
+namespace Platform {
+
+class UiPass;
+class WorldPass;
+
+// Draws the main camera's world and then the UI into a picture the size of the screen. Needs a current GL context.
+class Renderer {
+public:
+    // Fine multisamples and softens shadows, which only a graphics card does in time.
+    enum class Quality { Plain, Fine };
+    static Quality QualityOfThisDevice();
+
+    explicit Renderer(Quality quality);
+    ~Renderer();
+
+    DrawStats Draw();
+    const RenderTarget& Picture() const { return picture; }
+    void SavePng(const std::filesystem::path& file) const;
+
+private:
+    void DrawWorld(DrawStats& stats);
+
+    Quality quality;
+    RenderTarget picture, worldPicture;
+    std::unique_ptr<WorldPass> worldPass;
+    std::unique_ptr<UiPass> uiPass;
+};
+
+}  // namespace Platform
