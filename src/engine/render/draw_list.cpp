@@ -57,9 +57,11 @@ void DrawList::AddCaster(const Mesh& mesh, const Mat4& transform, const Bounds& 
     casters.push_back({&mesh, Instance(transform), bounds});
 }
 
+// Within a queue tall meshes go first, so that the ground is not shaded where they hide it.
 void DrawList::FormBatches() {
     std::ranges::sort(items, {}, [](const Item& item) {
-        return std::tuple(item.material->renderQueue, item.mesh->Version(), item.material, item.shadow, item.instance);
+        return std::tuple(item.material->renderQueue, -item.mesh->LocalBounds().max.y, item.mesh->Version(),
+                          item.material, item.shadow, item.instance);
     });
     batches.clear();
     sortedInstances.clear();
