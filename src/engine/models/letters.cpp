@@ -69,7 +69,7 @@ std::array<std::string, kRows> Typeset(const NodeReader& reader, std::string_vie
 
 }  // namespace
 
-void AddLetters(NodeReader& reader, Brush brush) {
+void AddLetters(NodeReader& reader, MeshBrush brush) {
     const auto rows = Typeset(reader, reader.Require<std::string>("text"));
     const float dot = reader.Require<float>("height") / kRows;
     const float left = (1 - Count(rows[0])) * dot / 2;

@@ -12,11 +12,11 @@ namespace {
 
 constexpr int kDeepestNesting = 32;
 
-void AddNode(const Node& node, Brush brush, int depth);
+void AddNode(const Node& node, MeshBrush brush, int depth);
 
 NodePtr FindModel(std::string_view name) { return Resources::FindNode("models/" + std::string(name)); }
 
-void ReadPaint(NodeReader& reader, Brush& brush) {
+void ReadPaint(NodeReader& reader, MeshBrush& brush) {
     brush.color = reader.Get("color", Swatch{brush.color}).color;
     brush.topColor.reset();
     if (reader.Has("top")) brush.topColor = reader.Require<Swatch>("top").color;
@@ -40,14 +40,14 @@ std::vector<Vec3> ReadMirrors(NodeReader& reader) {
     reader.GetNode().Fail("mirror is x, z or xz");
 }
 
-void AddGroup(NodeReader& reader, const Brush& brush, int depth) {
+void AddGroup(NodeReader& reader, const MeshBrush& brush, int depth) {
     for (const Vec3 flip : ReadMirrors(reader))
         for (const NodePtr& child : reader.GetNode().children)
             AddNode(*child, brush.Moved(Compose({}, {}, flip)), depth + 1);
 }
 
 // A colour given from outside wins over the one on the model's root.
-void AddModel(const Node& model, Brush brush, bool isRecoloured, int depth) {
+void AddModel(const Node& model, MeshBrush brush, bool isRecoloured, int depth) {
     const Color given = brush.color;
     NodeReader reader(model);
     reader.Take("name");
@@ -57,7 +57,7 @@ void AddModel(const Node& model, Brush brush, bool isRecoloured, int depth) {
     reader.Finish();
 }
 
-void AddNode(const Node& node, Brush brush, int depth) {
+void AddNode(const Node& node, MeshBrush brush, int depth) {
     if (depth > kDeepestNesting) node.Fail("a model cannot be a part of itself");
     NodeReader reader(node);
     ReadPaint(reader, brush);
@@ -112,7 +112,7 @@ MeshPtr ForElement(Element& element) {
 
     element.KeepChildren();
     const auto mesh = std::make_shared<Mesh>(element.Object().Name());
-    Brush brush{.mesh = mesh.get()};
+    MeshBrush brush{.mesh = mesh.get()};
     ReadPaint(element, brush);
     for (const NodePtr& child : node.children)
         if (child->tag != "component" && child->tag != "item") AddNode(*child, brush, 0);
@@ -120,6 +120,6 @@ MeshPtr ForElement(Element& element) {
     return mesh;
 }
 
-void AddChildren(const Node& node, Brush brush) { AddModel(node, brush, false, 0); }
+void AddChildren(const Node& node, MeshBrush brush) { AddModel(node, brush, false, 0); }
 
 }  // namespace Engine::Models

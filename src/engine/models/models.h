@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/models/brush.h"
+#include "engine/models/mesh_brush.h"
 
 namespace Engine {
 
@@ -15,7 +15,7 @@ MeshPtr Named(std::string_view name, std::string_view color = {});
 // The mesh of a <mesh> element: the model that it names, or its own primitives.
 MeshPtr ForElement(Element& element);
 // Adds the primitives below a node, in the colour that it gives.
-void AddChildren(const Node& node, Brush brush);
+void AddChildren(const Node& node, MeshBrush brush);
 
 }  // namespace Models
 }  // namespace Engine

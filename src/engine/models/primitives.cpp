@@ -38,7 +38,7 @@ Ring Oblong(Vec2 half, Vec3 center, float cut = 0) {
     return ring;
 }
 
-void AddBox(NodeReader& reader, Brush brush) {
+void AddBox(NodeReader& reader, MeshBrush brush) {
     const Vec3 size = reader.Require<Vec3>("size");
     const Vec2 half(size.x / 2, size.z / 2), topHalf = half * reader.Get("taper", Vec2(1));
     const Vec2 lean = reader.Get<Vec2>("lean");
@@ -48,7 +48,7 @@ void AddBox(NodeReader& reader, Brush brush) {
     brush.Solid({Oblong(half, {}, bevel), Oblong(topHalf, top - kUp * bevel, bevel), Oblong(topHalf - bevel, top)});
 }
 
-void AddTurned(NodeReader& reader, Brush brush, float tipShare) {
+void AddTurned(NodeReader& reader, MeshBrush brush, float tipShare) {
     const auto radius = reader.Require<float>("radius"), height = reader.Require<float>("height");
     const float tip = reader.Get("tip", radius * tipShare), inner = reader.Get("inner", 0.0f);
     const int sides = ReadSides(reader, 10);
@@ -60,7 +60,7 @@ void AddTurned(NodeReader& reader, Brush brush, float tipShare) {
     brush.Sides(rings);
 }
 
-void AddBall(NodeReader& reader, const Brush& brush, bool isWhole) {
+void AddBall(NodeReader& reader, const MeshBrush& brush, bool isWhole) {
     const float radius = reader.Get("radius", 0.5f), rough = reader.Get("rough", 0.0f);
     const Vec3 size = reader.Get("size", Vec3(2 * radius, isWhole ? 2 * radius : radius, 2 * radius));
     const int sides = ReadSides(reader, 8), bands = std::max(isWhole ? sides / 2 : (sides + 2) / 4, 2);
@@ -76,7 +76,7 @@ void AddBall(NodeReader& reader, const Brush& brush, bool isWhole) {
     brush.Moved(Placed({}, {}, size * Vec3(0.5f, isWhole ? 0.5f : 1, 0.5f))).Solid(rings);
 }
 
-void AddTorus(NodeReader& reader, Brush brush) {
+void AddTorus(NodeReader& reader, MeshBrush brush) {
     constexpr int kSectionSides = 4;
     const auto radius = reader.Require<float>("radius");
     const float arc = reader.Get("arc", 360.0f);
@@ -91,12 +91,12 @@ void AddTorus(NodeReader& reader, Brush brush) {
 }
 
 // `ridge` is where the top edge lies: 0 in the middle, 1 at +z.
-void AddSlope(NodeReader& reader, const Brush& brush, float ridge) {
+void AddSlope(NodeReader& reader, const MeshBrush& brush, float ridge) {
     const Vec3 size = reader.Require<Vec3>("size");
     brush.Solid({Oblong({size.x / 2, size.z / 2}, {}), Oblong({size.x / 2, 0}, {0, size.y, ridge * size.z / 2})});
 }
 
-void AddRod(NodeReader& reader, Brush brush) {
+void AddRod(NodeReader& reader, MeshBrush brush) {
     const Vec3 from = reader.Get<Vec3>("from"), span = reader.Require<Vec3>("to") - from;
     const float radius = reader.Get("radius", 0.03f);
     const int sides = ReadSides(reader, 4);
@@ -105,7 +105,7 @@ void AddRod(NodeReader& reader, Brush brush) {
         .Solid({Circle(radius, 0, sides), Circle(radius, glm::length(span), sides)});
 }
 
-void Extrude(std::vector<Vec2> outline, float from, float to, const Brush& brush) {
+void Extrude(std::vector<Vec2> outline, float from, float to, const MeshBrush& brush) {
     float area = 0;
     for (size_t i = 0; i < outline.size(); ++i) {
         const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
@@ -120,17 +120,17 @@ void Extrude(std::vector<Vec2> outline, float from, float to, const Brush& brush
     brush.Solid(rings);
 }
 
-void ExtrudeUpright(std::vector<Vec2> outline, float depth, const Brush& brush) {
+void ExtrudeUpright(std::vector<Vec2> outline, float depth, const MeshBrush& brush) {
     Extrude(std::move(outline), -depth / 2, depth / 2, brush.Moved(Placed({}, {-90, 0, 0})));
 }
 
-void AddPrism(NodeReader& reader, Brush brush) {
+void AddPrism(NodeReader& reader, MeshBrush brush) {
     const auto outline = reader.Require<std::vector<Vec2>>("points");
     if (reader.Has("depth")) return ExtrudeUpright(outline, reader.Require<float>("depth"), brush);
     Extrude(outline, 0, reader.Require<float>("height"), brush);
 }
 
-void AddStar(NodeReader& reader, Brush brush) {
+void AddStar(NodeReader& reader, MeshBrush brush) {
     constexpr float kWaist = 0.47f;
     const auto radius = reader.Require<float>("radius");
     const int tips = reader.Get("tips", 5);
@@ -140,7 +140,7 @@ void AddStar(NodeReader& reader, Brush brush) {
     ExtrudeUpright(outline, reader.Get("depth", 0.1f), brush);
 }
 
-void AddFloor(NodeReader& reader, Brush brush) {
+void AddFloor(NodeReader& reader, MeshBrush brush) {
     const Vec2 size = reader.Require<Vec2>("size"), half = size / 2.0f;
     const Vec2 tile = glm::max(reader.Get("tile", size), 0.01f);
     const Color colors[] = {brush.color, reader.Get("color2", Swatch{brush.color}).color};
@@ -154,7 +154,7 @@ void AddFloor(NodeReader& reader, Brush brush) {
     }
 }
 
-void AddDisc(NodeReader& reader, Brush brush) {
+void AddDisc(NodeReader& reader, MeshBrush brush) {
     const Ring rim = Circle(reader.Require<float>("radius"), 0, ReadSides(reader, 16));
     if (!reader.Get("soft", false)) return brush.Face({rim.rbegin(), rim.rend()});
     for (size_t i = 0; i < rim.size(); ++i) {
@@ -166,7 +166,7 @@ void AddDisc(NodeReader& reader, Brush brush) {
     }
 }
 
-void AddPanel(NodeReader& reader, Brush brush) {
+void AddPanel(NodeReader& reader, MeshBrush brush) {
     const Vec2 size = reader.Require<Vec2>("size");
     brush.fadeColor = reader.Get("color2", Swatch{brush.color}).color;
     brush.Face({{-size.x / 2, 0, 0}, {-size.x / 2, size.y, 0}, {size.x / 2, size.y, 0}, {size.x / 2, 0, 0}});
@@ -177,12 +177,12 @@ void AddPanel(NodeReader& reader, Brush brush) {
 Primitive FindPrimitive(std::string_view tag) {
     static const std::map<std::string_view, Primitive> primitives = {
         {"box", AddBox},
-        {"cylinder", [](NodeReader& reader, Brush brush) { AddTurned(reader, brush, 1); }},
-        {"cone", [](NodeReader& reader, Brush brush) { AddTurned(reader, brush, 0); }},
-        {"sphere", [](NodeReader& reader, Brush brush) { AddBall(reader, brush, true); }},
-        {"dome", [](NodeReader& reader, Brush brush) { AddBall(reader, brush, false); }},
-        {"wedge", [](NodeReader& reader, Brush brush) { AddSlope(reader, brush, 1); }},
-        {"roof", [](NodeReader& reader, Brush brush) { AddSlope(reader, brush, 0); }},
+        {"cylinder", [](NodeReader& reader, MeshBrush brush) { AddTurned(reader, brush, 1); }},
+        {"cone", [](NodeReader& reader, MeshBrush brush) { AddTurned(reader, brush, 0); }},
+        {"sphere", [](NodeReader& reader, MeshBrush brush) { AddBall(reader, brush, true); }},
+        {"dome", [](NodeReader& reader, MeshBrush brush) { AddBall(reader, brush, false); }},
+        {"wedge", [](NodeReader& reader, MeshBrush brush) { AddSlope(reader, brush, 1); }},
+        {"roof", [](NodeReader& reader, MeshBrush brush) { AddSlope(reader, brush, 0); }},
         {"torus", AddTorus},
         {"rod", AddRod},
         {"prism", AddPrism},

@@ -71,7 +71,7 @@ bool MeshRenderer::StandsStill() const {
     return !hasMoved;
 }
 
-void MeshRenderer::Draw(DrawList& list) const {
+void MeshRenderer::Draw(RenderList& list) const {
     if (!mesh || !material || mesh->indices.empty()) return;
     Bounds bounds = WorldBounds();
     if (shadow == Shadow::Still && !material->transparent && StandsStill())
@@ -79,7 +79,7 @@ void MeshRenderer::Draw(DrawList& list) const {
     if (animBlock.isAnim) bounds = {bounds.min - kPoseReach, bounds.max + kPoseReach};
     if (!list.Sees(bounds)) return;
 
-    Instance instance(Object().WorldMatrix());
+    MeshInstance instance(Object().WorldMatrix());
     if (animBlock.isAnim && material->animTexture) {
         const int start = animBlock.startPos.y * material->animTexture->Width() + animBlock.startPos.x;
         instance.pose = {start + animBlock.frameIndex * animBlock.vertexCount, animBlock.minMaxBonePosBounds};

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/render/draw_list.h"
+#include "engine/render/render_list.h"
 #include "engine/scene/component.h"
 
 namespace Engine {
@@ -11,7 +11,7 @@ namespace Engine {
 class Drawable : public Component {
 public:
     static std::span<Drawable* const> Live();
-    virtual void Draw(DrawList& list) const = 0;
+    virtual void Draw(RenderList& list) const = 0;
 
 protected:
     void OnEnable() override;
@@ -30,7 +30,7 @@ public:
     bool IsVisible() const;
     // Swaps the shared material for a copy of its own, once.
     const MaterialPtr& OwnMaterial();
-    void Draw(DrawList& list) const override;
+    void Draw(RenderList& list) const override;
 
     MeshPtr mesh;
     MaterialPtr material;

@@ -117,7 +117,7 @@ void ParticleSystem::OnUpdate() {
     isEmitting = isBurstDue = effect->loop;
 }
 
-void ParticleSystem::Draw(DrawList& list) const {
+void ParticleSystem::Draw(RenderList& list) const {
     for (const Particle& particle : particles) {
         if (!list.Sees(Bounds::Around(particle.position, Vec3(particle.size)))) continue;
         const float lived = particle.age / particle.life;
@@ -125,7 +125,8 @@ void ParticleSystem::Draw(DrawList& list) const {
         const Quat rotation = effect->upright
                                   ? list.GetCamera().Object().Rotation()
                                   : glm::angleAxis(glm::radians(effect->spin * particle.age), particle.spinAxis);
-        list.Add(*effect->mesh, *material, Instance(Compose(particle.position, rotation, Vec3(size)), particle.color));
+        list.Add(*effect->mesh, *material,
+                 MeshInstance(Compose(particle.position, rotation, Vec3(size)), particle.color));
     }
 }
 

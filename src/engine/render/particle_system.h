@@ -31,7 +31,7 @@ public:
     bool IsPlaying() const { return isEmitting || !particles.empty(); }
     int ParticleCount() const { return Count(particles); }
     float Duration() const { return effect ? effect->duration : 0; }
-    void Draw(DrawList& list) const override;
+    void Draw(RenderList& list) const override;
 
     // The width, depth and height of the box that particles start in.
     Vec3 shapeScale;

@@ -34,7 +34,7 @@ REGISTER_COMPONENT(SpriteRenderer);
 REGISTER_ELEMENT("sign", BuildSign);
 REGISTER_ELEMENT("picture", BuildPicture);
 
-void Placard::Draw(DrawList& list) const {
+void Placard::Draw(RenderList& list) const {
     static const MeshPtr quad = MakeQuad(Vec2(1));
     const Mat4 transform = Object().WorldMatrix() * Compose({}, {}, Vec3(Size(), 1));
     if (!list.Sees(quad->LocalBounds().Transformed(transform))) return;
@@ -43,7 +43,7 @@ void Placard::Draw(DrawList& list) const {
         const Bitmap bitmap = Paint(glm::clamp(Vec2i(Size() * kPixelsPerUnit), 1, kMostPixels));
         if (!bitmap.Empty()) material->texture = ToTexture(bitmap);
     }
-    if (material->texture) list.Add(*quad, *material, Instance(transform));
+    if (material->texture) list.Add(*quad, *material, MeshInstance(transform));
 }
 
 void WorldText::SetText(std::string value) {

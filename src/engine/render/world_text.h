@@ -10,7 +10,7 @@ class Sprite;
 // An upright picture in the world, centred on its object and facing -z. It is painted when first seen.
 class Placard : public Drawable {
 public:
-    void Draw(DrawList& list) const override;
+    void Draw(RenderList& list) const override;
 
 protected:
     virtual Vec2 Size() const = 0;

@@ -100,18 +100,19 @@ InstanceBuffer::InstanceBuffer() {
     glBindVertexArray(0);
 }
 
-void InstanceBuffer::Upload(std::span<const Instance> instances) {
+void InstanceBuffer::Upload(std::span<const MeshInstance> instances) {
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     glBufferData(GL_ARRAY_BUFFER, instances.size_bytes(), instances.data(), GL_STREAM_DRAW);
 }
 
 void InstanceBuffer::PointAt(size_t first) const {
-    const size_t start = first * sizeof(Instance);
+    const size_t start = first * sizeof(MeshInstance);
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    for (GLuint row = 0; row < 3; ++row) Point(kRow0 + row, 4, GL_FLOAT, sizeof(Instance), start + row * sizeof(Vec4));
-    Point(kTint, 4, GL_FLOAT, sizeof(Instance), start + offsetof(Instance, tint));
-    Point(kPose, 3, GL_FLOAT, sizeof(Instance), start + offsetof(Instance, pose));
+    for (GLuint row = 0; row < 3; ++row)
+        Point(kRow0 + row, 4, GL_FLOAT, sizeof(MeshInstance), start + row * sizeof(Vec4));
+    Point(kTint, 4, GL_FLOAT, sizeof(MeshInstance), start + offsetof(MeshInstance, tint));
+    Point(kPose, 3, GL_FLOAT, sizeof(MeshInstance), start + offsetof(MeshInstance, pose));
 }
 
 }  // namespace Platform

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/render/draw_list.h"
+#include "engine/render/render_list.h"
 #include "platform/gl/gl.h"
 
 namespace Platform {
@@ -44,7 +44,7 @@ class InstanceBuffer {
 public:
     InstanceBuffer();
     // Also binds the vertex array.
-    void Upload(std::span<const Engine::Instance> instances);
+    void Upload(std::span<const Engine::MeshInstance> instances);
     void PointAt(size_t first) const;
 
 private:

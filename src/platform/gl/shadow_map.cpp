@@ -65,11 +65,11 @@ void ShadowMap::Cover(const Camera& camera) {
         glm::orthoLH_NO(area.min.x, area.max.x, area.min.y, area.max.y, -kDepthReach, kDepthReach) * toSunSpace;
 }
 
-void ShadowMap::Update(const DrawList& list, WorldShaders& shaders, DrawStats& stats) {
+void ShadowMap::Update(const RenderList& list, WorldShaders& shaders, DrawStats& stats) {
     Cover(list.GetCamera());
     casters.clear();
     size_t fingerprint = HashBytes(viewProjection);
-    for (const DrawList::Caster& caster : list.Casters()) {
+    for (const RenderList::Caster& caster : list.Casters()) {
         if (!Overlaps(viewProjection, caster.bounds)) continue;
         casters.push_back(&caster);
         fingerprint += HashBytes(caster.instance.rows) ^ HashBytes(caster.mesh->Version());
@@ -78,8 +78,8 @@ void ShadowMap::Update(const DrawList& list, WorldShaders& shaders, DrawStats& s
 }
 
 void ShadowMap::Draw(WorldShaders& shaders, DrawStats& stats) {
-    std::vector<Instance> placements;
-    for (const DrawList::Caster* caster : casters) placements.push_back(caster->instance);
+    std::vector<MeshInstance> placements;
+    for (const RenderList::Caster* caster : casters) placements.push_back(caster->instance);
     instances.Upload(placements);
     shaders.SetFrame({.viewProjection = viewProjection});
     shaders.Use(WorldShaders::kDepthOnly);

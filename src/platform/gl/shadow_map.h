@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/draw_list.h"
+#include "engine/render/render_list.h"
 #include "platform/gl/device_mesh.h"
 #include "platform/gl/world_shaders.h"
 
@@ -13,7 +13,7 @@ public:
     explicit ShadowMap(int size);
 
     // Leaves its own framebuffer bound if it had to draw.
-    void Update(const Engine::DrawList& list, WorldShaders& shaders, DrawStats& stats);
+    void Update(const Engine::RenderList& list, WorldShaders& shaders, DrawStats& stats);
     void Bind(int unit) const;
 
     const Engine::Mat4& ViewProjection() const { return viewProjection; }
@@ -32,7 +32,7 @@ private:
     Engine::Rect area;
     Engine::Mat4 viewProjection;
     std::optional<size_t> drawnFingerprint;
-    std::vector<const Engine::DrawList::Caster*> casters;
+    std::vector<const Engine::RenderList::Caster*> casters;
 };
 
 }  // namespace Platform

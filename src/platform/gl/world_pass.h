@@ -12,7 +12,7 @@ public:
     void Draw(const Engine::Camera& camera, const RenderTarget& target, DrawStats& stats);
 
 private:
-    using Batch = Engine::DrawList::Batch;
+    using Batch = Engine::RenderList::Batch;
 
     void SetUpFrame(const Engine::Camera& camera);
     void UseMaterial(const Engine::Material& material);
@@ -21,7 +21,7 @@ private:
     void DrawSeeThrough(DrawStats& stats);
 
     bool hasSoftShadows;
-    Engine::DrawList list;
+    Engine::RenderList list;
     Engine::Mat4 viewProjection;
     WorldShaders shaders;
     ShadowMap shadowMap;

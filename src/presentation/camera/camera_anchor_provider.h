@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/singleton.h"
+#include "framework/core/singleton.h"
 
 namespace Pellix {
 

@@ -3,9 +3,9 @@
 #include "engine/core/device.h"
 #include "engine/scene/registry.h"
 #include "engine/time/time.h"
+#include "framework/core/time_manager.h"
 #include "framework/debug/debug_gui.h"
 #include "framework/debug/gm_manager.h"
-#include "framework/time_manager.h"
 #include "presentation/camera/bounds_area.h"
 
 namespace Pellix {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/singleton.h"
+#include "framework/core/singleton.h"
 #include "presentation/camera/ortho_camera.h"
 
 namespace Engine {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/picking/selectable.h"
+#include "engine/picking/world_selectable.h"
 #include "framework/namespaces.h"
 
 namespace Pellix {
@@ -19,7 +19,7 @@ struct CameraFraming {
 };
 
 // A building that the player can tap, and that can bring the camera to itself.
-class PellixCameraFocusBuildingController : public Selectable {
+class PellixCameraFocusBuildingController : public WorldSelectable {
 public:
     void FocusCamera();
 

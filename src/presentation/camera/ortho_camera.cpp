@@ -17,7 +17,7 @@ constexpr float kSamePlace = 1e-5f, kSameSize = 0.01f;
 constexpr float kEdgePullPerSecond = 60;
 
 float WheelZoom() {
-    if (Input::Wheel() == 0 || UiInput::IsOverUi(Input::PointerPosition())) return 1;
+    if (Input::Wheel() == 0 || EventSystem::IsOverUi(Input::PointerPosition())) return 1;
     return 1 - Input::Wheel() * kZoomPerNotch;
 }
 

@@ -47,12 +47,12 @@ void PellixCustomerShadowsManager::Show(const Mat4& matrix) {
     instancedQuad = std::make_shared<Mesh>("ShadowMesh");
     AddQuad(*instancedQuad, {});
     instancedQuad->Apply();
-    DrawList::OnBegin().Add(this, &PellixCustomerShadowsManager::DrawMeshViaInstance);
-    DrawList::OnEnd().Add(this, [this] { shadowMatrices.clear(); });
+    RenderList::OnBegin().Add(this, &PellixCustomerShadowsManager::DrawMeshViaInstance);
+    RenderList::OnEnd().Add(this, [this] { shadowMatrices.clear(); });
 }
 
-void PellixCustomerShadowsManager::DrawMeshViaInstance(DrawList& list) const {
-    for (const Mat4& matrix : shadowMatrices) list.Add(*instancedQuad, *shadowMaterial, Instance(matrix));
+void PellixCustomerShadowsManager::DrawMeshViaInstance(RenderList& list) const {
+    for (const Mat4& matrix : shadowMatrices) list.Add(*instancedQuad, *shadowMaterial, MeshInstance(matrix));
 }
 
 }  // namespace Pellix

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/draw_list.h"
-#include "framework/singleton.h"
+#include "engine/render/render_list.h"
+#include "framework/core/singleton.h"
 
 namespace Pellix {
 
@@ -20,7 +20,7 @@ public:
 
 private:
     void AddQuad(Mesh& mesh, Vec3 center) const;
-    void DrawMeshViaInstance(DrawList& list) const;
+    void DrawMeshViaInstance(RenderList& list) const;
 
     MaterialPtr shadowMaterial;
     float width = 1, height = 1;

@@ -24,8 +24,8 @@ struct AnimBlock {
 };
 
 // What differs between the copies of a mesh in one draw call.
-struct Instance {
-    explicit Instance(const Mat4& transform, Color tint = kWhite);
+struct MeshInstance {
+    explicit MeshInstance(const Mat4& transform, Color tint = kWhite);
     Mat4 Transform() const;
 
     // The transform's first three rows.
@@ -36,34 +36,34 @@ struct Instance {
 };
 
 // Everything that one camera sees in one frame, as few draws as can be. Making it changes nothing in the game.
-class DrawList {
+class RenderList {
 public:
     struct Batch {
         const Mesh* mesh;
         const Material* material;
         Shadow shadow;
-        std::span<const Instance> instances;
+        std::span<const MeshInstance> instances;
     };
     struct Caster {
         const Mesh* mesh;
-        Instance instance;
+        MeshInstance instance;
         Bounds bounds;
     };
 
     // Heard before and after each list is made. The first may add to it.
-    static Signal<DrawList&>& OnBegin();
+    static Signal<RenderList&>& OnBegin();
     static Signal<>& OnEnd();
 
     void Collect(const Camera& camera);
     bool Sees(const Bounds& bounds) const;
     const Camera& GetCamera() const { return *camera; }
-    void Add(const Mesh& mesh, const Material& material, const Instance& instance, Shadow shadow = Shadow::None);
+    void Add(const Mesh& mesh, const Material& material, const MeshInstance& instance, Shadow shadow = Shadow::None);
     // Casters count whether they are in view or not.
     void AddCaster(const Mesh& mesh, const Mat4& transform, const Bounds& bounds);
 
     // By render queue.
     std::span<const Batch> Batches() const { return batches; }
-    std::span<const Instance> Instances() const { return sortedInstances; }
+    std::span<const MeshInstance> Instances() const { return sortedInstances; }
     std::span<const Caster> Casters() const { return casters; }
 
 private:
@@ -78,7 +78,7 @@ private:
     const Camera* camera = nullptr;
     Mat4 viewProjection;
     std::vector<Item> items;
-    std::vector<Instance> instances, sortedInstances;
+    std::vector<MeshInstance> instances, sortedInstances;
     std::vector<Batch> batches;
     std::vector<Caster> casters;
 };

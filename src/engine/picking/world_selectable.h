@@ -5,10 +5,10 @@
 namespace Engine {
 
 // Hears taps on a collider of its object or of a descendant. A drag, or a tap on the UI, selects nothing.
-class Selectable : public Component {
+class WorldSelectable : public Component {
 public:
     // What a tap at that screen point would select, the UI aside.
-    static Ref<Selectable> At(Vec2 screenPoint);
+    static Ref<WorldSelectable> At(Vec2 screenPoint);
 
     virtual void OnSelected() {}
     // The player has tapped the world again, or has touched the UI.

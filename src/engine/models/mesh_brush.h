@@ -10,14 +10,14 @@ namespace Engine {
 using Ring = std::vector<Vec3>;
 
 // Adds flat-shaded faces to a mesh, in one place and one colour.
-struct Brush {
+struct MeshBrush {
     // A flat polygon, clockwise from the front. It need not be convex.
     void Face(Ring corners) const;
     // Joins each ring to the next. Rings turn from +x toward +z and follow one another upward.
     void Sides(std::span<const Ring> rings) const;
     // The sides, closed at both ends.
     void Solid(const std::vector<Ring>& rings) const;
-    Brush Moved(const Mat4& local) const;
+    MeshBrush Moved(const Mat4& local) const;
 
     Mesh* mesh = nullptr;
     Mat4 transform;

@@ -1,4 +1,4 @@
-#include "engine/models/brush.h"
+#include "engine/models/mesh_brush.h"
 
 #include <numeric>
 
@@ -44,7 +44,7 @@ void Triangulate(const Ring& corners, Vec3 normal, uint32_t base, std::vector<ui
 
 }  // namespace
 
-void Brush::Face(Ring corners) const {
+void MeshBrush::Face(Ring corners) const {
     for (Vec3& corner : corners) corner = transform * Vec4(corner, 1);
     if (glm::determinant(transform) < 0) std::ranges::reverse(corners);
     DropRepeats(corners);
@@ -66,7 +66,7 @@ void Brush::Face(Ring corners) const {
     }
 }
 
-void Brush::Sides(std::span<const Ring> rings) const {
+void MeshBrush::Sides(std::span<const Ring> rings) const {
     for (size_t level = 1; level < rings.size(); ++level) {
         const Ring &lower = rings[level - 1], &upper = rings[level];
         for (size_t i = 0; i < lower.size(); ++i) {
@@ -77,14 +77,14 @@ void Brush::Sides(std::span<const Ring> rings) const {
 }
 
 // The top goes first: what is drawn first hides the most.
-void Brush::Solid(const std::vector<Ring>& rings) const {
+void MeshBrush::Solid(const std::vector<Ring>& rings) const {
     Face({rings.back().rbegin(), rings.back().rend()});
     Sides(rings);
     Face(rings.front());
 }
 
-Brush Brush::Moved(const Mat4& local) const {
-    Brush moved = *this;
+MeshBrush MeshBrush::Moved(const Mat4& local) const {
+    MeshBrush moved = *this;
     moved.transform = transform * local;
     return moved;
 }

@@ -1,4 +1,4 @@
-#include "engine/picking/selectable.h"
+#include "engine/picking/world_selectable.h"
 
 #include "engine/core/device.h"
 #include "engine/core/log.h"
@@ -15,11 +15,11 @@ constexpr float kTapSlack = 0.015f;
 // The UI must have claimed its fingers first.
 constexpr int kAfterUi = 1000;
 
-Ref<Selectable> selected;
+Ref<WorldSelectable> selected;
 bool mayBeTap = false;
 
-void Select(Ref<Selectable> next) {
-    if (const Ref<Selectable> previous = std::exchange(selected, next))
+void Select(Ref<WorldSelectable> next) {
+    if (const Ref<WorldSelectable> previous = std::exchange(selected, next))
         Log::Guarded("deselecting", [&] { previous->OnDeselected(); });
     if (next) Log::Guarded("selecting", [&] { next->OnSelected(); });
 }
@@ -30,7 +30,7 @@ void WatchForTaps() {
         if (finger.wentDown) mayBeTap = !finger.beganOverUi && Input::Fingers().size() == 1;
         if (finger.wentDown && finger.beganOverUi) Select({});
         if (glm::distance(finger.position, finger.start) > slack) mayBeTap = false;
-        if (finger.wentUp && std::exchange(mayBeTap, false)) Select(Selectable::At(finger.position));
+        if (finger.wentUp && std::exchange(mayBeTap, false)) Select(WorldSelectable::At(finger.position));
     }
 }
 
@@ -38,11 +38,11 @@ const FrameSystem watchForTaps(Phase::Input, "picking", &WatchForTaps, kAfterUi)
 
 }  // namespace
 
-Ref<Selectable> Selectable::At(Vec2 screenPoint) {
+Ref<WorldSelectable> WorldSelectable::At(Vec2 screenPoint) {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return {};
     const std::optional<RayHit> hit = Raycast(camera->ScreenPointToRay(screenPoint), camera->cullingMask);
-    return hit ? hit->collider->Object().GetComponentInParent<Selectable>() : Ref<Selectable>{};
+    return hit ? hit->collider->Object().GetComponentInParent<WorldSelectable>() : Ref<WorldSelectable>{};
 }
 
 }  // namespace Engine

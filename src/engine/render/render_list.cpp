@@ -1,4 +1,4 @@
-#include "engine/render/draw_list.h"
+#include "engine/render/render_list.h"
 
 #include <tuple>
 
@@ -7,12 +7,12 @@
 
 namespace Engine {
 
-Instance::Instance(const Mat4& transform, Color tint) : tint(tint) {
+MeshInstance::MeshInstance(const Mat4& transform, Color tint) : tint(tint) {
     const Mat4 byRows = glm::transpose(transform);
     for (int row = 0; row < 3; ++row) rows[row] = byRows[row];
 }
 
-Mat4 Instance::Transform() const { return glm::transpose(Mat4(rows[0], rows[1], rows[2], Vec4(0, 0, 0, 1))); }
+Mat4 MeshInstance::Transform() const { return glm::transpose(Mat4(rows[0], rows[1], rows[2], Vec4(0, 0, 0, 1))); }
 
 bool Overlaps(const Mat4& viewProjection, const Bounds& bounds) {
     if (bounds.IsEmpty()) return false;
@@ -23,17 +23,17 @@ bool Overlaps(const Mat4& viewProjection, const Bounds& bounds) {
     return std::abs(center.x) <= reach.x && std::abs(center.y) <= reach.y;
 }
 
-Signal<DrawList&>& DrawList::OnBegin() {
-    static Signal<DrawList&> signal;
+Signal<RenderList&>& RenderList::OnBegin() {
+    static Signal<RenderList&> signal;
     return signal;
 }
 
-Signal<>& DrawList::OnEnd() {
+Signal<>& RenderList::OnEnd() {
     static Signal<> signal;
     return signal;
 }
 
-void DrawList::Collect(const Camera& from) {
+void RenderList::Collect(const Camera& from) {
     camera = &from;
     viewProjection = from.ViewProjection();
     items.clear();
@@ -46,19 +46,19 @@ void DrawList::Collect(const Camera& from) {
     OnEnd()();
 }
 
-bool DrawList::Sees(const Bounds& bounds) const { return Overlaps(viewProjection, bounds); }
+bool RenderList::Sees(const Bounds& bounds) const { return Overlaps(viewProjection, bounds); }
 
-void DrawList::Add(const Mesh& mesh, const Material& material, const Instance& instance, Shadow shadow) {
+void RenderList::Add(const Mesh& mesh, const Material& material, const MeshInstance& instance, Shadow shadow) {
     items.push_back({&mesh, &material, shadow == Shadow::Flat ? shadow : Shadow::None, Count(instances)});
     instances.push_back(instance);
 }
 
-void DrawList::AddCaster(const Mesh& mesh, const Mat4& transform, const Bounds& bounds) {
-    casters.push_back({&mesh, Instance(transform), bounds});
+void RenderList::AddCaster(const Mesh& mesh, const Mat4& transform, const Bounds& bounds) {
+    casters.push_back({&mesh, MeshInstance(transform), bounds});
 }
 
 // Within a queue tall meshes go first, so that the ground is not shaded where they hide it.
-void DrawList::FormBatches() {
+void RenderList::FormBatches() {
     std::ranges::sort(items, {}, [](const Item& item) {
         return std::tuple(item.material->renderQueue, -item.mesh->LocalBounds().max.y, item.mesh->Version(),
                           item.material, item.shadow, item.instance);
@@ -67,7 +67,7 @@ void DrawList::FormBatches() {
     sortedInstances.clear();
     sortedInstances.reserve(items.size());  // batches point into it
     for (const Item& item : items) {
-        const Instance* instance = &sortedInstances.emplace_back(instances[item.instance]);
+        const MeshInstance* instance = &sortedInstances.emplace_back(instances[item.instance]);
         Batch* last = batches.empty() ? nullptr : &batches.back();
         if (last && last->mesh == item.mesh && last->material == item.material && last->shadow == item.shadow)
             last->instances = {last->instances.data(), instance + 1};

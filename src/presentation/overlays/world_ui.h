@@ -1,0 +1,57 @@
+#pragma once
+
+#include <map>
+
+#include "framework/core/singleton.h"
+#include "framework/pools/pool.h"
+
+namespace Pellix {
+
+class PellixCustomerController;
+class PellixFacilityController;
+class PellixInteractionCountDownItem;
+class PellixQueueCountDownItem;
+class PellixStarItem;
+
+// Pools the bars, bubbles and stars that float over the city. An item returns to its pool by switching itself off.
+class PellixWorldUI : public Singleton<PellixWorldUI> {
+public:
+    using Customer = Ref<PellixCustomerController>;
+
+    // The caller inits these two, and may keep them.
+    Ref<PellixQueueCountDownItem> ShowQueueCountDown();
+    Ref<PellixInteractionCountDownItem> GetInteractiveCountDown();
+    void ShowBuildingCountDown(Ref<PellixFacilityController> facility);
+
+    void ShowEmojiLineUp(Customer customer, float delay = 0) { ShowEmoji(emojiLineUpItemTemplate, customer, delay); }
+    void ShowEmojiWaitMovie(Customer customer, float delay = 0) {
+        ShowEmoji(emojiWaitMovieItemTemplate, customer, delay);
+    }
+    void ShowEmojiHappy(Customer customer, float delay = 0) { ShowEmoji(emojiHappyItemTemplate, customer, delay); }
+    void ShowEmojiChair(Customer customer, float delay = 0) { ShowEmoji(emojiChairItemTemplate, customer, delay); }
+    void ShowEmojiMovie(Customer customer, float delay = 0) { ShowEmoji(emojiMovieItemTemplate, customer, delay); }
+    void ShowEmojiScreeningRoom(Customer customer);
+    void ShowCheckoutCash(Customer customer, int cashAmount);
+    // The facility's stored star count must already include this star.
+    Ref<PellixStarItem> ShowStar(int facilityId, Vec3 position);
+
+    void ReclaimAllStar();
+    void ReclaimAll();
+
+private:
+    void ShowEmoji(const Template& item, Customer customer, float delay);
+    Pool& PoolOf(const Template& item, Ref<GameObject> parent);
+
+    Ref<GameObject> textParent, imageParent, buildingCountDownParent;
+    Template queueCountDownItemTemplate, interactionCountDownItemTemplate, buildingCountDownItemTemplate;
+    Template emojiLineUpItemTemplate, emojiWaitMovieItemTemplate, emojiHappyItemTemplate, emojiChairItemTemplate;
+    Template emojiScreeningRoomItemTemplate, emojiMovieItemTemplate, checkoutCashItemTemplate, starTemplate;
+    std::map<const Template*, Pool> pools;
+
+    FIELDS(textParent, imageParent, buildingCountDownParent, queueCountDownItemTemplate,
+           interactionCountDownItemTemplate, buildingCountDownItemTemplate, emojiLineUpItemTemplate,
+           emojiWaitMovieItemTemplate, emojiHappyItemTemplate, emojiChairItemTemplate, emojiScreeningRoomItemTemplate,
+           emojiMovieItemTemplate, checkoutCashItemTemplate, starTemplate);
+};
+
+}  // namespace Pellix
