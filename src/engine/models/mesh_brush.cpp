@@ -56,7 +56,7 @@ void MeshBrush::Face(Ring corners) const {
     Triangulate(corners, normal, mesh->VertexCount(), mesh->indices);
     const Color base = topColor && normal.y > kFacingUp ? *topColor : color;
     const auto [lowest, highest] = std::ranges::minmax(corners, {}, [](Vec3 corner) { return corner.y; });
-    for (const Vec3 corner : corners) {
+    for (const Vec3& corner : corners) {
         const Color shade = Lerp(base, fadeColor.value_or(base), InverseLerp(lowest.y, highest.y, corner.y));
         Vertex& vertex = mesh->vertices.emplace_back();
         vertex.position = corner;

@@ -41,7 +41,7 @@ std::vector<Vec3> ReadMirrors(NodeReader& reader) {
 }
 
 void AddGroup(NodeReader& reader, const MeshBrush& brush, int depth) {
-    for (const Vec3 flip : ReadMirrors(reader))
+    for (const Vec3& flip : ReadMirrors(reader))
         for (const NodePtr& child : reader.GetNode().children)
             AddNode(*child, brush.Moved(Compose({}, {}, flip)), depth + 1);
 }

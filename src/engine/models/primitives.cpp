@@ -30,9 +30,9 @@ Ring Circle(float radius, float y, int sides) {
 // With `cut`, its corners are cut off.
 Ring Oblong(Vec2 half, Vec3 center, float cut = 0) {
     Ring ring;
-    for (const Vec2 side : {Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1), Vec2(1, -1)}) {
+    for (const Vec2& side : {Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1), Vec2(1, -1)}) {
         const Vec2 first = side.x == side.y ? Vec2(0, cut) : Vec2(cut, 0);
-        for (const Vec2 inset : {first, Vec2(first.y, first.x)})
+        for (const Vec2& inset : {first, Vec2(first.y, first.x)})
             ring.push_back(center + Vec3(side.x * (half.x - inset.x), 0, side.y * (half.y - inset.y)));
     }
     return ring;
@@ -85,7 +85,7 @@ void AddTorus(NodeReader& reader, MeshBrush brush) {
     std::vector<Ring> rings(sides + 1);
     for (int i = 0; i <= sides; ++i) {
         const Mat4 along = Placed({}, kUp * (-arc * i / sides)) * Placed(kRight * radius, {90, 0, 0});
-        for (const Vec3 point : section) rings[i].push_back(along * Vec4(point, 1));
+        for (const Vec3& point : section) rings[i].push_back(along * Vec4(point, 1));
     }
     arc < 360 ? brush.Solid(rings) : brush.Sides(rings);
 }
@@ -113,7 +113,7 @@ void Extrude(std::vector<Vec2> outline, float from, float to, const MeshBrush& b
     }
     if (area < 0) std::ranges::reverse(outline);
     std::vector<Ring> rings(2);
-    for (const Vec2 point : outline) {
+    for (const Vec2& point : outline) {
         rings[0].emplace_back(point.x, from, point.y);
         rings[1].emplace_back(point.x, to, point.y);
     }

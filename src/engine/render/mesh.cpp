@@ -49,7 +49,7 @@ void Mesh::ApplyUvs() {
 
 MeshPtr MakeQuad(Vec2 size) {
     auto quad = std::make_shared<Mesh>("Quad");
-    for (const Vec2 uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)})
+    for (const Vec2& uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)})
         quad->vertices.push_back({.position = Vec3((uv - 0.5f) * size, 0), .normal = {0, 0, -127}, .uv = uv});
     quad->indices = {0, 1, 2, 0, 2, 3};
     quad->Apply();

@@ -30,7 +30,7 @@ DrawStats Renderer::Draw() {
     picture.Reshape(Device::Current().screenSize);
     DrawWorld(stats);
     picture.Bind();
-    stats.drawCalls += uiPass->Draw(picture.Size());
+    uiPass->Draw(picture.Size(), stats);
     return stats;
 }
 

@@ -17,7 +17,7 @@ constexpr float kLeastSlack = 1.2f, kMostSlack = 2;
 
 Bounds ViewFromSun(const Camera& camera, const Mat4& toSunSpace) {
     Bounds seen;
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
         const Ray ray = camera.ViewportPointToRay(corner);
         const float descent = std::max(-ray.direction.y, 0.1f);
         for (const float height : {kLowest, kHighest})

@@ -108,7 +108,7 @@ void PellixOrthoCamera::Follow() {
 void PellixOrthoCamera::KeepEdgesInside() {
     if (!camBounds || camBounds->mode != CameraBoundsArea::Mode::CameraEdges) return;
     Vec3 correction;
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
         const Vec3 seen = GroundPoint(cam->ViewportPointToRay(corner));
         correction += ClampPointsXZ(seen) - seen;
     }

@@ -38,7 +38,7 @@ std::shared_ptr<const CharacterLodData> BuildBody(const Node& node, const Charac
     auto lod = std::make_shared<CharacterLodData>();
     lod->StaticMesh = std::make_shared<Mesh>(asset.name);
     lod->MinMaxBonePosBounds = SharedClips().poseBounds;
-    for (const Vec3 joint : SharedClips().joints) lod->BindPoses.push_back(Compose(-joint, {}, Vec3(1)));
+    for (const Vec3& joint : SharedClips().joints) lod->BindPoses.push_back(Compose(-joint, {}, Vec3(1)));
     for (const NodePtr& part : node.children) {
         const std::optional<int> bone = asset.FindBoneIndex(part->Get("name"));
         if (part->tag != "bone" || !bone)

@@ -16,7 +16,7 @@ REGISTER_COMPONENT(PellixCustomerShadowsManager);
 void PellixCustomerShadowsManager::AddQuad(Mesh& mesh, Vec3 center) const {
     const uint32_t first = mesh.VertexCount();
     mesh.indices.insert(mesh.indices.end(), {first, first + 2, first + 1, first + 2, first + 3, first + 1});
-    for (const Vec2 uv : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)})
+    for (const Vec2& uv : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)})
         mesh.vertices.push_back(
             {.position = center + Vec3((uv.x - 0.5f) * width, kLift, (uv.y - 0.5f) * height), .uv = uv});
 }
