@@ -36,7 +36,7 @@ struct Reader {
 template <class T>
 void Transfer(auto& file, T& value) {
     const auto each = [&](auto&... fields) { (Transfer(file, fields), ...); };
-    if constexpr (std::is_trivially_copyable_v<T>) {
+    if constexpr (std::is_trivially_destructible_v<T>) {
         file.Raw(&value, sizeof value);
     } else if constexpr (std::is_same_v<T, ClipLibrary>) {
         each(value.boneNames, value.joints, value.poseBounds, value.clips);
