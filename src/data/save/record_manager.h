@@ -1,0 +1,73 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "data/save/record_data.h"
+#include "framework/core/singleton.h"
+
+namespace PellixQuenby {
+
+// Owns the live save record: loads it, saves it, mirrors it to the cloud and counts the time played.
+class PellixRecordManager : public Singleton<PellixRecordManager> {
+public:
+    enum class Source { New, LegacyFile, Store };
+
+    static constexpr const char* kSaveKey = "SaveData.sav";
+    // The last text that loaded well, and the last that did not.
+    static constexpr const char* kBackupKey = "SaveData.sav.backup";
+    static constexpr const char* kUnreadableKey = "SaveData.sav.unreadable";
+
+    // None before Init. Taking the cloud's record replaces it, so keep nothing from it until start-up is settled.
+    static RecordData* Data() { return data.get(); }
+    static void SetData(std::shared_ptr<RecordData> record) { data = std::move(record); }
+
+    void Init();
+    bool Initted() const { return initted; }
+    Source Load();
+    // Does nothing before Init, during the start tutorial and while a restart is pending.
+    void Save();
+    void CheckGameVriefInformation();
+    void CheckGameStatistics();
+
+    // At login, with the cloud's brief and then its record. Each settles the start-up or leads on to the next step.
+    static void OnGetUserData(const std::string& brief);
+    static void OnOpenCloudSaveChoose(const std::string& cloud);
+    // The cloud copy could not be fetched and may be further ahead, so saves leave it alone for the rest of the run.
+    void SuspendCloudMirror() { isMirrorSuspended = true; }
+
+    void SetCloudSaveContent();
+    // The player's own upload, allowed once a minute.
+    bool UploadCloudSave();
+    void UploadCloudSuccess(const std::string& message);
+    void UploadCloudFailed(const std::string& message);
+    void ResetUploadTimerAvailable() { timerCloudSave = kUploadInterval; }
+    // Puts a record's text in place of the local and the cloud save, to take effect at the next start.
+    bool SaveCloudContent(const std::string& dataJson);
+
+    void OnUpdate() override;
+    void OnPause(bool paused) override;
+
+private:
+    static constexpr float kUploadInterval = 60;
+
+    Source LoadStored(const std::string& text);
+    Source LoadLegacy(const std::filesystem::path& path);
+    Source Recover();
+    void Upload(const std::string& recordText);
+    void ShowRecoveryNotice();
+
+    static inline std::shared_ptr<RecordData> data;
+
+    bool initted = false;
+    bool isPause = false;
+    bool skipFrame = false;
+    bool waitingForRestart = false;
+    bool isMirrorSuspended = false;
+    float timerCloudSave = kUploadInterval;
+    // The term that tells the player what became of an unreadable save, until it is shown.
+    std::string recoveryNotice;
+};
+
+}  // namespace PellixQuenby

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace Engine {
+
+// Thrown for a text that is not JSON, and for a value that is not of the kind asked for.
+class JsonError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A JSON value whose objects keep their members in order. json_fields.h converts our own types to and from it.
+class Json {
+public:
+    using Array = std::vector<Json>;
+    using Member = std::pair<std::string, Json>;
+    using Object = std::vector<Member>;
+
+    static constexpr int kMaxDepth = 64;
+
+    Json() = default;
+    Json(std::nullptr_t) {}
+    Json(bool flag) : value(flag) {}
+    Json(int number) : value(int64_t{number}) {}
+    Json(int64_t number) : value(number) {}
+    // Kept as the shortest decimal that reads back as this float, so 0.1f is written as 0.1.
+    Json(float number);
+    // JSON has no NaN or infinity: they become 0 and the largest number.
+    Json(double number);
+    Json(std::string text) : value(std::move(text)) {}
+    Json(std::string_view text) : value(std::string(text)) {}
+    Json(const char* text) : value(std::string(text)) {}
+    Json(Array items) : value(std::move(items)) {}
+    Json(Object members) : value(std::move(members)) {}
+
+    static Json Parse(std::string_view text);
+    // Compact. Bytes that are not UTF-8 become U+FFFD, so whatever is written can be read.
+    std::string Dump() const;
+
+    bool IsNull() const { return Holds<std::monostate>(); }
+    bool IsBool() const { return Holds<bool>(); }
+    bool IsNumber() const { return Holds<int64_t>() || Holds<double>(); }
+    bool IsString() const { return Holds<std::string>(); }
+    bool IsArray() const { return Holds<Array>(); }
+    bool IsObject() const { return Holds<Object>(); }
+
+    bool AsBool() const;
+    // Whole numbers only; those out of range saturate.
+    int AsInt() const;
+    int64_t AsInt64() const;
+    double AsDouble() const;
+    const std::string& AsString() const;
+    const Array& AsArray() const;
+    const Object& AsObject() const;
+    Array& AsArray() { return const_cast<Array&>(std::as_const(*this).AsArray()); }
+    Object& AsObject() { return const_cast<Object&>(std::as_const(*this).AsObject()); }
+
+    // None when the member is missing, or this is no object.
+    const Json* Find(std::string_view name) const;
+    const Json* FindIgnoringCase(std::string_view name) const;
+    // Throws when the member is missing.
+    const Json& At(std::string_view name) const;
+    // Adds the member when it is new, and turns null into an object.
+    Json& operator[](std::string_view name);
+
+    // Numbers compare by value, and members in any order.
+    bool operator==(const Json& other) const;
+
+private:
+    template <class T>
+    bool Holds() const {
+        return std::holds_alternative<T>(value);
+    }
+    template <class T>
+    const T& Expect(std::string_view kind) const;
+    void WriteTo(std::string& out) const;
+
+    std::variant<std::monostate, bool, int64_t, double, std::string, Array, Object> value;
+};
+
+// Replaces whatever is not well-formed UTF-8 by U+FFFD.
+std::string RepairUtf8(std::string_view bytes);
+
+}  // namespace Engine

@@ -1,0 +1,191 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/assets/parse.h"
+#include "engine/core/fields.h"
+#include "engine/text/json.h"
+#include "engine/time/date_time.h"
+
+// Converts between JSON and anything built from numbers, texts, enums, times, lists, maps, optionals, shared
+// pointers and types with FIELDS. Heavy on templates: include it in .cpp files only.
+// A type can take over with members `Json ToJson() const` or `void FromJson(const Json&)`.
+namespace Engine {
+
+enum class JsonRules {
+    Lenient,       // unknown members are ignored
+    IgnoringCase,  // the same, and names match in either case
+    Strict,        // an unknown member is an error
+};
+
+namespace JsonKinds {
+
+template <class T>
+concept Scalar = std::is_arithmetic_v<T> || std::same_as<T, std::string> || std::same_as<T, Json>;
+template <class T>
+concept Time = std::same_as<T, DateTime> || std::same_as<T, TimeSpan>;
+template <class T>
+concept Vector = std::same_as<T, Vec2> || std::same_as<T, Vec3> || std::same_as<T, Vec4>;
+template <class T>
+concept Nullable = requires(T holder) {
+    holder.reset();
+    *holder;
+};
+template <class T>
+concept Map = requires { typename T::mapped_type; };
+
+inline constexpr std::string_view kAxes[] = {"x", "y", "z", "w"};
+
+}  // namespace JsonKinds
+
+template <class T>
+Json ToJson(const T& value) {
+    using namespace JsonKinds;
+    if constexpr (requires { value.ToJson(); }) {
+        return value.ToJson();
+    } else if constexpr (Scalar<T>) {
+        return Json(value);
+    } else if constexpr (std::is_enum_v<T>) {
+        return ToInt(value);
+    } else if constexpr (JsonKinds::Time<T>) {
+        return value.ToString();
+    } else if constexpr (Nullable<T>) {
+        return value ? ToJson(*value) : Json{};
+    } else if constexpr (Vector<T>) {
+        Json::Object axes;
+        for (int i = 0; i < T::length(); ++i) axes.emplace_back(kAxes[i], value[i]);
+        return axes;
+    } else if constexpr (HasFields<T>) {
+        Json::Object members;
+        ForEachField(value,
+                     [&](std::string_view name, const auto& field) { members.emplace_back(name, ToJson(field)); });
+        return members;
+    } else if constexpr (Map<T>) {
+        Json::Object members;
+        members.reserve(value.size());
+        for (const auto& [key, item] : value) {
+            if constexpr (std::is_integral_v<typename T::key_type>)
+                members.emplace_back(std::to_string(key), ToJson(item));
+            else
+                members.emplace_back(key, ToJson(item));
+        }
+        return members;
+    } else {
+        Json::Array items;
+        for (const auto& item : value) items.push_back(ToJson(item));
+        return items;
+    }
+}
+
+// Fills values from JSON. What is absent or null keeps the value it had, and null items are left out.
+class JsonReader {
+public:
+    explicit JsonReader(JsonRules rules) : rules(rules) {}
+
+    template <class T>
+    void Read(const Json& json, T& value) {
+        if constexpr (JsonKinds::Nullable<T>)
+            ReadNullable(json, value);
+        else if (!json.IsNull())
+            ReadPresent(json, value);
+    }
+
+    // Where reading stands, such as "/rooms/2/seats".
+    std::string Path() const;
+
+private:
+    template <class T>
+    void ReadPresent(const Json& json, T& value) {
+        if constexpr (requires { value.FromJson(json); })
+            value.FromJson(json);
+        else if constexpr (JsonKinds::Scalar<T> || JsonKinds::Time<T>)
+            ReadScalar(json, value);
+        else if constexpr (NamedEnum<T>)
+            value = json.IsString() ? ParseAs<T>(json.AsString()) : static_cast<T>(json.AsInt());
+        else if constexpr (JsonKinds::Vector<T>)
+            ReadVector(json, &value.x, T::length());
+        else if constexpr (HasFields<T>)
+            ReadFields(json, value);
+        else if constexpr (JsonKinds::Map<T>)
+            ReadMap(json, value);
+        else
+            ReadList(json, value);
+    }
+
+    template <class T>
+    void ReadNullable(const Json& json, std::optional<T>& holder) {
+        json.IsNull() ? holder.reset() : Read(json, holder.emplace());
+    }
+    template <class T>
+    void ReadNullable(const Json& json, std::shared_ptr<T>& holder) {
+        holder = json.IsNull() ? nullptr : std::make_shared<T>();
+        if (holder) Read(json, *holder);
+    }
+
+    template <class T>
+    void ReadFields(const Json& json, T& object) {
+        std::vector<std::string_view> known;
+        ForEachField(object, [&](std::string_view name, auto& field) {
+            if (rules == JsonRules::Strict) known.push_back(name);
+            if (const Json* member = FindMember(json, name)) ReadAt(name, *member, field);
+        });
+        if (rules == JsonRules::Strict) RejectUnknown(json, known);
+    }
+    template <class T>
+    void ReadMap(const Json& json, T& map) {
+        map.clear();
+        for (const auto& [key, item] : json.AsObject())
+            if (!item.IsNull()) ReadAt(key, item, map[ParseAs<typename T::key_type>(key)]);
+    }
+    template <class T>
+    void ReadList(const Json& json, T& list) {
+        list.clear();
+        for (const Json& item : json.AsArray())
+            if (!item.IsNull()) Read(item, list.emplace_back());
+    }
+    // An error leaves the name on the path.
+    template <class T>
+    void ReadAt(std::string_view name, const Json& json, T& value) {
+        path.push_back(name);
+        Read(json, value);
+        path.pop_back();
+    }
+
+    static void ReadScalar(const Json& json, bool& value) { value = json.AsBool(); }
+    static void ReadScalar(const Json& json, int& value) { value = json.AsInt(); }
+    static void ReadScalar(const Json& json, int64_t& value) { value = json.AsInt64(); }
+    static void ReadScalar(const Json& json, std::string& value) { value = json.AsString(); }
+    static void ReadScalar(const Json& json, Json& value) { value = json; }
+    static void ReadScalar(const Json& json, DateTime& value) { value = DateTime::Parse(json.AsString()); }
+    static void ReadScalar(const Json& json, TimeSpan& value) { value = TimeSpan::Parse(json.AsString()); }
+    static void ReadScalar(const Json& json, float& value);
+    static void ReadScalar(const Json& json, double& value);
+    // From {"x": 1, "y": 2} or [1, 2].
+    static void ReadVector(const Json& json, float* axes, int count);
+    static void RejectUnknown(const Json& json, std::span<const std::string_view> known);
+    const Json* FindMember(const Json& json, std::string_view name) const;
+
+    JsonRules rules;
+    std::vector<std::string_view> path;
+};
+
+// Throws a JsonError that says where the JSON does not fit.
+template <class T>
+void FromJson(const Json& json, T& value, JsonRules rules = JsonRules::Lenient) {
+    JsonReader reader(rules);
+    try {
+        reader.Read(json, value);
+    } catch (const std::exception& error) {
+        throw JsonError(reader.Path() + ": " + error.what());
+    }
+}
+
+template <class T>
+T FromJson(const Json& json, JsonRules rules = JsonRules::Lenient) {
+    T value{};
+    FromJson(json, value, rules);
+    return value;
+}
+
+}  // namespace Engine
