@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cctype>
 #include <functional>
 
 #include "data/config/cinema_rows.h"
@@ -67,8 +68,12 @@ public:
     Tables(const Tables&) = delete;
     Tables& operator=(const Tables&) = delete;
 
-    // "TbFacilitesB" lies in "idlegame_tbfacilites_b".
-    static std::string FileName(std::string_view table);
+    // TbMovies lies in "idlegame_tbmovies".
+    static std::string FileName(std::string_view table) {
+        std::string name = "idlegame_";
+        for (const char letter : table) name += static_cast<char>(std::tolower(letter));
+        return table.ends_with('B') ? name.insert(name.size() - 1, "_") : name;
+    }
     void ResolveRef();
 
     IdleGame::TbRandomName TbRandomName;

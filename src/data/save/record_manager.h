@@ -1,11 +1,10 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "data/save/record_data.h"
-#include "framework/core/singleton.h"
+#include "framework/singleton.h"
 
 namespace PellixQuenby {
 
@@ -26,6 +25,8 @@ public:
     void Init();
     bool Initted() const { return initted; }
     Source Load();
+    // True from a load that found the save unreadable until the player has been told. Start-up waits for that.
+    bool HasRecoveryNotice() const { return !recoveryNotice.empty(); }
     // Does nothing before Init, during the start tutorial and while a restart is pending.
     void Save();
     void CheckGameVriefInformation();
@@ -52,9 +53,7 @@ public:
 private:
     static constexpr float kUploadInterval = 60;
 
-    Source LoadStored(const std::string& text);
-    Source LoadLegacy(const std::filesystem::path& path);
-    Source Recover();
+    Source Recover(const std::string& unreadable);
     void Upload(const std::string& recordText);
     void ShowRecoveryNotice();
 
@@ -66,7 +65,7 @@ private:
     bool waitingForRestart = false;
     bool isMirrorSuspended = false;
     float timerCloudSave = kUploadInterval;
-    // The term that tells the player what became of an unreadable save, until it is shown.
+    // The term that tells the player what became of an unreadable save.
     std::string recoveryNotice;
 };
 

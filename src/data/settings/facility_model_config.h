@@ -5,7 +5,7 @@
 
 #include "engine/core/fields.h"
 #include "engine/core/math.h"
-#include "framework/core/singleton.h"
+#include "framework/singleton.h"
 
 namespace PellixQuenby {
 

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "data/save/record_data.h"
+
+// The save as text, and the places where that text is kept.
+namespace PellixQuenby::IOUtils {
+
+std::string SerializeObject(const RecordData& record);
+std::string SerializeObject(const RecordData::GameBriefInformation& brief);
+std::string SerializeObject(const OrderedMap<std::string, int>& counters);
+
+// These read untrusted text: they answer none, with a warning, for one that is no such thing.
+// A record comes back with whatever the tables do not know taken out of it.
+std::shared_ptr<RecordData> DeserializeRecord(std::string_view text);
+std::optional<RecordData::GameBriefInformation> DeserializeBrief(std::string_view text);
+
+// False when the store could not be written, so that its previous text stands. A debug build leaves a readable copy.
+bool SaveDataViaStore(const std::string& key, const std::string& text);
+std::optional<std::string> ReadDataViaStore(const std::string& key);
+
+void SaveData(const std::filesystem::path& path, std::string_view text);
+std::string ReadData(const std::filesystem::path& path);
+bool IsFileExists(const std::filesystem::path& path);
+// The text within an old save file; empty when it is not one.
+std::string RijndaelDecrypt(std::string_view base64);
+
+}  // namespace PellixQuenby::IOUtils
