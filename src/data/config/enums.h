@@ -20,7 +20,7 @@ NAMED_ENUM(DistrictType,
 // The thousands tell the kind of building, and each building begins with its main body.
 NAMED_ENUM(FacilityType,
     None = 0,
-    OfficeMainBody = 1001,,
+    OfficeMainBody = 1001,
     PlazaMainBody = 2001, PlazaCinemaSign, PlazaGiantScreenAd, PlazaMovieViewingRaffle, PlazaMovieCharacterStatue,
     PlazaCouponDistribution, PlazaBusStop, PlazaParkingLot, PlazaSubwayExit,
     TicketOfficeMainBody = 3001, TicketOfficeTicketSeller, TicketOfficeTicketCounter,

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "data/save/record_data.h"
-#include "framework/singleton.h"
+#include "framework/core/singleton.h"
 
 namespace PellixQuenby {
 
@@ -35,8 +35,6 @@ public:
     // At login, with the cloud's brief and then its record. Each settles the start-up or leads on to the next step.
     static void OnGetUserData(const std::string& brief);
     static void OnOpenCloudSaveChoose(const std::string& cloud);
-    // The cloud copy could not be fetched and may be further ahead, so saves leave it alone for the rest of the run.
-    void SuspendCloudMirror() { isMirrorSuspended = true; }
 
     void SetCloudSaveContent();
     // The player's own upload, allowed once a minute.
@@ -63,7 +61,6 @@ private:
     bool isPause = false;
     bool skipFrame = false;
     bool waitingForRestart = false;
-    bool isMirrorSuspended = false;
     float timerCloudSave = kUploadInterval;
     // The term that tells the player what became of an unreadable save.
     std::string recoveryNotice;

@@ -8,7 +8,7 @@
 
 namespace PellixQuenby {
 
-// Which clip plays for what, from content/settings/AudioConfig.xml.
+// Which clip plays for what, from content/settings/audio_config.xml.
 class AudioConfig : public ScriptableObjectSingleton<AudioConfig> {
 public:
     // Empty when there is no music.

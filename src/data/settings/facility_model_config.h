@@ -5,7 +5,7 @@
 
 #include "engine/core/fields.h"
 #include "engine/core/math.h"
-#include "framework/singleton.h"
+#include "framework/core/singleton.h"
 
 namespace PellixQuenby {
 

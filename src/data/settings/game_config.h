@@ -18,7 +18,7 @@ struct InitUnlockMovieData {
     FIELDS(MovieId, ScreeningRoomIndex, Clock);
 };
 
-// The game's tuning values, from content/settings/GameConfig.xml.
+// The game's tuning values, from content/settings/game_config.xml.
 class GameConfig : public ScriptableObjectSingleton<GameConfig> {
 public:
     using UnlockedMovie = PellixQuenby::InitUnlockMovieData;

@@ -10,7 +10,7 @@
 
 namespace PellixQuenby {
 
-// The shop's prices, timers and allowances, from content/settings/PellixStoreConfig.xml.
+// The shop's prices, timers and allowances, from content/settings/store_config.xml.
 class PellixStoreConfig : public ScriptableObjectSingleton<PellixStoreConfig> {
 public:
     using KeyType = PellixQuenby::KeyType;

@@ -20,7 +20,7 @@ struct FacilityPropertyData {
     FIELDS(facilityDataType, Icon, NameIDT, RichTextIcon);
 };
 
-// The pages, and the colours and sprites that code chooses between, from content/settings/UIConfig.xml.
+// The pages, and the colours and sprites that code chooses between, from content/settings/ui_config.xml.
 class UIConfig : public ScriptableObjectSingleton<UIConfig> {
 public:
     const FacilityPropertyData* GetFacilityPropertyData(FacilityDataType type) const;

@@ -16,7 +16,9 @@ public:
     std::string SceneName = "Game";
     Vec2 ReferenceResolution{720, 1280};
     bool IsScreenShotMode = false;
-    FIELDS(Debug, Language, SceneName, ReferenceResolution, IsScreenShotMode);
+    // The key of the encrypted save file that early versions wrote.
+    std::string LegacySaveKey;
+    FIELDS(Debug, Language, SceneName, ReferenceResolution, IsScreenShotMode, LegacySaveKey);
 };
 
 // The debug build's log.
