@@ -19,7 +19,7 @@ int GameConfig::GetAccBuildAdTime(int costTime) const {
 }
 
 int GameConfig::GetActivityArtIndex(int seasonId) const {
-    for (const Vec2i entry : ActivitySeasonArtIndexDic)
+    for (const Vec2i& entry : ActivitySeasonArtIndexDic)
         if (entry.x == seasonId) return entry.y;
     return 1;
 }
