@@ -1,12 +1,14 @@
 #include "framework/core/quenby_manager.h"
 
+#include "data/config/table_manager.h"
 #include "framework/core/time_manager.h"
 
 namespace PellixQuenby {
 
 void QuenbyManager::PreInit() {
     TimeManager::Instance()->Init();
-    // TODO(#4): language, audio, tweens (40, 5, 0), tables, debug console.
+    Cfg::IdleGame::TableManager::Init();
+    // TODO(#4): language, audio, tweens (40, 5, 0), debug console.
 }
 
 void QuenbyManager::PostInit() {

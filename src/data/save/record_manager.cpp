@@ -1,0 +1,213 @@
+#include "data/save/record_manager.h"
+
+#include "data/settings/ui_config.h"
+#include "data/storage/io_utils.h"
+#include "engine/core/device.h"
+#include "engine/storage/storage.h"
+#include "engine/text/format.h"
+#include "engine/time/time.h"
+#include "framework/core/build_config.h"
+#include "framework/language/loc.h"
+#include "framework/ui/ui_manager.h"
+#include "simulation/districts/districts_manager.h"
+#include "simulation/game/game_manager.h"
+#include "simulation/movies/movies_manager.h"
+#include "simulation/screening_rooms/screening_rooms_manager.h"
+#include "store/account/play_fab_manager.h"
+#include "store/app/app_manager.h"
+#include "tutorial/novice_manager.h"
+
+namespace PellixQuenby {
+namespace {
+
+using namespace Pellix;
+
+constexpr const char* kCloudRecordKey = "PlayerData";
+constexpr const char* kCloudBriefKey = "BriefInformation";
+constexpr const char* kCloudAnalyticsKey = "AppAnalytics";
+constexpr const char* kSadSprite = "haoping_th_1";
+constexpr const char* kHappySprite = "haoping_th_2";
+
+// Income can be worked out only once a cinema's districts and screening rooms are set up.
+bool HasIncomeFigures() {
+    const auto districts = PellixDistrictsManager::Current;
+    const auto rooms = PellixScreeningRoomsManager::Current;
+    return districts && districts->isInitted && rooms && !rooms->ScreeningRoomInfos.empty();
+}
+
+int64_t ToWholeCash(float cash) {
+    constexpr float kLargest = 9e18f;
+    return cash > 0 ? static_cast<int64_t>(std::min(cash, kLargest)) : 0;
+}
+
+bool IsCloudAhead(const RecordData::GameBriefInformation& cloud, const RecordData& local) {
+    if (cloud.MaxUnlockedGameLevelID != local.maxUnlockedGameLevelID)
+        return cloud.MaxUnlockedGameLevelID > local.maxUnlockedGameLevelID;
+    if (!local.GameLevelRecord) return true;
+    const GameLevelRecordData* cinema = local.GameLevelRecord->Find(local.maxUnlockedGameLevelID);
+    return cloud.MaxNormalTaskIndex > (cinema ? cinema->MaxNormalTaskIndex : 0);
+}
+
+// Under the first free key, so that a second mishap does not overwrite the first.
+void KeepUnreadable(const std::string& text) {
+    KeyValueStore& store = Storage::SaveStore();
+    std::string key = PellixRecordManager::kUnreadableKey;
+    for (int number = 2; store.Has(key) && store.Get(key) != text; ++number)
+        key = Format("{0}.{1}", PellixRecordManager::kUnreadableKey, number);
+    store.Set(key, text);
+}
+
+void SettleStartUp() { PellixGameManager::Instance()->initOver = true; }
+
+void Tell(const std::string& text, const char* sprite, Callback<bool> onClosed = {}) {
+    PellixUIManager::CommonPopSingle(text, std::move(onClosed), "", UIConfig::Instance()->GetSpriteByName(sprite));
+}
+
+}  // namespace
+
+void PellixRecordManager::Init() {
+    const bool isNew = Load() == Source::New;
+    data->Init(isNew);
+    initted = true;
+    ResetUploadTimerAvailable();
+    if (HasRecoveryNotice()) ShowRecoveryNotice();
+}
+
+PellixRecordManager::Source PellixRecordManager::Load() {
+    if (const std::optional<std::string> stored = IOUtils::ReadDataViaStore(kSaveKey)) {
+        data = IOUtils::DeserializeRecord(*stored);
+        if (!data) return Recover(*stored);
+        Storage::SaveStore().Set(kBackupKey, *stored);
+        return Source::Store;
+    }
+
+    const bool wasDamaged = Storage::SaveStore().WasDamaged();
+    const std::filesystem::path legacyFile = Device::Current().dataFolder / "Save" / kSaveKey;
+    if (IOUtils::IsFileExists(legacyFile)) {
+        const std::string encrypted = IOUtils::ReadData(legacyFile);
+        data = IOUtils::DeserializeRecord(IOUtils::RijndaelDecrypt(encrypted));
+        if (!data) return Recover(encrypted);
+        if (wasDamaged) recoveryNotice = "Save_Txt_Restored";
+        return Source::LegacyFile;
+    }
+
+    if (wasDamaged) recoveryNotice = "Save_Txt_Unreadable";
+    data = std::make_shared<RecordData>(RecordData::kCurrentVersion);
+    return Source::New;
+}
+
+PellixRecordManager::Source PellixRecordManager::Recover(const std::string& unreadable) {
+    KeepUnreadable(unreadable);
+    const std::optional<std::string> backup = IOUtils::ReadDataViaStore(kBackupKey);
+    data = backup ? IOUtils::DeserializeRecord(*backup) : nullptr;
+    recoveryNotice = data ? "Save_Txt_Restored" : "Save_Txt_Unreadable";
+    if (data) return Source::Store;
+    data = std::make_shared<RecordData>(RecordData::kCurrentVersion);
+    return Source::New;
+}
+
+void PellixRecordManager::ShowRecoveryNotice() {
+    Tell(Loc::GetText(recoveryNotice), kSadSprite, {this, [this](bool) { recoveryNotice.clear(); }});
+}
+
+void PellixRecordManager::Save() {
+    if (!initted || PellixNoviceManager::IsStartNoviceNotComplete() || waitingForRestart) return;
+    CheckGameVriefInformation();
+    CheckGameStatistics();
+    const std::string text = IOUtils::SerializeObject(*data);
+    if (!IOUtils::SaveDataViaStore(kSaveKey, text)) return;
+    // A cloud copy that could not be fetched may be further ahead, and is not overwritten unasked.
+    if (!PellixPlayFabManager::Instance()->HasReadFailed()) Upload(text);
+}
+
+void PellixRecordManager::CheckGameVriefInformation() {
+    RecordData::GameBriefInformation brief = data->gameBriefInformation.value_or(RecordData::GameBriefInformation{});
+    brief.MaxUnlockedGameLevelID = data->maxUnlockedGameLevelID;
+    brief.MaxNormalTaskIndex = data->GetGameLevelRecordData(data->maxUnlockedGameLevelID).MaxNormalTaskIndex;
+    brief.Diamond = data->diamond;
+    brief.LastSaveTime = DateTime::Now();
+    brief.isDebug = BuildConfig::IsDebug();
+    if (HasIncomeFigures()) {
+        brief.DailyIncome = ToWholeCash(PellixDistrictsManager::Current->GetTotalProfitPerDay());
+        brief.MoviesCount = Count(PellixMoviesManager::Instance()->UnlockedMovieIds);
+    }
+    data->gameBriefInformation = brief;
+}
+
+void PellixRecordManager::CheckGameStatistics() {
+    if (!HasIncomeFigures()) return;
+    const PellixDistrictsManager& cinema = *PellixDistrictsManager::Current;
+    data->lastSaveInfo = std::make_shared<StatisticsRecordData>(StatisticsRecordData{
+        .SaveTime = DateTime::Now(),
+        .ScreeningRoomIncomesChange = ToWholeCash(cinema.GetTotalScreeningRoomProfitPerDay()),
+        .SaleIncomesChange = ToWholeCash(cinema.GetTotalSalesIncomePerDay()),
+        .TipsIncomesChange = ToWholeCash(cinema.GetTotalTipsPerDay()),
+        .TotalIncomes = ToWholeCash(cinema.GetTotalProfitPerDay()),
+    });
+}
+
+void PellixRecordManager::OnGetUserData(const std::string& brief) {
+    const std::optional<RecordData::GameBriefInformation> cloud = IOUtils::DeserializeBrief(brief);
+    if (!cloud || !data || !IsCloudAhead(*cloud, *data)) return SettleStartUp();
+    PellixPlayFabManager::Instance()->GetUserDataRequest(kCloudRecordKey, {Instance().Get(), &OnOpenCloudSaveChoose});
+}
+
+void PellixRecordManager::OnOpenCloudSaveChoose(const std::string& cloud) {
+    const std::shared_ptr<RecordData> record = IOUtils::DeserializeRecord(cloud);
+    if (!record) return SettleStartUp();
+    record->isSocialLogined = true;
+    AppManager::cachedStorage = record;
+    PellixGameManager::Instance()->isShowChoose = true;
+    PellixUIManager::Open(UIConfig::Instance()->CloudSaveChoosePage);
+}
+
+void PellixRecordManager::SetCloudSaveContent() {
+    if (const std::optional<std::string> stored = IOUtils::ReadDataViaStore(kSaveKey)) Upload(*stored);
+}
+
+void PellixRecordManager::Upload(const std::string& recordText) {
+    const auto backend = PellixPlayFabManager::Instance();
+    backend->UpdateUserDataRequest(kCloudRecordKey, recordText);
+    if (data->gameBriefInformation)
+        backend->UpdateUserDataRequest(kCloudBriefKey, IOUtils::SerializeObject(*data->gameBriefInformation));
+    backend->UpdateUserDataRequest(kCloudAnalyticsKey, IOUtils::SerializeObject(data->analytics));
+}
+
+bool PellixRecordManager::UploadCloudSave() {
+    if (timerCloudSave < kUploadInterval) return false;
+    timerCloudSave = 0;
+    SetCloudSaveContent();
+    return true;
+}
+
+void PellixRecordManager::UploadCloudSuccess(const std::string&) {
+    Tell(Loc::GetText("Save_Txt_Succeeded"), kHappySprite);
+}
+
+void PellixRecordManager::UploadCloudFailed(const std::string& message) {
+    ResetUploadTimerAvailable();
+    Tell(message == "cannotCloudSave" ? Loc::GetText("Save_Txt_Failed2")
+                                      : Loc::GetModelText("Save_Txt_Failed3", message),
+         kSadSprite);
+}
+
+bool PellixRecordManager::SaveCloudContent(const std::string& dataJson) {
+    if (!IOUtils::DeserializeRecord(dataJson) || !IOUtils::SaveDataViaStore(kSaveKey, dataJson)) return false;
+    waitingForRestart = true;
+    PellixPlayFabManager::Instance()->UpdateUserDataRequest(kCloudRecordKey, dataJson);
+    return true;
+}
+
+void PellixRecordManager::OnUpdate() {
+    if (!initted) return;
+    // The first frame after a pause is as long as the pause was.
+    if (!isPause && !std::exchange(skipFrame, false)) data->onlineTime += Time::UnscaledDelta();
+    timerCloudSave += Time::UnscaledDelta();
+}
+
+void PellixRecordManager::OnPause(bool paused) {
+    isPause = paused;
+    if (!paused) skipFrame = true;
+}
+
+}  // namespace PellixQuenby

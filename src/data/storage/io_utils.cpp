@@ -1,0 +1,79 @@
+#include "data/storage/io_utils.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "data/storage/record_repair.h"
+#include "engine/core/device.h"
+#include "engine/core/log.h"
+#include "engine/storage/cipher.h"
+#include "engine/storage/storage.h"
+#include "engine/text/json_fields.h"
+#include "framework/core/build_config.h"
+
+namespace PellixQuenby::IOUtils {
+namespace {
+
+template <class T>
+bool ReadObject(std::string_view text, T& object, const std::string& what) {
+    try {
+        const Json json = Json::Parse(text);
+        if (!json.IsObject()) throw JsonError("expected an object");
+        FromJson(json, object);
+        return true;
+    } catch (const JsonError& error) {
+        Log::Warning(what + " cannot be read: " + RepairUtf8(error.what()));
+        return false;
+    }
+}
+
+}  // namespace
+
+std::string SerializeObject(const RecordData& record) { return ToJson(record).Dump(); }
+std::string SerializeObject(const RecordData::GameBriefInformation& brief) { return ToJson(brief).Dump(); }
+std::string SerializeObject(const OrderedMap<std::string, int>& counters) { return ToJson(counters).Dump(); }
+
+std::shared_ptr<RecordData> DeserializeRecord(std::string_view text) {
+    // A text that does not name its version is of the first.
+    auto record = std::make_shared<RecordData>(0);
+    if (!ReadObject(text, *record, "A save")) return nullptr;
+    RepairRecord(*record);
+    return record;
+}
+
+std::optional<RecordData::GameBriefInformation> DeserializeBrief(std::string_view text) {
+    RecordData::GameBriefInformation brief;
+    return ReadObject(text, brief, "A save's summary") ? std::optional(brief) : std::nullopt;
+}
+
+bool SaveDataViaStore(const std::string& key, const std::string& text) {
+    if (!Storage::SaveStore().Set(key, text)) return false;
+    const std::filesystem::path& folder = Device::Current().dataFolder;
+    if (BuildConfig::IsDebug() && !folder.empty()) SaveData(folder / (key + ".json"), text);
+    MLog::Log("IOUtils", " SaveDataViaStore --- key:" + key + " ");
+    return true;
+}
+
+std::optional<std::string> ReadDataViaStore(const std::string& key) { return Storage::SaveStore().Get(key); }
+
+void SaveData(const std::filesystem::path& path, std::string_view text) {
+    if (!(std::ofstream(path, std::ios::binary) << text << std::flush)) Log::Warning("Cannot write " + path.string());
+}
+
+std::string ReadData(const std::filesystem::path& path) {
+    std::ostringstream text;
+    text << std::ifstream(path, std::ios::binary).rdbuf();
+    return std::move(text).str();
+}
+
+bool IsFileExists(const std::filesystem::path& path) {
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(path, ignored);
+}
+
+std::string RijndaelDecrypt(std::string_view base64) {
+    const std::optional<std::string> ciphertext = DecodeBase64(base64);
+    return ciphertext ? DecryptAesEcb(*ciphertext, BuildConfig::Instance()->LegacySaveKey).value_or("") : "";
+}
+
+}  // namespace PellixQuenby::IOUtils
