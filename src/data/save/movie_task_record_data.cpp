@@ -7,12 +7,10 @@
 #include "data/settings/game_config.h"
 #include "engine/core/random.h"
 #include "framework/core/time_manager.h"
-#include "simulation/movies/movies_manager.h"
 
 namespace PellixQuenby {
 namespace {
 
-using Pellix::PellixMoviesManager;
 using Difficulty = PellixQuenby::MovieTaskDifficulty;
 
 constexpr int kGuideSlotCount = 3;
@@ -28,7 +26,7 @@ double SecondsLeft(double& startTime, double duration) {
 
 MovieTaskSlotInfo SlotLike(int movieId) {
     return {.movieQualityType = static_cast<MovieQualityType>(TableManager::TbMovies().GetById(movieId).QualityId),
-            .movieLevel = PellixMoviesManager::GetMovieRecordData(movieId)->Level};
+            .movieLevel = PellixRecordManager::Data()->MovieRecordData[movieId].Level};
 }
 
 // Makes the slot harder, and answers whether that settles the task's difficulty.
@@ -45,7 +43,7 @@ bool Raise(MovieTaskSlotInfo& slot, Difficulty difficulty) {
 
 bool IsReady(const MovieTaskSlotInfo& slot) {
     if (!TableManager::TbMovies().GetOrDefault(slot.movieId)) return false;
-    return !slot.isFixed || PellixMoviesManager::GetMovieRecordData(slot.movieId)->IsUnlocked;
+    return !slot.isFixed || PellixRecordManager::Data()->MovieRecordData[slot.movieId].IsUnlocked;
 }
 
 }  // namespace
@@ -73,7 +71,7 @@ void MovieTaskRecordData::ResetSlotInfos() {
         {S, row->SRange}, {A, row->ARange}, {B, row->BRange}, {C, row->CRange}};
     bool raised = false;
     for (const auto& [quality, range] : ranges) {
-        const std::vector<int> owned = PellixMoviesManager::Instance()->GetTargetQuailtyMovies(ToInt(quality));
+        const std::vector<int> owned = {};
         const int left = row->Slot - Count(slotInfos);
         if (left >= 1 && range.size() == 2 && !owned.empty())
             raised = AddSlotInfos(raised, std::min(getRandomValue(range), left), owned);
@@ -138,3 +136,4 @@ int MovieTaskRecordData::GetFirstUnreadySlotIndex() const {
 }
 
 }  // namespace PellixQuenby
+// TODO(#5): restore the calls into the simulation and the store, once they are there.
