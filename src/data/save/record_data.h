@@ -10,26 +10,27 @@
 
 namespace PellixQuenby {
 
+// Enough to tell at login whether the cloud copy is further ahead.
+struct GameBriefInformation {
+    int MaxUnlockedGameLevelID = 0;
+    int MaxNormalTaskIndex = 0;
+    int Diamond = 0;
+    int64_t DailyIncome = 0;
+    int MoviesCount = 0;
+    DateTime LastSaveTime;
+    bool isDebug = false;
+    int TestIndex = 0;
+    FIELDS(MaxUnlockedGameLevelID, MaxNormalTaskIndex, Diamond, DailyIncome, MoviesCount, LastSaveTime, isDebug,
+           TestIndex);
+};
+
 // Everything that outlives a run. The fields' names and order are the save's format, so even unused ones stay.
 // Lookups create what is missing, and what they return stays where it is. Nothing here saves, and spending is not
 // checked: both are up to the caller.
 class RecordData {
 public:
     using GameLevelRecordData = PellixQuenby::GameLevelRecordData;
-
-    // Enough to tell at login whether the cloud copy is further ahead.
-    struct GameBriefInformation {
-        int MaxUnlockedGameLevelID = 0;
-        int MaxNormalTaskIndex = 0;
-        int Diamond = 0;
-        int64_t DailyIncome = 0;
-        int MoviesCount = 0;
-        DateTime LastSaveTime;
-        bool isDebug = false;
-        int TestIndex = 0;
-        FIELDS(MaxUnlockedGameLevelID, MaxNormalTaskIndex, Diamond, DailyIncome, MoviesCount, LastSaveTime, isDebug,
-               TestIndex);
-    };
+    using GameBriefInformation = PellixQuenby::GameBriefInformation;
 
     static constexpr int kCurrentVersion = 1;
     static constexpr int kCurrencyMax = 1'000'000'000;
