@@ -13,6 +13,9 @@ namespace Services {
 using PropertyValue = std::variant<std::string, int, float, double, bool>;
 using Properties = std::vector<std::pair<std::string, PropertyValue>>;
 
+std::string ToJson(const PropertyValue& value);
+std::string ToJson(const Properties& properties);
+
 // Named events with typed parameters. It accepts events before its dependency check has ended.
 class EventAnalytics {
 public:

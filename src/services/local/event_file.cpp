@@ -1,38 +1,14 @@
 #include "services/local/event_file.h"
 
-#include <fmt/format.h>
-#include <nlohmann/json.hpp>
-
-#include <cmath>
 #include <fstream>
 
 namespace Services {
-namespace {
-
-std::string ToJson(const std::string& text) {
-    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
-template <class Number>
-    requires std::is_arithmetic_v<Number>
-std::string ToJson(Number number) {
-    return std::isfinite(static_cast<double>(number)) ? fmt::to_string(number) : "null";
-}
-
-}  // namespace
 
 EventFile::EventFile(const std::filesystem::path& folder, const std::string& name)
     : path(folder.empty() ? folder : folder / (name + ".jsonl")) {}
 
 void EventFile::Add(const std::string& event, const Properties& properties) {
-    if (path.empty()) return;
-    unwritten += R"({"event":)" + ToJson(event) + R"(,"properties":{)";
-    const char* separator = "";
-    for (const auto& [key, value] : properties) {
-        unwritten += std::exchange(separator, ",") + ToJson(key) + ':';
-        unwritten += std::visit([](const auto& held) { return ToJson(held); }, value);
-    }
-    unwritten += "}}\n";
+    if (!path.empty()) unwritten += R"({"event":)" + ToJson(event) + R"(,"properties":)" + ToJson(properties) + "}\n";
 }
 
 void EventFile::Flush() {
