@@ -27,12 +27,13 @@ public:
     int BundleVersionCode = 100;
     std::string StoreAppId;
     std::string AppName = "MyGame";
+    std::string CompanyName;
     std::string ProtocolURL, PrivacyURL, GDPRMail;
     std::string QQ = "联系我", Discord = "联系我";
     std::string SocialAppId, AttributionAppId, AppKey;
     std::vector<IAPInfo> IAPInfos;
-    FIELDS(packageName, Version, BundleVersionCode, StoreAppId, AppName, ProtocolURL, PrivacyURL, GDPRMail, QQ, Discord,
-           SocialAppId, AttributionAppId, AppKey, IAPInfos);
+    FIELDS(packageName, Version, BundleVersionCode, StoreAppId, AppName, CompanyName, ProtocolURL, PrivacyURL, GDPRMail,
+           QQ, Discord, SocialAppId, AttributionAppId, AppKey, IAPInfos);
 
 private:
     IAPInfo Find(std::string IAPInfo::* key, std::string_view value) const {

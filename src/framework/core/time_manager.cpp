@@ -1,12 +1,33 @@
 #include "framework/core/time_manager.h"
 
+#include "engine/storage/storage.h"
+#include "engine/text/format.h"
 #include "engine/time/time.h"
+#include "framework/core/build_config.h"
+#include "framework/debug/debug_gui.h"
+#include "framework/debug/gm_manager.h"
+#include "store/analytics/analytics_manager.h"
 
 namespace PellixQuenby {
+namespace {
+
+void RegisterGMHelper() {
+    DebugGui::Space(10);
+    DebugGui::Label("TimeScale:  " + ToString(Time::Scale()));
+    DebugGui::Space(5);
+    if (DebugGui::Button("加速 x1.25")) TimeManager::SpeedUp(1.25f);
+    DebugGui::Space(5);
+    if (DebugGui::Button("减速 /1.25")) TimeManager::SlowDown(0.8f);
+    DebugGui::Space(5);
+    if (DebugGui::Button("重置速度")) TimeManager::ResetSpeed();
+    DebugGui::Space(10);
+}
+
+}  // namespace
 
 void TimeManager::Init() {
     TimeScale = 1;
-    // TODO(#4): the debug console's speed rows.
+    if (BuildConfig::IsDebug()) GMManager::OnDrawInstruct.Add(&RegisterGMHelper);
     SetTimeStartUp(static_cast<double>(GetTimeStampNow()));
 }
 
@@ -40,7 +61,8 @@ void TimeManager::OnUpdate() {
 }
 
 void TimeManager::OnQuit() {
-    // TODO(#6): flush the preferences and send "logout_account".
+    Preferences::Flush();
+    Pellix::AnalyticsManager::ThinkingTrackDic("logout_account", {});
 }
 
 }  // namespace PellixQuenby
