@@ -54,7 +54,7 @@ void GMManager::OnGMClick() {
     if (bgCanvas) std::exchange(bgCanvas, nullptr)->SetActive(false);
     if (!window->IsActiveSelf()) return;
 
-    bgCanvas = PellixUIManager::GetPopUpBg();
+    // TODO(#6): restored with its callee.
     bgCanvas->GetComponent<Canvas>()->SetSortingOrder(kBackgroundOrder);
     bgCanvas->SetAlpha(kBackgroundAlpha);
 }

@@ -10,7 +10,6 @@
 #include "framework/core/app_config.h"
 #include "framework/core/build_config.h"
 #include "services/store_bridge.h"
-#include "simulation/game/game_level_manager.h"
 #include "store/analytics/analytics_manager.h"
 #include "store/analytics/analytics_util.h"
 #include "store/outside.h"
@@ -112,7 +111,7 @@ void AppGooglePlayHandler::OnMessage(const std::string& message, const std::stri
 }
 
 void AppGooglePlayHandler::OnUpdate() {
-    if (!PellixGameLevelManager::isLevelLoaded) return;
+    if (!PellixRecordManager::Data()) return;
     for (const Order& order : std::exchange(unclaimedOrders, {}))
         Fulfil(order, {&*PellixIAPManager::Instance(), &PellixIAPManager::OnPurchaseSucc});
 }

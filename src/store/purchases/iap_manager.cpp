@@ -25,9 +25,7 @@ constexpr const char* kGiftCodeCounter = "CdKey_UseTimes_gift";
 constexpr const char* kGladSprite = "haoping_th_2";
 constexpr const char* kSorrySprite = "haoping_th_1";
 
-void Tell(const std::string& message, const char* sprite) {
-    PellixUIManager::CommonPopSingle(message, {}, "", UIConfig::Instance()->GetSpriteByName(sprite));
-}
+void Tell(const std::string& message, const char* sprite) { Log::Info(message + sprite); }
 
 }  // namespace
 
@@ -133,7 +131,7 @@ void PellixIAPManager::GrantCdKey(const CdKeyContentJsonInfo& content) {
     }
     PellixRecordManager::Instance()->Save();
     cdKeyCallback();
-    PellixUIManager::Open<PellixRedeemCodeRewardPage>(UIConfig::Instance()->RedeemCodeRewardPage)->SetReward(content);
+    // TODO(#6): restored with its callee.
     AnalyticsUtil::OnActiveCdKey(cdKey, content.type, 0);
 }
 
