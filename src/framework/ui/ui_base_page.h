@@ -10,6 +10,8 @@ class Animator;
 
 namespace PellixQuenby {
 
+class TweenCase;
+
 // The base of every page and pop-up: one way to open and to close, with input off while the page animates.
 // Open a page through PellixUIManager; it closes itself with OnClose. A closed page is only deactivated.
 class PellixUIBasePage : public Component {
@@ -66,6 +68,7 @@ private:
     Ref<Canvas> canvas;
     Ref<CanvasGroup> canvasGroup, popUpBg;
     Ref<Animator> animator;
+    std::shared_ptr<TweenCase> backgroundFade;
     Callback<> backAction;
     RealTimeWait waitForSecondsRealtime{kAnimationSeconds};
     bool isClosing = false;

@@ -1,0 +1,40 @@
+#include "app/game.h"
+
+#include "engine/assets/node_pack.h"
+#include "engine/assets/resources.h"
+#include "engine/core/device.h"
+#include "engine/core/random.h"
+#include "engine/scene/loop.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/storage.h"
+#include "platform/storage/sqlite_store.h"
+
+using namespace Engine;
+
+namespace App {
+namespace {
+
+const std::string kFirstScene = "Loading";
+
+}  // namespace
+
+Game::Game(uint64_t seed) : lock(Device::Current().dataFolder) {
+    Resources::Mount(ContentFolder());
+    if (!Resources::FindFile(NodePack::kFileName))
+        throw ContentError("the content file " + (ContentFolder() / NodePack::kFileName).string() + " is missing");
+    Platform::SqliteStore::InstallIn(Device::Current().dataFolder);
+    Random::Seed(seed);
+}
+
+Game::~Game() {
+    Loop::Quit();
+    Preferences::Flush();
+}
+
+void Game::Start() { Scenes::LoadNow(kFirstScene); }
+
+std::filesystem::path Game::ContentFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "share" / "matinee";
+}
+
+}  // namespace App

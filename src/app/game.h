@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+#include "platform/folder_lock.h"
+
+namespace App {
+
+// One run of the game on the installed Device, for the window and the playtest driver alike. A process holds one.
+class Game {
+public:
+    // Takes the device's data folder and finds the content. Throws, with a message for the player, when it cannot.
+    explicit Game(uint64_t seed);
+    // Quits properly.
+    ~Game();
+
+    // Loads the first scene. From here on, Loop::Step runs the game.
+    void Start();
+
+    // share/matinee, beside the folder that the program is in.
+    static std::filesystem::path ContentFolder();
+
+private:
+    Platform::FolderLock lock;
+};
+
+}  // namespace App

@@ -1,0 +1,24 @@
+#include "platform/folder_lock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstring>
+
+namespace Platform {
+
+FolderLock::FolderLock(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    file = open((folder / "lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (file < 0)
+        throw std::runtime_error("the data folder " + folder.string() + " cannot be written: " + std::strerror(errno));
+    if (flock(file, LOCK_EX | LOCK_NB) == 0) return;
+    close(file);
+    throw std::runtime_error("another copy of the game is running on the data folder " + folder.string());
+}
+
+FolderLock::~FolderLock() { close(file); }
+
+}  // namespace Platform

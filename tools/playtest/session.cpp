@@ -1,0 +1,130 @@
+#include "playtest/session.h"
+
+#include <cstdlib>
+#include <ctime>
+
+#include "app/game.h"
+#include "engine/core/fields.h"
+#include "engine/input/input.h"
+#include "engine/scene/loop.h"
+#include "engine/time/date_time.h"
+#include "playtest/command.h"
+
+using namespace Engine;
+
+namespace Playtest {
+
+// A simulated device in the zone that TZ names.
+class Session::Machine final : public Device {
+public:
+    explicit Machine(const Options& options) {
+        tzset();
+        Install(this);
+        screenSize = options.size;
+        language = options.language;
+        dataFolder = options.data;
+        isDebugBuild = options.debug;
+        unixTicks = DateTime::Parse(options.now).ToUnixTicks();
+    }
+    ~Machine() override { Install(nullptr); }
+
+    int UtcOffset(int64_t unixSeconds) const override {
+        const std::time_t moment = unixSeconds;
+        std::tm local{};
+        return localtime_r(&moment, &local) ? static_cast<int>(local.tm_gmtoff) : 0;
+    }
+};
+
+std::filesystem::path MakeTemporaryFolder() {
+    std::string pattern = std::filesystem::temp_directory_path() / "matinee-playtest-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw Failure("cannot make a temporary folder");
+    return pattern;
+}
+
+Session::Session(Options given) : options(std::move(given)), ownsDataFolder(options.data.empty()) {
+    if (ownsDataFolder) options.data = MakeTemporaryFolder();
+    Log::OnMessage().Add(this, &Session::OnLog);
+    if (options.debug) Log::SetPrintLevel(Log::Severity::Info);
+    machine = std::make_unique<Machine>(options);
+    game = std::make_unique<App::Game>(options.seed);
+    BeforeStart::RunAll(*this);
+    game->Start();
+}
+
+Session::~Session() {
+    game.reset();
+    if (std::error_code ignored; ownsDataFolder) std::filesystem::remove_all(options.data, ignored);
+}
+
+void Session::Quit() {
+    game.reset();
+    ThrowIfFaulted();
+}
+
+std::string Session::Run(std::string_view script) {
+    const size_t first = reports.size();
+    for (const std::string_view line : SplitList(script, '\n')) {
+        Command::Run(*this, line);
+        ThrowIfFaulted();
+    }
+    const std::string reported = reports.substr(first);
+    reports.resize(first);
+    return reported;
+}
+
+void Session::Frame() {
+    if (machine->isQuitting) throw Failure("the game has quit");
+    onFrame();
+    machine->Advance(options.step);
+    Loop::Step(options.step);
+    ThrowIfFaulted();
+}
+
+void Session::Wait(double seconds) {
+    for (int frames = RoundToInt(seconds / options.step); frames > 0; --frames) Frame();
+}
+
+bool Session::RunUntil(const std::function<bool()>& condition, double seconds) {
+    for (int frames = RoundToInt(seconds / options.step); !condition(); --frames) {
+        if (frames <= 0) return false;
+        Frame();
+    }
+    return true;
+}
+
+void Session::Tap(Vec2 point) {
+    Input::FeedDown(0, point);
+    Frame();
+    Input::FeedUp(0, point);
+    Frame();
+}
+
+void Session::Drag(Vec2 from, Vec2 to, double seconds) {
+    Input::FeedDown(0, from);
+    Frame();
+    const int frames = std::max(1, RoundToInt(seconds / options.step));
+    for (int frame = 1; frame <= frames; ++frame) {
+        Input::FeedMove(0, Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
+        Frame();
+    }
+    Input::FeedUp(0, to);
+    Frame();
+}
+
+void Session::Back() {
+    Input::FeedKey(Input::Key::Back);
+    Frame();
+}
+
+void Session::OnLog(Log::Severity severity, std::string_view message) {
+    if (severity >= Log::Severity::Error && !fault && std::ranges::none_of(allowedErrors, [&](const std::string& text) {
+            return message.find(text) != message.npos;
+        }))
+        fault = message;
+}
+
+void Session::ThrowIfFaulted() {
+    if (fault) throw Failure("the game logged an error: " + *std::exchange(fault, std::nullopt));
+}
+
+}  // namespace Playtest
