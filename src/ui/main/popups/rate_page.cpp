@@ -7,7 +7,7 @@
 namespace Pellix {
 
 REGISTER_COMPONENT(PellixRatePage);
-REGISTER_CLICK_HANDLER(PellixRatePage, OnFeedBackClick);
+REGISTER_HANDLER(PellixRatePage, OnFeedBackClick);
 
 void PellixRatePage::OnCreate() {
     btnRate->OnClick(this, &PellixRatePage::OnRateClick);

@@ -1,0 +1,167 @@
+#include "engine/scene/loop.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/scenes.h"
+#include "support/testing.h"
+
+using namespace Engine;
+using namespace Testing;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+namespace {
+
+std::vector<std::string> events;
+std::vector<std::string> TakeEvents() { return std::exchange(events, {}); }
+
+class Witness : public Component {
+public:
+    std::function<void()> onUpdate;
+
+private:
+    void Note(const char* what) const { events.push_back(Name() + " " + what); }
+    void OnCreate() override { Note("create"); }
+    void OnEnable() override { Note("enable"); }
+    void OnStart() override { Note("start"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+    void OnQuit() override { Note("quit"); }
+    void OnUpdate() override {
+        Note("update");
+        if (onUpdate) onUpdate();
+    }
+};
+REGISTER_COMPONENT(Witness);
+
+class Counter : public Component {
+public:
+    int price = 0;
+    FIELDS(price);
+};
+REGISTER_COMPONENT(Counter);
+
+class Kiosk : public Counter {
+public:
+    struct Stop {
+        float wait = 0;
+        Ref<GameObject> place;
+        FIELDS(wait, place);
+    };
+    Ref<Witness> clerk;
+    OptionalRef<Witness> manager;
+    std::vector<Ref<GameObject>> shelves;
+    std::vector<Stop> stops;
+    Template cup;
+    FIELDS(clerk, manager, shelves, stops, cup);
+};
+REGISTER_COMPONENT(Kiosk);
+
+constexpr std::string_view kKiosk = R"(
+    <node name="kiosk" class="Kiosk" price="7">
+      <item of="stops" wait="1.5" place="shelves/b"/>
+      <node name="booth"><node name="clerk" class="Witness"/></node>
+      <node name="shelves"><node name="a"/><node name="b"/></node>
+      <node name="cup" active="false" class="Counter" price="2"/>
+    </node>)";
+
+TEST(Scene, HandlersFollowAnObjectThroughItsLife) {
+    const auto root = Build(R"(<node name="a" class="Witness" active="false"><node name="b" class="Witness"/></node>)");
+    RunFrames();
+    EXPECT_THAT(TakeEvents(), ElementsAre());
+
+    root->SetActive(true);
+    EXPECT_THAT(TakeEvents(), ElementsAre("a create", "a enable", "b create", "b enable"));
+    RunFrames();
+    EXPECT_THAT(TakeEvents(), ElementsAre("a start", "b start", "a update", "b update"));
+
+    root->SetActive(false);
+    root->SetActive(true);
+    EXPECT_THAT(TakeEvents(), ElementsAre("a disable", "b disable", "a enable", "b enable"));
+
+    const Ref<Witness> child = root->Child(0)->GetComponent<Witness>();
+    root->Destroy();
+    EXPECT_TRUE(child);
+    RunFrames();
+    EXPECT_THAT(TakeEvents(), ElementsAre("a update", "b update", "a disable", "b disable", "a destroy", "b destroy"));
+    EXPECT_FALSE(child);
+    EXPECT_THROW(child->Name(), EmptyRefError);
+}
+
+TEST(Scene, AFrameSurvivesHandlersThatThrowOrSwitchOthersOff) {
+    ExpectError("jammed (in Witness on a)");
+    std::vector<Ref<Witness>> all;
+    for (const char* name : {"a", "b", "c"}) all.push_back(GameObject::Create(name)->AddComponent<Witness>());
+    RunFrames();
+    TakeEvents();
+    all[0]->onUpdate = [&] {
+        all[1]->SetActive(false);
+        throw std::runtime_error("jammed");
+    };
+    RunFrames();
+    EXPECT_THAT(TakeEvents(), ElementsAre("a update", "b disable", "c update"));
+}
+
+TEST(Scene, ReparentingKeepsTheWorldPoseAndChildrenFollowTheirParent) {
+    const auto parent = Build(R"(<node position="10 0 0" rotation="0 90 0" scale="2"/>)");
+    const auto child = Build(R"(<node position="10 0 -4" rotation="30 200 0"/>)");
+    child->SetParent(parent);
+    EXPECT_LT(glm::distance(child->LocalPosition(), Vec3(2, 0, 0)), 1e-4);
+    EXPECT_LT(glm::distance(child->EulerAngles(), Vec3(30, 200, 0)), 1e-2);
+    EXPECT_LT(child->Forward().y, 0) << "positive pitch looks down";
+    parent->SetLocalPosition({0, 1, 0});
+    EXPECT_LT(glm::distance(child->Position(), Vec3(0, 1, -4)), 1e-4);
+    EXPECT_THROW(parent->SetParent(child), std::invalid_argument);
+}
+
+TEST(Scene, EachCopyOfATemplateIsBoundToItsOwnNodes) {
+    const Ref<Kiosk> first = Build(kKiosk)->GetComponent<Kiosk>();
+    const Ref<Kiosk> second = Template(first->Object()).Instantiate<Kiosk>();
+    EXPECT_EQ(second->price, 7);
+    EXPECT_EQ(second->clerk, second->Find<Witness>("clerk"));
+    EXPECT_NE(second->clerk, first->clerk);
+    EXPECT_FALSE(second->manager);
+    EXPECT_EQ(second->stops.at(0).wait, 1.5f);
+    EXPECT_EQ(second->stops.at(0).place, second->shelves.at(1));
+    EXPECT_EQ(second->cup.Instantiate<Counter>()->price, 2);
+}
+
+TEST(Scene, FaultyContentIsRefusedWithItsPlaceAndLeavesNothingBehind) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"\n<nod/>", "fixture.xml:2: <nod>: unknown element"},
+        {R"(<node><node colour="red"/></node>)", "unknown attribute \"colour\""},
+        {R"(<node class="Nobody"/>)", "unknown component class"},
+        {R"(<node class="Counter" price="cheap"/>)", "not a whole number"},
+        {R"(<node class="Kiosk"/>)", "\"clerk\" is missing"},
+        {R"(<node class="Kiosk"><node name="clerk"/></node>)", "has no Witness"},
+        {R"(<node class="Counter"><item of="stops"/></node>)", "no field \"stops\""},
+    };
+    for (const auto& [xml, message] : cases)
+        EXPECT_THAT([&] { Build(xml); }, ThrowsMessage<ContentError>(HasSubstr(message)));
+    EXPECT_EQ(Scenes::ObjectCount(), 0);
+}
+
+TEST(Scene, AnOldLevelIsGoneBeforeTheNewOneIsMade) {
+    AddContent(R"(<scene name="One"><node name="one" class="Witness"/></scene>
+                  <scene name="Two"><node name="two" class="Witness"/></scene>)");
+    Scenes::LoadNow("One", LoadMode::Additive);
+    Scenes::Unload("One");
+    const auto load = Scenes::Load("Two", LoadMode::Additive);
+    EXPECT_FALSE(load->isDone);
+    RunFrames(2);
+    EXPECT_EQ(load->progress, 1);
+    EXPECT_LT(std::ranges::find(events, "one destroy"), std::ranges::find(events, "two create"));
+}
+
+TEST(Scene, ASingleLoadSparesOnlyKeptObjectsAndQuitComesBeforeTheirEnd) {
+    AddContent(R"(<scene name="Next"/>)");
+    const auto passing = GameObject::Create("passing"), kept = GameObject::Create("kept");
+    kept->KeepAcrossScenes();
+    kept->AddComponent<Witness>();
+    Scenes::LoadNow("Next");
+    EXPECT_FALSE(passing);
+    TakeEvents();
+    Loop::Quit();
+    EXPECT_THAT(events, ElementsAre("kept quit", "kept disable", "kept destroy"));
+}
+
+}  // namespace
