@@ -114,7 +114,7 @@ Ref<PellixUIBasePage> PellixUIManager::FocusedPage() {
 bool PellixUIManager::IsFocusOn(Ref<PellixUIBasePage> page) { return page && page == FocusedPage(); }
 
 void PellixUIManager::OnUpdate() {
-    if (!Input::WentDown(Input::Key::Back) || Pellix::PellixNoviceManager::Instance()->IsGuidePlaying()) return;
+    if (!Input::WentDown(Input::Key::Back) || Pellix::PellixNoviceManager::IsGuidePlaying()) return;
     const Ref<PellixUIBasePage> page = FocusedPage();
     if (page && page->backAction && Input::TakeBack()) page->backAction();
 }
