@@ -20,11 +20,11 @@ public:
     static std::string GetModelText(const Source& source, const Args&... arguments) {
         return Fill(TermOf(source), std::array<FormatArg, sizeof...(Args)>{FormatArg(arguments)...});
     }
+    static std::string Fill(std::string_view term, std::span<const FormatArg> arguments);
 
 private:
     static std::string_view TermOf(std::string_view term) { return term; }
     static std::string_view TermOf(const Ref<Text>& component);
-    static std::string Fill(std::string_view term, std::span<const FormatArg> arguments);
 };
 
 }  // namespace PellixQuenby
