@@ -1,5 +1,6 @@
 #include "framework/core/time_manager.h"
 
+#include "data/save/record_manager.h"
 #include "engine/storage/storage.h"
 #include "engine/text/format.h"
 #include "engine/time/time.h"
@@ -62,7 +63,8 @@ void TimeManager::OnUpdate() {
 
 void TimeManager::OnQuit() {
     Preferences::Flush();
-    Pellix::AnalyticsManager::ThinkingTrackDic("logout_account", {});
+    if (const RecordData* record = PellixRecordManager::Data())
+        Pellix::AnalyticsManager::ThinkingTrackDic("logout_account", {{"online_time", record->onlineTime}});
 }
 
 }  // namespace PellixQuenby

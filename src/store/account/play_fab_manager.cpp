@@ -165,7 +165,7 @@ void PellixPlayFabManager::GetUserDataRequest(const std::string& dataKey, DataCa
     };
     const auto onError = [=, this](const std::string& error) {
         Log::Warning("Cannot read " + dataKey + " from the cloud: " + error);
-        PellixRecordManager::Instance()->SuspendCloudMirror();
+        hasReadFailed = true;
         onFailure();
     };
     Backend().GetUserData(playFabId, dataKey, {{this, onResult}, {this, onError}});

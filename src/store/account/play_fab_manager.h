@@ -27,6 +27,8 @@ public:
     // Both do nothing before the login. A value that is missing, empty or out of reach runs the login's `failure`.
     void GetUserDataRequest(const std::string& dataKey, DataCallback onData);
     void UpdateUserDataRequest(const std::string& dataKey, const std::string& data, Callback<> resultCallBack = {});
+    // True once a read has ended in an error: the cloud may then hold progress that this run has never seen.
+    bool HasReadFailed() const { return hasReadFailed; }
 
     void SetEntityObject(const std::string& entityKey, const std::string& data);
     void GetEntityObject(const std::string& entityKey, DataCallback resultCallBack);
@@ -54,6 +56,7 @@ private:
     std::string playFabId, userName;
     DateTime loginTime;
     Services::Entity entity;
+    bool hasReadFailed = false;
     Callback<> onNewUserCreated, onFailure;
     DataCallback onGetUserData;
 };
