@@ -9,6 +9,8 @@ REGISTER_COMPONENT(PellixSeasonPassManager);
 
 void PellixSeasonPassManager::Init() {}
 
+void PellixSeasonPassManager::AddExp() {}
+
 void PellixSeasonPassManager::OnSceneUnload() {}
 
 bool PellixSeasonPassManager::CanSpawnStars() { return false; }

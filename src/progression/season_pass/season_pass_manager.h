@@ -11,6 +11,7 @@ public:
     void Init();
     void OnSceneUnload();
     bool CanSpawnStars();
+    void AddExp();
 };
 
 }  // namespace Pellix

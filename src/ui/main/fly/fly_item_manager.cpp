@@ -9,4 +9,6 @@ REGISTER_COMPONENT(PellixFlyItemManager);
 
 void PellixFlyItemManager::Init() {}
 
+void PellixFlyItemManager::FlyFromScreenPoint(FlyItemType, Vec2, int, Callback<> onFlyDone) { onFlyDone(); }
+
 }  // namespace Pellix

@@ -5,10 +5,14 @@
 
 namespace Pellix {
 
+NAMED_ENUM(FlyItemType, Star, Cash, Diamond, KeyNormal, KeyRare, KeySuperRare, CashShop, DiamondShop, DiamondFund,
+           ParticleGift, ParticleDiamond, ParticleCash, ParticleGoldCoin, ParticleDiamondPop, Exp);
+
 // Flies rewards to their counters.
 class PellixFlyItemManager : public Singleton<PellixFlyItemManager> {
 public:
     void Init();
+    void FlyFromScreenPoint(FlyItemType type, Vec2 screenPoint, int count, Callback<> onFlyDone = {});
 };
 
 }  // namespace Pellix
