@@ -1,2 +1,50 @@
-// TODO(#2): the window.
-int main() {}
+#include <CLI/CLI.hpp>
+#include <random>
+
+#include "app/game.h"
+#include "engine/audio/audio_source.h"
+#include "platform/audio/speakers.h"
+#include "platform/window/desktop.h"
+#include "platform/window/game_window.h"
+
+namespace {
+
+const std::string kTitle = "Matinee";
+
+struct Options {
+    std::filesystem::path dataFolder;
+    bool debug = false;
+};
+
+int Play(const Options& options) {
+    Platform::Desktop desktop(kTitle);
+    desktop.dataFolder =
+        options.dataFolder.empty() ? Platform::Desktop::DefaultDataFolder("matinee") : options.dataFolder;
+    desktop.isDebugBuild = options.debug;
+
+    // The game comes first, so that a folder in use or missing content is reported before any window opens.
+    App::Game game(std::random_device{}());
+    Platform::GameWindow window(kTitle);
+    window.SetIcon("🍿");
+    Engine::AudioListener::SetDevice(Platform::OpenSpeakers());
+    game.Start();
+    window.Run();
+    return desktop.exitCode;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    CLI::App app("Build a cinema, schedule its movies and watch the crowds come.", "matinee");
+    app.set_version_flag("--version", kTitle + " " MATINEE_VERSION);
+    app.add_option("--data-dir", options.dataFolder, "Where to save; $XDG_DATA_HOME/matinee by default");
+    app.add_flag("--debug", options.debug, "Run with the debug console and its log");
+    CLI11_PARSE(app, argc, argv);
+    try {
+        return Play(options);
+    } catch (const std::exception& error) {
+        Platform::ShowFailure(kTitle, error.what());
+        return EXIT_FAILURE;
+    }
+}
