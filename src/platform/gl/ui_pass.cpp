@@ -57,9 +57,15 @@ void main() {
     result.rgb = mix(result.rgb, result.aaa, 0.55 * max(0.0, 1.0 - abs(local.z)));
 })";
 
+constexpr std::string_view kPlainFragmentShader = R"(
+in vec4 color;
+out vec4 result;
+
+void main() { result = color; })";
+
 }  // namespace
 
-UiPass::UiPass() : program(kVertexShader, kFragmentShader) {
+UiPass::UiPass() : boxProgram(kVertexShader, kFragmentShader), plainProgram(kVertexShader, kPlainFragmentShader) {
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
@@ -101,12 +107,16 @@ void UiPass::Draw(Engine::Vec2i screenSize, DrawStats& stats) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Indices().size_bytes()), list.Indices().data(),
                  GL_STREAM_DRAW);
 
-    program.Use();
-    glUniform2f(program.Uniform("screenSize"), static_cast<float>(screenSize.x), static_cast<float>(screenSize.y));
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDrawElements(GL_TRIANGLES, Engine::Count(list.Indices()), GL_UNSIGNED_INT, nullptr);
-    stats.Count(Engine::Count(list.Indices()));
+    for (const Engine::DrawList::Batch& batch : list.Batches()) {
+        const Program& program = batch.isPlain ? plainProgram : boxProgram;
+        program.Use();
+        glUniform2f(program.Uniform("screenSize"), static_cast<float>(screenSize.x), static_cast<float>(screenSize.y));
+        glDrawElements(GL_TRIANGLES, batch.count, GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(batch.first * sizeof(uint32_t)));
+        stats.Count(batch.count);
+    }
     glDisable(GL_BLEND);
     glBindVertexArray(0);
 }

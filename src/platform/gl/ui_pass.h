@@ -15,7 +15,7 @@ private:
     void UploadImages();
 
     Engine::DrawList list;
-    Program program;
+    Program boxProgram, plainProgram;
     GlVertexArray layout;
     GlBuffer vertexBuffer, indexBuffer;
     GlTexture atlas;

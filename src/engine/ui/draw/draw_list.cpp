@@ -8,9 +8,14 @@
 namespace Engine {
 namespace {
 
-constexpr float kBoundless = 4096;  // Further than any edge that could be seen.
+constexpr float kBoundless = 4096;    // Further than any edge that could be seen.
+constexpr float kCornerReach = 0.3f;  // How far, in radii, a rounded corner cuts in along the diagonal.
 constexpr float kLargestPicture = 768;
-constexpr float kShineWidth = 0.14f, kShineSlant = 0.4f;
+constexpr float kShineWidth = 0.25f, kShineSlant = 0.4f;
+
+// In square pixels: the inside of a shape is worth leaving out from the first size, and a draw call from the second.
+constexpr float kWorthHollowing = 8'000, kWorthABatch = 150'000;
+constexpr int kMaxBatches = 9;
 
 Rect Grown(const Rect& rect, float by) { return {rect.min - by, rect.max + by}; }
 
@@ -43,7 +48,8 @@ private:
     int count = 4;
 };
 
-Polygon Visible(const Brush& brush, const Rect& area, const Rect& onScreen) {
+Polygon Visible(const Brush& brush, const Rect& area) {
+    const Rect onScreen = brush.toScreen.Around(area);
     Polygon polygon(area);
     for (const auto& cut : brush.cuts)
         if (cut) polygon.Cut([&](Vec2 point) { return glm::dot(point - cut->point, cut->inwards); });
@@ -58,6 +64,13 @@ Polygon Visible(const Brush& brush, const Rect& area, const Rect& onScreen) {
 
 bool Shows(const Brush& brush, const Rect& rect) {
     return brush.tint.a > 0 && !rect.IsEmpty() && !brush.toScreen.Around(rect).Intersection(brush.clip).IsEmpty();
+}
+
+// From the middle of the slanting glint, in its own half widths.
+float ShineDistance(Vec2 point, const Rect& area, float progress) {
+    const Vec2 slant(1, -kShineSlant);
+    const float reach = glm::dot(area.Size(), glm::abs(slant)) / 2;
+    return (glm::dot(point - area.Center(), slant) / reach - (2 * progress - 1) * (1 + kShineWidth)) / kShineWidth;
 }
 
 Rect GlyphRect(const GlyphImage& glyph, Vec2 pen, float fontSize) {
@@ -89,6 +102,7 @@ void DrawList::Build() {
 void DrawList::Gather() {
     vertices.clear();
     indices.clear();
+    batches.clear();
     for (const VisibleGraphic& visible : CollectVisibleGraphics())
         if (visible.brush.tint.a > 0) visible.graphic->Draw(*this, visible.brush);
 }
@@ -98,9 +112,28 @@ void DrawList::AddShape(const Brush& brush, const Rect& rect, const Shape& shape
     for (const Shape::Layer& layer : shape.layers) {
         const Rect box{rect.min + layer.insetMin, rect.max - layer.insetMax};
         if (box.IsEmpty()) continue;
-        Add(brush,
-            {Grown(box, std::max(layer.blur, pixel) / 2), box, layer.radii, layer.stroke, layer.blur, layer.fill});
+        const Rect area = Grown(box, std::max(layer.blur, pixel) / 2);
+        AddLayer(brush, {area, box, layer.radii, layer.stroke, layer.blur, layer.fill}, layer.coveredFrom);
     }
+}
+
+// Without a graphics card every pixel counts, and most of a large shape is hidden, hollow or mere colour.
+void DrawList::AddLayer(const Brush& brush, const Quad& quad, float coveredFrom) {
+    const float corner = std::max({quad.radii[0], quad.radii[1], quad.radii[2], quad.radii[3]});
+    const Rect inner = Grown(quad.box, -(corner * kCornerReach + quad.stroke + quad.blur + coveredFrom + 2));
+    const float pixels = inner.IsEmpty() ? 0 : inner.Width() * inner.Height() * std::abs(brush.toScreen.Determinant());
+
+    const bool isHollow = (quad.stroke > 0 || (coveredFrom > 0 && brush.tint.a == 1)) && pixels > kWorthHollowing;
+    const bool isPlain =
+        pixels > kWorthABatch && Count(batches) + 2 <= kMaxBatches && brush.grey == 0 && brush.shine == Brush::kNoShine;
+    if (!isHollow && !isPlain) return Add(brush, quad);
+
+    const auto [min, max] = quad.area;
+    for (const Rect& side : {Rect{min, {max.x, inner.min.y}}, Rect{{min.x, inner.max.y}, max},
+                             Rect{{min.x, inner.min.y}, {inner.min.x, inner.max.y}},
+                             Rect{{inner.max.x, inner.min.y}, {max.x, inner.max.y}}})
+        AddPart(brush, quad, side, false);
+    if (!isHollow) AddPart(brush, quad, inner, true);
 }
 
 // What lies around a hole is the rim of a far larger box.
@@ -175,8 +208,11 @@ void DrawList::AddEmoji(const Brush& brush, Vec2 pen, float fontSize, const Glyp
     if (uv) Add(brush, {.area = rect, .box = rect, .uv = uv, .image = rect});
 }
 
-void DrawList::Add(const Brush& brush, const Quad& quad) {
-    if (!Shows(brush, quad.area)) return;
+void DrawList::Add(const Brush& brush, const Quad& quad) { AddPart(brush, quad, quad.area, false); }
+
+void DrawList::AddPart(const Brush& brush, const Quad& quad, const Rect& part, bool isPlain) {
+    if (!Shows(brush, part)) return;
+    if (batches.empty() || batches.back().isPlain != isPlain) batches.push_back({Count(indices), 0, isPlain});
     const Vec2 half = quad.box.Size() / 2.0f;
     UiVertex vertex{.grey = brush.grey,
                     .radii = glm::min(quad.radii, std::min(half.x, half.y)),
@@ -188,20 +224,19 @@ void DrawList::Add(const Brush& brush, const Quad& quad) {
                     .sharpness = quad.sharpness};
 
     const auto first = static_cast<uint32_t>(vertices.size());
-    const Polygon polygon = Visible(brush, quad.area, brush.toScreen.Around(quad.area));
+    const Polygon polygon = Visible(brush, part);
     for (const Vec2& corner : polygon.Corners()) {
         const Vec2 across = (corner - quad.area.min) / quad.area.Size();
         const Color color = Lerp(quad.fill.bottom, quad.fill.top, across.y) * brush.tint;
         vertex.position = brush.toScreen(corner);
         vertex.local = corner - quad.box.Center();
         vertex.color = Vec4(color.r, color.g, color.b, 1) * color.a;
-        vertex.shine =
-            (glm::mix(across.x, across.y, kShineSlant) - glm::mix(-kShineWidth, 1 + kShineWidth, brush.shine)) /
-            kShineWidth;
+        vertex.shine = ShineDistance(corner, quad.area, brush.shine);
         if (quad.uv) vertex.uv = glm::mix(quad.uv->min, quad.uv->max, (corner - quad.image.min) / quad.image.Size());
         vertices.push_back(vertex);
     }
     for (uint32_t i = first + 2; i < vertices.size(); ++i) indices.insert(indices.end(), {first, i - 1, i});
+    batches.back().count = Count(indices) - batches.back().first;
 }
 
 }  // namespace Engine

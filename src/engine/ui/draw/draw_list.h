@@ -31,11 +31,18 @@ struct UiVertex {
 // One frame of the UI as triangles. Masks and fills cut the geometry here, so they never split a batch.
 class DrawList {
 public:
+    // A run of indices. A plain one has neither edges nor images, only colour, which a far cheaper shader can draw.
+    struct Batch {
+        int first = 0, count = 0;
+        bool isPlain = false;
+    };
+
     // Gathers every visible graphic.
     void Build();
 
     std::span<const UiVertex> Vertices() const { return vertices; }
     std::span<const uint32_t> Indices() const { return indices; }
+    std::span<const Batch> Batches() const { return batches; }
     std::vector<Atlas::Upload> TakeUploads() { return atlas.TakeUploads(); }
 
     void AddShape(const Brush& brush, const Rect& rect, const Shape& shape);
@@ -53,10 +60,13 @@ private:
 
     void Gather();
     std::optional<Quad> PictureQuad(const Brush& brush, const Rect& rect, Sprite sprite);
+    void AddLayer(const Brush& brush, const Quad& quad, float coveredFrom);
     void Add(const Brush& brush, const Quad& quad);
+    void AddPart(const Brush& brush, const Quad& quad, const Rect& part, bool isPlain);
 
     std::vector<UiVertex> vertices;
     std::vector<uint32_t> indices;
+    std::vector<Batch> batches;
     Atlas atlas;
 };
 

@@ -97,6 +97,7 @@ public:
 
 private:
     Vec4 Adjusted(Vec4 color) const {
+        if (layer.hue == 0 && layer.saturation == 1 && layer.brightness == 1 && !layer.tint) return color * layer.alpha;
         Vec3 rgb = layer.hue != 0 ? hueTurn * Vec3(color) : Vec3(color);
         const float light = glm::dot(rgb, kLuminance);
         if (layer.tint) {

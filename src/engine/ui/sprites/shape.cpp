@@ -37,6 +37,8 @@ Shape Shape::Read(NodeReader& reader) {
     // Lowered a little, so that its colour cannot fringe the face's upper corners.
     if (lip > 0) shape.layers.emplace_back(Solid(lipColor, radii)).insetMax.y = lip;
     const Layer face{.fill = fill, .radii = radii, .insetMin = {0, lip}, .blur = reader.Get<float>("blur")};
+    if (fill.top.a == 1 && fill.bottom.a == 1)
+        for (Layer& beneath : shape.layers) beneath.coveredFrom = 1 + lip + face.blur + shadow / 4;
     if (fill.top.a > 0 || fill.bottom.a > 0) shape.layers.push_back(face);
     if (gloss > 0) {
         Layer& layer = shape.layers.emplace_back(face);

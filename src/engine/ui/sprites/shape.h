@@ -24,6 +24,7 @@ struct Shape {
         Vec2 insetMax{0};  // From the right and the top.
         float stroke = 0;  // Only a rim this wide; 0 is solid.
         float blur = 0;
+        float coveredFrom = 0;  // From this far inside its rounded edge, an opaque layer hides it; 0 if none does.
     };
 
     // From the attributes fill, radius, lip, stroke, shadow and gloss, and their colours.

@@ -9,6 +9,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "engine/localisation/localisation.h"
 #include "engine/ui/type/distance_field.h"
 
 namespace Engine {
@@ -136,6 +137,13 @@ Font& Open(Role role) {
     return open.try_emplace(&(files.*role), files.*role).first->second;
 }
 
+// The main font has only the ideographs that Japanese uses, and Chinese set in two fonts looks patchy.
+bool PrefersFallback(char32_t character) {
+    const bool isIdeographic =
+        (character >= 0x3000 && character <= 0x9FFF) || (character >= 0xFF00 && character <= 0xFFEF);
+    return isIdeographic && !Localisation::CurrentCode().starts_with("ja");
+}
+
 bool PrefersEmoji(char32_t character) { return character >= 0x1F000 || (character >= 0x2614 && character < 0x2C00); }
 
 }  // namespace
@@ -149,7 +157,8 @@ Font& For(Typeface typeface, char32_t character) {
     const Role text = quiet ? &FontFiles::quiet : &FontFiles::bold;
     const Role own = typeface == Typeface::Poster ? &FontFiles::poster : text;
     if (PrefersEmoji(character) && Emoji().Has(character)) return Emoji();
-    for (const Role role : {own, text, quiet ? &FontFiles::quietFallback : &FontFiles::boldFallback, &FontFiles::emoji})
+    const Role fallback = quiet ? &FontFiles::quietFallback : &FontFiles::boldFallback;
+    for (const Role role : {PrefersFallback(character) ? fallback : own, text, fallback, &FontFiles::emoji})
         if (Font& font = Open(role); font.Has(character)) return font;
     return Open(own);
 }

@@ -1,0 +1,84 @@
+#include "engine/assets/files.h"
+#include "engine/assets/resources.h"
+#include "engine/localisation/localisation.h"
+#include "engine/ui/type/paragraph.h"
+#include "engine/ui/ui_testing.h"
+
+using namespace Engine;
+
+namespace {
+
+using TextTest = UiTest;
+
+TEST_F(TextTest, ReadsGoodMarkupAndShowsTheRestAsItStands) {
+    Testing::MountContent();
+    Show(R"(<text name="text"/>)");
+    const std::pair<const char*, const char*> cases[] = {
+        {"<color=red>a</color> <#53ce43>b</color>", "a b"},
+        {"<style=\"ColorGreen\">é<br>字</style>", "é\n字"},
+        {"<sprite name=\"Cash\" tint=0>  5", "  5"},
+        {"a < b <i>c</i> <color=#12>d</color> <", "a < b <i>c</i> <color=#12>d</color> <"},
+        {"<style=\"Unknown\">x<size=big>", "<style=\"Unknown\">x<size=big>"},
+        {"cut \xE5\xAD", "cut \uFFFD"},
+    };
+    for (const auto& [markup, shown] : cases) {
+        Get<Text>("text").SetText(markup);
+        EXPECT_EQ(Get<Text>("text").PlainText(), shown);
+    }
+
+    const MarkedText nested = ParseMarkup("<#f00>a<#00f>b</color>c</color>d");
+    EXPECT_EQ(nested.letters[1].style.color, (Color{0, 0, 1, 1}));
+    EXPECT_EQ(nested.letters[2].style.color, (Color{1, 0, 0, 1}));
+    EXPECT_FALSE(nested.letters[3].style.color);
+
+    Get<Text>("text").SetText("<b>名字</b>");
+    EXPECT_EQ(Get<Text>("text").CharacterCount(), 2);
+    Get<Text>("text").SetRichText(false);
+    EXPECT_EQ(Get<Text>("text").PlainText(), "<b>名字</b>");
+}
+
+TEST_F(TextTest, BreaksEachScriptWhereItsReadersExpect) {
+    // Each box is about four and a half ideographs wide. The index is that of the second line's first character.
+    const std::pair<const char*, int> cases[] = {
+        {"Box office", 4}, {"Наш театр", 4}, {"电影院里。好的", 3}, {"영화관 입니다", 4}};
+    for (const auto& [words, secondLine] : cases) {
+        Paragraph paragraph(ParseLiteral(words), Typeface::Bold);
+        paragraph.Arrange({.size = {90, 100}, .fontSize = 20, .minFontSize = 20});
+        const auto glyphs = paragraph.Glyphs();
+        const auto lower =
+            std::ranges::find_if(glyphs, [&](const auto& glyph) { return glyph.pen.y < glyphs[0].pen.y; });
+        ASSERT_NE(lower, glyphs.end()) << words;
+        EXPECT_EQ(lower->letter, secondLine) << words;
+        EXPECT_FALSE(paragraph.HasMissingGlyph() || paragraph.Overflows()) << words;
+    }
+    EXPECT_EQ(Paragraph(ParseLiteral("👩‍🍳"), Typeface::Bold).Glyphs().size(), 1u);
+    EXPECT_TRUE(Paragraph(ParseLiteral("ཀ"), Typeface::Bold).HasMissingGlyph());
+}
+
+TEST_F(TextTest, FindsTheLinkUnderAPoint) {
+    Show(R"(<text name="text" text="&lt;link=a>first&lt;/link> and then &lt;link=b>second&lt;/link>"/>)");
+    const Rect box = Get("text").ScreenRect();
+    Text& text = Get<Text>("text");
+    EXPECT_EQ(text.LinkId(text.FindLink({box.max.x - 20, box.Center().y})), "b");
+    EXPECT_EQ(text.FindLink({box.min.x + 20, box.Center().y}), 0);
+    EXPECT_EQ(text.FindLink(box.Center()), -1);
+}
+
+TEST_F(TextTest, TermsFollowTheLanguageButKeepWhatCodeFilledIn) {
+    const std::filesystem::path folder = testing::TempDir() + "terms-" + std::to_string(getpid());
+    Files::Write(folder / "languages/English.json", R"({"Yes": "Yes", "Level": "Level {0}"})");
+    Files::Write(folder / "languages/German.json", R"({"Yes": "Ja", "Level": "Stufe {0}"})");
+    Resources::Mount(folder);
+    Show(
+        R"(<text name="shown" term="Yes"/><text name="hidden" term="Yes" active="false"/><text name="level" term="Level"/>)");
+    Get<Text>("level").SetText("Level 3");
+
+    Localisation::SetLanguage("German");
+    Get("hidden").SetActive(true);
+    EXPECT_EQ(Get<Text>("shown").GetText(), "Ja");
+    EXPECT_EQ(Get<Text>("hidden").GetText(), "Ja");
+    EXPECT_EQ(Get<Text>("level").GetText(), "Level 3");
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
