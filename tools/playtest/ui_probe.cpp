@@ -1,0 +1,184 @@
+#include "playtest/ui_probe.h"
+
+#include <fmt/format.h>
+
+#include <regex>
+
+#include "engine/core/device.h"
+#include "engine/localisation/localisation.h"
+#include "engine/text/strings.h"
+#include "engine/ui/layout/layout.h"
+#include "engine/ui/ui.h"
+#include "framework/ui/ui_manager.h"
+#include "playtest/session.h"
+
+using namespace Engine;
+
+namespace Playtest {
+namespace {
+
+using Objects = std::vector<Ref<GameObject>>;
+
+constexpr double kSettleSeconds = 1.5;  // For whatever is still sliding into place.
+constexpr float kAllowedSpill = 4;
+
+void CollectVisible(GameObject& object, Objects& found) {
+    const Canvas* canvas = object.Query<Canvas>();
+    const CanvasGroup* group = object.Query<CanvasGroup>();
+    if (!object.IsActiveSelf() || object.LocalScale().y == 0) return;
+    if ((canvas && !canvas->IsEnabled()) || (group && group->Alpha() <= 0)) return;
+    found.emplace_back(&object);
+    for (const auto& child : object.ChildSpan()) CollectVisible(*child, found);
+}
+
+// The part of it that neither a mask nor the screen's edge cuts off.
+Rect ShowingRect(GameObject& object) {
+    RectTransform* rect = object.Query<RectTransform>();
+    if (!rect) return {};
+    Rect showing = rect->ScreenRect().Intersection({{0, 0}, Vec2(Device::Current().screenSize)});
+    for (Ref<GameObject> each = &object; each; each = each->Parent()) {
+        if (auto* mask = each->Query<RectMask>()) showing = showing.Intersection(mask->GetRect().ScreenRect());
+        if (auto* canvas = each->Query<Canvas>(); canvas && canvas->OverrideSorting()) break;
+    }
+    return showing;
+}
+
+// A guide's mask passes on the taps in its hole.
+Ref<GameObject> Receiver(Vec2 point) {
+    for (const Ref<GameObject>& hit : EventSystem::RaycastAll(point)) {
+        const Image* image = hit->Query<Image>();
+        if (!image || !image->GetHole() || image->GetColor().a == 0) return hit;
+        const Vec2 fromHole = image->GetRect().ScreenToLocal(point) - image->GetHole()->center;
+        if (RoundedBoxDistance(fromHole, image->GetHole()->halfSize, Vec4(image->GetHole()->cornerRadius)) > 0)
+            return hit;
+    }
+    return {};
+}
+
+bool Reaches(const Ref<GameObject>& hit, GameObject& target) {
+    if (!hit) return false;
+    const Ref<GameObject> handler = EventSystem::FindHandler<ClickHandler>(&target);
+    if (handler.Get() != &target && hit->IsWithin(target)) return true;
+    return handler && EventSystem::FindHandler<ClickHandler>(hit) == handler;
+}
+
+bool SpillsFromItsLine(RectTransform& rect) {
+    const Ref<GameObject> parent = rect.Object().Parent();
+    const LayoutGroup* group = parent ? parent->Query<LayoutGroup>() : nullptr;
+    if (!group || group->Rules().flow == Flow::Stack || rect.GetPlacement().anchor) return false;
+    const Vec2 slot = Vec2(rect.Object().LocalPosition()) - rect.AnchoredPosition();
+    const Rect own = rect.LaidOutRect(), room = group->GetRect().LaidOutRect();
+    const Vec2 spill = glm::max(room.min - (own.min + slot), own.max + slot - room.max);
+    const Edges& margin = rect.GetPlacement().margin;
+    const bool overlapsOnPurpose = std::min({margin.min.x, margin.min.y, margin.max.x, margin.max.y}) < 0;
+    return !overlapsOnPurpose && std::max(spill.x, spill.y) > kAllowedSpill;
+}
+
+void InspectText(Text& text, std::vector<std::string>& problems) {
+    static const std::regex kPlaceholder(R"(\{\d[^}]*\})");
+    const auto report = [&](std::string_view what) {
+        problems.push_back(fmt::format("{}: {} (\"{}\")", text.Object().Path(), what, text.PlainText()));
+    };
+    if (!text.Term().empty() && !Localisation::Has(text.Term())) report("there is no term " + text.Term());
+    if (text.Overflows()) report("the text overflows its box");
+    if (text.HasMissingGlyph()) report("no font has one of its characters");
+    if (text.Style().richText && std::regex_search(text.GetText(), kPlaceholder)) report("a placeholder is unfilled");
+}
+
+}  // namespace
+
+Objects VisibleObjects() {
+    Layout::Flush();
+    Objects found;
+    for (const Canvas* canvas : Canvas::Live())
+        if (canvas->IsRoot()) CollectVisible(canvas->Object(), found);
+    return found;
+}
+
+Objects FindAllVisible(std::string_view path) {
+    const Objects visible = VisibleObjects();
+    std::optional<Objects> matches;
+    for (const std::string_view step : SplitList(path, '/')) {
+        const std::size_t bracket = step.ends_with(']') ? step.find('[') : step.npos;
+        Objects next;
+        std::ranges::copy_if(visible, std::back_inserter(next), [&](const Ref<GameObject>& object) {
+            const auto holdsIt = [&](const Ref<GameObject>& above) {
+                return object != above && object->IsWithin(*above);
+            };
+            return object->Name() == step.substr(0, bracket) && (!matches || std::ranges::any_of(*matches, holdsIt));
+        });
+        if (bracket != step.npos) {
+            const auto index = ToNumber<std::size_t>(step.substr(bracket + 1, step.size() - bracket - 2));
+            next = index && *index < next.size() ? Objects{next[*index]} : Objects{};
+        }
+        matches = std::move(next);
+    }
+    return matches.value_or(Objects{});
+}
+
+Ref<GameObject> FindVisible(std::string_view path) {
+    const Objects matches = FindAllVisible(path);
+    return matches.empty() ? nullptr : matches.front();
+}
+
+bool IsInputOn(const GameObject& object) {
+    const Ref<CanvasGroup>& gate = PellixQuenby::PellixUIManager::CanvasGroup;
+    if (gate && !gate->BlocksRaycasts()) return false;
+    for (const GameObject* each = &object; each; each = each->Parent().Get())
+        if (const auto* group = each->Query<CanvasGroup>(); group && !group->BlocksRaycasts()) return false;
+    return true;
+}
+
+std::optional<Vec2> TapPoint(GameObject& object) {
+    const Rect showing = ShowingRect(object);
+    if (showing.IsEmpty()) return std::nullopt;
+    // The middle of a backdrop lies under its page.
+    for (const float height : {0.5f, 0.85f, 0.04f}) {
+        const Vec2 point = glm::mix(showing.min, showing.max, Vec2(0.5f, height));
+        if (Reaches(Receiver(point), object)) return point;
+    }
+    return std::nullopt;
+}
+
+void Reveal(GameObject& object) {
+    const Ref<RectTransform> rect = object.GetComponent<RectTransform>();
+    for (Ref<GameObject> each = object.Parent(); rect && each; each = each->Parent()) {
+        ScrollView* view = each->Query<ScrollView>();
+        if (!view) continue;
+        const Vec2 offCentre =
+            view->GetRect().ScreenToLocal(rect->ScreenRect().Center()) - view->GetRect().LocalRect().Center();
+        view->SetScrollPosition(view->ScrollPosition() + (view->GetAxis() == kHorizontal ? offCentre.x : -offCentre.y));
+    }
+}
+
+std::vector<std::string> FindUiProblems() {
+    std::vector<std::string> problems;
+    for (const Ref<GameObject>& object : VisibleObjects()) {
+        if (Text* text = object->Query<Text>(); text && text->IsEnabled()) InspectText(*text, problems);
+        if (auto* rect = object->Query<RectTransform>(); rect && SpillsFromItsLine(*rect))
+            problems.push_back(object->Path() + ": it does not fit in its row or column");
+    }
+    for (const std::string& name : Sprite::Missing()) problems.push_back("there is no sprite " + name);
+    return problems;
+}
+
+Ref<GameObject> WaitFor(Session& session, std::string_view path, double seconds) {
+    Ref<GameObject> node;
+    if (session.RunUntil([&] { return (node = FindVisible(path)) && IsInputOn(*node); }, seconds)) return node;
+    throw Failure(node ? fmt::format("input stayed off for {}", node->Path()) : fmt::format("{} did not show", path));
+}
+
+void TapNode(Session& session, std::string_view path) {
+    Ref<GameObject> node = WaitFor(session, path);
+    std::optional<Vec2> point;
+    if (session.RunUntil([&] { return (node = FindVisible(path)) && (point = TapPoint(*node)); }, kSettleSeconds))
+        return session.Tap(*point);
+
+    if (!node) throw Failure(fmt::format("{} went away before it could be tapped", path));
+    const Rect showing = ShowingRect(*node);
+    if (showing.IsEmpty()) throw Failure(node->Path() + " is off screen");
+    const Ref<GameObject> other = Receiver(showing.Center());
+    throw Failure(fmt::format("a tap on {} would go to {}", node->Path(), other ? other->Path() : "nothing"));
+}
+
+}  // namespace Playtest

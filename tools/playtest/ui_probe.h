@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/game_object.h"
+
+// Looks at the UI as a player does: at what is showing, and at what a finger would reach.
+namespace Playtest {
+
+class Session;
+
+// Names joined by "/"; levels may be skipped, and "name[2]" is the third visible match.
+std::vector<Engine::Ref<Engine::GameObject>> FindAllVisible(std::string_view path);
+Engine::Ref<Engine::GameObject> FindVisible(std::string_view path);
+// Every object on a canvas that is switched on and not faded out, in the order of the tree.
+std::vector<Engine::Ref<Engine::GameObject>> VisibleObjects();
+
+// Whether neither the input gate nor a group above it keeps taps away.
+bool IsInputOn(const Engine::GameObject& object);
+// A screen point at which a tap would reach it; none when it is covered or off screen.
+std::optional<Engine::Vec2> TapPoint(Engine::GameObject& object);
+// Scrolls whatever holds it until it is in view.
+void Reveal(Engine::GameObject& object);
+
+// What is wrong with what is showing, one line each.
+std::vector<std::string> FindUiProblems();
+
+// These two throw Failure.
+Engine::Ref<Engine::GameObject> WaitFor(Session& session, std::string_view path, double seconds = 10);
+void TapNode(Session& session, std::string_view path);
+
+}  // namespace Playtest
