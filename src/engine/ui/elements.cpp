@@ -11,6 +11,9 @@ bool HasAny(const Element& element, std::initializer_list<std::string_view> name
 }
 
 void ReadSize(Element& element, Placement& placement) {
+    element.Read("width", placement.size[kHorizontal]);
+    element.Read("height", placement.size[kVertical]);
+    // Read last, so that it wins over the height that a style gives.
     if (const std::string* both = element.Take("size")) {
         const std::vector<std::string_view> parts = SplitList(*both, ' ');
         try {
@@ -19,8 +22,6 @@ void ReadSize(Element& element, Placement& placement) {
             element.GetNode().Fail("size must be one length or two, as in \"64\" or \"fill 80\"");
         }
     }
-    element.Read("width", placement.size[kHorizontal]);
-    element.Read("height", placement.size[kVertical]);
     element.Read("minWidth", placement.minSize.x);
     element.Read("minHeight", placement.minSize.y);
     element.Read("maxWidth", placement.maxSize.x);

@@ -118,6 +118,7 @@ TEST_F(PointerTest, TheKitsControlsAnswerToTapsAndNotifyOnlyOfChanges) {
     Testing::RunFrames();
 
     Tap("select");
+    EXPECT_EQ(Get("popup").Height(), 3 * 64 + 16) << "the list is as tall as its options";
     Tap(Get("optionList").Object().Child(2)->GetComponent<RectTransform>()->ScreenPoint());
     Get<Dropdown>("select").SetValueWithoutNotify(1);
     EXPECT_FALSE(Get("popup").IsActiveSelf());

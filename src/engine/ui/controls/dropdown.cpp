@@ -2,6 +2,7 @@
 
 #include "engine/scene/registry.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/graphics/text.h"
 
 namespace Engine {
@@ -53,7 +54,14 @@ void Dropdown::Show() {
         if (const Ref<GameObject> check = rows[i]->Find("check")) check->SetActive(i == value);
     }
     popup->SetActive(true);
+    FitList();
     KeepListOnScreen();
+}
+
+void Dropdown::FitList() {
+    const Ref<ScrollView> view = optionList->GetComponentInParent<ScrollView>();
+    const float needed = popup->Height() + view->ContentSize() - view->ViewportSize();
+    popup->SetHeight(std::min(needed, popup->GetPlacement().maxSize.y));
 }
 
 void Dropdown::KeepListOnScreen() {

@@ -28,6 +28,7 @@ public:
 private:
     void OnCreate() override;
     void OnDisable() override;
+    void FitList();
     void KeepListOnScreen();
 
     std::vector<std::string> options;
