@@ -82,7 +82,7 @@ TEST_F(CameraTest, TheGroundFollowsTheFingerAndCoastsAfterAFlick) {
 TEST_F(CameraTest, StopsAtTheCinemasBounds) {
     for (const auto& [index, edge] : {std::pair{1, 2.0f}, {7, 20.0f}}) {
         camera->SetBoundaries(index);
-        for (int i = 0; i < 2; ++i) Drag({700, 640}, {20, 640}, 5);
+        for (int i = 0; i < 2; ++i) Drag({700, 640}, {20, 640}, 5, 2);
         RunFor(3);
         EXPECT_NEAR(LookedAtX(), edge, 0.01f);
     }
