@@ -25,12 +25,14 @@ void BakeEveryCharacter(benchmark::State& state) {
     for (const std::string& address : Resources::Addresses("people/"))
         if (const NodePtr node = Resources::FindNode(address); node->tag == "character")
             characters.push_back(CharacterAsset::Named(node->Get("name")));
+    Loop::Step(0);  // the engine's own first frame is no part of it
 
     for (auto _ : state) {
         double longestFrame = Milliseconds([&] {
             for (const auto& character : characters)
                 for (int clip = 0; clip < Count(character->AnimClips); ++clip) character->GetBakeAnimData(clip, 0);
         });
+        state.counters["request_ms"] = longestFrame;
         while (PendingBakeCount() > 0) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
             longestFrame = std::max(longestFrame, Milliseconds([] { Loop::Step(0); }));

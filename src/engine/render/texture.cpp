@@ -24,6 +24,7 @@ int Texture::BytesPerTexel() const {
 std::span<std::uint8_t> Texture::EditRows(int first, int count) {
     if (first < 0 || count < 0 || first + count > height) throw std::out_of_range("Rows lie outside the texture");
     const size_t rowBytes = static_cast<size_t>(width) * BytesPerTexel();
+    bytes.reserve(rowBytes * height);  // addresses only: the system gives memory as rows are touched
     bytes.resize(std::max(bytes.size(), rowBytes * (first + count)));
     edited = Union(edited, {first, first + count});
     return std::span(bytes).subspan(rowBytes * first, rowBytes * count);

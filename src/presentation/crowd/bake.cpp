@@ -13,6 +13,9 @@ namespace {
 
 using Texels = std::vector<uint8_t>;
 
+// However many bakes finish at once, copying and uploading this many holds up no frame.
+constexpr int kMostTexelsPerFrame = 200'000;
+
 struct PendingBake {
     std::shared_ptr<BakeAnimData> data;
     std::future<Texels> texels;
@@ -72,9 +75,12 @@ void WriteTexels(BakeAnimData& data, const Texels& texels) {
 }
 
 void FinishBakes() {
-    std::erase_if(pendingBakes, [](PendingBake& bake) {
+    int written = 0;
+    std::erase_if(pendingBakes, [&](PendingBake& bake) {
+        if (written >= kMostTexelsPerFrame) return false;
         if (bake.texels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
         Log::Guarded("baking a crowd clip", [&] { WriteTexels(*bake.data, bake.texels.get()); });
+        written += bake.data->Length;
         return true;
     });
     for (AnimTexture& atlas : animTextures)
