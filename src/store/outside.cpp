@@ -1,10 +1,11 @@
 #include "store/outside.h"
 
 #include "engine/core/device.h"
-#include "engine/scene/loop.h"
+#include "engine/scene/template.h"
 #include "engine/storage/storage.h"
 #include "engine/time/time.h"
 #include "framework/core/app_config.h"
+#include "framework/core/singleton.h"
 #include "services/local/local_providers.h"
 #include "store/stand_ins/checkout_sheet.h"
 #include "store/stand_ins/trailer_screen.h"
@@ -31,6 +32,14 @@ public:
     }
 };
 
+// Keeps the stand-ins in step with the game's frames, pauses and end.
+class StandInClock : public Singleton<StandInClock> {
+    void OnUpdate() override { LocalProviders::Current()->Step(Time::UnscaledDelta()); }
+    void OnPause(bool) override { LocalProviders::Current()->Flush(); }
+    // Later than OnQuit, in which the game still reports.
+    void OnDestroy() override { LocalProviders::Current()->Quit(); }
+};
+
 void InstallLocalProviders() {
     const Device& device = Device::Current();
     Providers::Install(std::make_unique<LocalProviders>(LocalProviders::Setup{
@@ -39,13 +48,8 @@ void InstallLocalProviders() {
         .analyticsFolder = device.dataFolder.empty() ? "" : device.dataFolder / "analytics",
         .newDeviceId = static_cast<uint64_t>(device.UnixTicks()),
     }));
+    StandInClock::Instance();
 }
-
-void StepLocalProviders() {
-    if (LocalProviders* local = LocalProviders::Current()) local->Step(Time::UnscaledDelta());
-}
-
-const FrameSystem stepLocalProviders(Phase::Input, "outside services", &StepLocalProviders, -200);
 
 }  // namespace
 

@@ -54,7 +54,7 @@ void GMManager::OnGMClick() {
     if (bgCanvas) std::exchange(bgCanvas, nullptr)->SetActive(false);
     if (!window->IsActiveSelf()) return;
 
-    // TODO(#6): restored with its callee.
+    bgCanvas = PellixUIManager::GetPopUpBg();
     bgCanvas->GetComponent<Canvas>()->SetSortingOrder(kBackgroundOrder);
     bgCanvas->SetAlpha(kBackgroundAlpha);
 }

@@ -4,6 +4,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/text/format.h"
 #include "framework/core/app_config.h"
+#include "services/store_bridge.h"
+#include "store/outside.h"
 
 namespace PellixQuenby {
 
@@ -25,7 +27,7 @@ std::string AndroidUtils::GetVersionName() { return AppConfig::Instance()->Versi
 
 void AndroidUtils::HideLogo() {
     Log::Info(" HideLogo ");
-    // TODO(#6): tell the store bridge.
+    Pellix::Outside().Store().HideLogo();
 }
 
 }  // namespace PellixQuenby

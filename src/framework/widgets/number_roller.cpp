@@ -45,9 +45,9 @@ void PellixTolvekNumberRoller::OnUpdate() {
 std::string PellixTolvekNumberRoller::NumToText(int64_t value) const {
     switch (format) {
         case Format::Normal: return ToString(value);
-        case Format::Diamond: return ToString(value);
+        case Format::Diamond: return PellixUIManager::GetDiamondStr(value);
         case Format::Gold:
-            if (value >= kGoldInMillionsFrom) return ToString(value);
+            if (value >= kGoldInMillionsFrom) return PellixUIManager::GetMoneyStr(value);
             break;
         case Format::MoneyNoSymbol: break;
     }

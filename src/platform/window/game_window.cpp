@@ -10,6 +10,7 @@
 #include "engine/scene/loop.h"
 #include "engine/ui/sprites/bitmap.h"
 #include "engine/ui/sprites/sprite.h"
+#include "platform/window/hardware_survey.h"
 
 namespace Platform {
 namespace {
@@ -45,6 +46,7 @@ GameWindow::GameWindow(const std::string& title)
     // Where the driver can, a late frame is shown at once rather than held for the next refresh.
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
+    SurveyHardware(window->Handle());
     FollowSize();
 }
 

@@ -6,7 +6,7 @@ void LocalEventAnalytics::CheckDependencies(Engine::Callback<const std::string&>
     outbox.Post([onChecked] { onChecked(kAvailable); });
 }
 
-LocalProductAnalytics::~LocalProductAnalytics() {
+void LocalProductAnalytics::EndSession() {
     if (tracksEnd) file.Add("app_end");
 }
 

@@ -25,7 +25,8 @@ class LocalProductAnalytics final : public ProductAnalytics {
 public:
     LocalProductAnalytics(EventFile& file, std::string deviceId, bool isNewInstall)
         : file(file), distinctId(std::move(deviceId)), isNewInstall(isNewInstall) {}
-    ~LocalProductAnalytics() override;
+
+    void EndSession();
 
     std::string DistinctId() override { return distinctId; }
     void SetDistinctId(const std::string& id) override { distinctId = id; }

@@ -25,6 +25,11 @@ void LocalProviders::Step(float elapsed) {
     if (sinceFlush >= kSecondsBetweenFlushes) Flush();
 }
 
+void LocalProviders::Quit() {
+    product.EndSession();
+    Flush();
+}
+
 void LocalProviders::Flush() {
     sinceFlush = 0;
     backend.Commit();

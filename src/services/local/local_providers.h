@@ -28,6 +28,8 @@ public:
 
     // Writes out whatever still waits in memory.
     void Flush();
+    // The same, after the game's last words.
+    void Quit();
 
     LocalStore& Store() override { return store; }
     LocalAds& Ads() override { return ads; }

@@ -25,7 +25,9 @@ constexpr const char* kGiftCodeCounter = "CdKey_UseTimes_gift";
 constexpr const char* kGladSprite = "haoping_th_2";
 constexpr const char* kSorrySprite = "haoping_th_1";
 
-void Tell(const std::string& message, const char* sprite) { Log::Info(message + sprite); }
+void Tell(const std::string& message, const char* sprite) {
+    PellixUIManager::CommonPopSingle(message, {}, "", UIConfig::Instance()->GetSpriteByName(sprite));
+}
 
 }  // namespace
 
@@ -131,7 +133,7 @@ void PellixIAPManager::GrantCdKey(const CdKeyContentJsonInfo& content) {
     }
     PellixRecordManager::Instance()->Save();
     cdKeyCallback();
-    // TODO(#6): restored with its callee.
+    PellixUIManager::Open<PellixRedeemCodeRewardPage>(UIConfig::Instance()->RedeemCodeRewardPage)->SetReward(content);
     AnalyticsUtil::OnActiveCdKey(cdKey, content.type, 0);
 }
 
