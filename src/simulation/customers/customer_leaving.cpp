@@ -1,0 +1,74 @@
+// When a customer gives up or goes home, and how it follows a route.
+
+#include "engine/navigation/path_mover.h"
+#include "engine/time/time.h"
+#include "presentation/overlays/world_ui.h"
+#include "simulation/customers/customer_controller.h"
+#include "simulation/facilities/facility_controller.h"
+#include "simulation/game/current.h"
+#include "tutorial/novice_manager.h"
+
+namespace Pellix {
+namespace {
+
+using RouteType = PellixCustomerRouteType;
+
+constexpr float kWaypointRadius = 1;
+
+bool IsOvercrowdedHall(const PellixFacilityController& facility) {
+    return facility.TotalIdleCustomerCount() > facility.Capacity() &&
+           std::ranges::count(Rules().ReservoirType, facility.Type()) > 0;
+}
+
+bool LeadsToScreeningRoom(RouteType type) {
+    return type == RouteType::ScreeningRoomLeft || type == RouteType::ScreeningRoomRight;
+}
+
+}  // namespace
+
+bool PellixCustomerController::CanLeave() const {
+    const bool isWaiting =
+        pellixCustomerState == PellixCustomerState::Idle || pellixCustomerState == PellixCustomerState::QueueOverIdle;
+    if (!isWaiting || !targetFacility->IsTimeOutLeave) return false;
+    return idleDuration > static_cast<float>(targetFacility->LevelInfo().InteractionTime) ||
+           IsOvercrowdedHall(*targetFacility);
+}
+
+void PellixCustomerController::TransToLeaveState(RouteType routeType) {
+    if (routeType == RouteType::None) return Reclaim();
+    ReleasePoint();
+
+    const PellixCustomerRouteManager& routes = *PellixCustomerRouteManager::Current;
+    const auto route = routeType == RouteType::ScreeningRoomExit ? routes.NearestRoute(routeType, Position())
+                                                                 : routes.RandomRoute(routeType);
+    if (routeType == RouteType::Wander) Object().SetPosition(route->Points.at(0)->Position());
+    StartRoute(route);
+
+    if (routeType == RouteType::Entrance) PellixWorldUI::Instance()->ShowEmojiLineUp(this, 0);
+    if (routeType == RouteType::Hall && !PellixNoviceManager::IsStartNoviceNotComplete())
+        PellixWorldUI::Instance()->ShowEmojiWaitMovie(this, 0);
+}
+
+void PellixCustomerController::StartRoute(Ref<PellixCustomerRouteController> route) {
+    SetState(PellixCustomerState::MoveAlongRoute);
+    routeController = route;
+    routePointIndex = 0;
+    SetMoveTarget(route->Points.at(0)->Position());
+}
+
+void PellixCustomerController::StepRoute() {
+    if (!routeController) return Reclaim();
+    const Vec3 toGo = targetPosition - Position();
+    // A waypoint may lie under something that was built since; as near as one can get will do then.
+    if (glm::length(Vec2(toGo.x, toGo.z)) > kWaypointRadius && !mover->ReachedDestination())
+        return mover->Step(Time::Delta());
+
+    if (++routePointIndex < Count(routeController->Points))
+        SetMoveTarget(routeController->Points[routePointIndex]->Position());
+    else if (LeadsToScreeningRoom(routeController->pellixCustomerRouteType) && heldPoint)
+        WalkToTargetPoint();
+    else
+        Reclaim();
+}
+
+}  // namespace Pellix

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "engine/scene/template.h"
+#include "framework/core/singleton.h"
+#include "framework/pools/pool.h"
+#include "simulation/customers/customer_route.h"
+
+namespace Cfg::IdleGame {
+struct PassengerData;
+}
+
+namespace Pellix {
+
+class PellixCustomerController;
+
+// Where and how a customer comes into play.
+struct CustomerSpawn {
+    Vec3 position, forward = kForward;
+    int facilityId = 0;
+    PellixCustomerRouteType routeType = PellixCustomerRouteType::None;
+    // Already using its place, as if it had been there before the level loaded.
+    bool isStartUpSpawned = false;
+    Ref<PellixInteractionPoint> point = nullptr;
+    bool isFromGuide = false;
+};
+
+// Pools the customers, picks what each new one looks like, and steps them all.
+class PellixCustomersManager : public Singleton<PellixCustomersManager> {
+public:
+    void Init();
+    Ref<PellixCustomerController> Spawn(const CustomerSpawn& spawn);
+    void Reclaim(PellixCustomerController& customer);
+    void ReclaimAll();
+
+    int CustomerCount() const { return liveCount; }
+    // In spawn order.
+    std::vector<Ref<PellixCustomerController>> Customers() const;
+
+    // The first two who came by car, for the tutorial's camera.
+    Ref<PellixCustomerController> firstPellixCustomer, secondPellixCustomer;
+
+private:
+    void OnUpdate() override;
+    void CloseGaps();
+    const PassengerData& GetWeightedRandomPassenger(bool isFromGuide);
+    void UseKind(const PassengerData& kind);
+    bool MayAddKind() const;
+    void NoteArrivalByCar(Ref<PellixCustomerController> customer, int facilityId);
+    void RegisterGMHelper();
+
+    std::optional<Pool> controllerPool;
+    std::map<int, Pool> modelPools;
+    // A customer who leaves makes a gap, which is closed after the frame's steps.
+    std::vector<Ref<PellixCustomerController>> customerControllers;
+    int liveCount = 0;
+    std::vector<const PassengerData*> passengerDataContainer;
+    std::vector<int> passengerWeights;
+    double lastCheckTime = 0;
+
+    Template customerControllerPrefab;
+    int maxTypeInit = 7, maxTypeBelowRate100 = 10, maxTypeBelowRate300 = 15, maxTypeBelowRate1000 = 20;
+    FIELDS(customerControllerPrefab, maxTypeInit, maxTypeBelowRate100, maxTypeBelowRate300, maxTypeBelowRate1000);
+};
+
+}  // namespace Pellix
