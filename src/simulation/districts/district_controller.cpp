@@ -37,9 +37,7 @@ constexpr double kFullRecountInterval = 1;
 Ref<GameObject> CreateFacilityObject(const FacilityData& data, GameObject& district) {
     const std::string name = Format("{0}-{1}", data.Id, data.Type);
     if (data.ControllerPrefab.empty()) return GameObject::Create(name, &district);
-    const std::string file = std::filesystem::path(data.ControllerPrefab).stem().string();
-    const Ref<GameObject> object =
-        Template(Format("FacilityControllerL{0}_{1}", SaveRecord().currentGameLevelID, file)).Instantiate(&district);
+    const Ref<GameObject> object = PellixDistrictController::FacilityTemplate(data).Instantiate(&district);
     object->SetName(name);
     return object;
 }
@@ -65,6 +63,11 @@ bool TakesStartUpCustomers(const PellixFacilityController& facility) {
 }
 
 }  // namespace
+
+Template PellixDistrictController::FacilityTemplate(const FacilityData& data) {
+    const std::string file = std::filesystem::path(data.ControllerPrefab).stem().string();
+    return Template(Format("FacilityControllerL{0}_{1}", data.LevelId, file));
+}
 
 void PellixDistrictController::Init() {
     for (const auto& placeholder : Object().GetComponentsInChildren<MeshRenderer>()) {

@@ -4,12 +4,14 @@
 
 #include "engine/core/ordered_map.h"
 #include "engine/picking/world_selectable.h"
+#include "engine/scene/template.h"
 #include "framework/namespaces.h"
 #include "simulation/districts/district_hint.h"
 
 namespace Cfg::IdleGame {
 struct DistrictData;
-}
+struct FacilityData;
+}  // namespace Cfg::IdleGame
 
 namespace PellixQuenby {
 struct DistrictRecordData;
@@ -22,6 +24,9 @@ class PellixFacilityController;
 // One room or zone of a cinema: its facilities, its construction timer, and the page that a tap on it opens.
 class PellixDistrictController : public WorldSelectable {
 public:
+    // What a facility is made from, if its row names a template.
+    static Template FacilityTemplate(const FacilityData& data);
+
     void Init();
     void ManualUpdate();
 

@@ -120,11 +120,8 @@ Routine PellixGameLoadingPage::SettleRecord() {
     });
 }
 
-void PellixGameLoadingPage::OnGetUserData(const std::optional<std::string>& data) {
-    if (data && !PellixGameManager::Instance()->initOver)
-        PellixRecordManager::OnGetUserData(*data);
-    else
-        KeepLocalRecord();
+void PellixGameLoadingPage::OnGetUserData(const std::string& data) {
+    if (!PellixGameManager::Instance()->initOver) PellixRecordManager::OnGetUserData(data);
 }
 
 void PellixGameLoadingPage::KeepLocalRecord() { PellixGameManager::Instance()->initOver = true; }

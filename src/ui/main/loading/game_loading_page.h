@@ -20,7 +20,7 @@ class PellixGameLoadingPage : public Component {
     Routine Init();
     Routine LoadMainScene();
     Routine SettleRecord();
-    void OnGetUserData(const std::optional<std::string>& data);
+    void OnGetUserData(const std::string& data);
     void KeepLocalRecord();
 
     void UpdateBar();

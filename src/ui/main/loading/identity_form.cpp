@@ -58,9 +58,12 @@ void Tell(std::string_view term) { PellixTipsPopManager::Instance()->PopText(Loc
 }  // namespace
 
 bool IdentityForm::checkSmrzName(std::string_view name) {
-    const std::u32string letters = DecodeUtf8(name);
-    const auto isAllowed = [](char32_t letter) { return (letter >= U'一' && letter <= U'龥') || letter == U'·'; };
-    return letters.size() >= 2 && letters.size() <= 6 && std::ranges::all_of(letters, isAllowed);
+    if (const int length = Utf8::Length(name); length < 2 || length > 6) return false;
+    while (!name.empty()) {
+        const char32_t letter = Utf8::Take(name);
+        if ((letter < U'一' || letter > U'龥') && letter != U'·') return false;
+    }
+    return true;
 }
 
 bool IdentityForm::checkSfz(std::string_view cid) {
