@@ -1,0 +1,106 @@
+#include "cinema_test.h"
+#include "simulation/vehicles/ex_customer_manager.h"
+#include "simulation/vehicles/vehicles_manager.h"
+
+namespace Pellix {
+namespace {
+
+using enum PellixCustomerState;
+using CustomersTest = CinemaTest;
+
+constexpr FacilityType kCounter = FacilityType::TicketOfficeTicketCounter;
+
+TEST_F(CustomersTest, TheHeadOfAQueuePaysTheDistrictsSpendingAndTheNextMovesUp) {
+    EmptyTheCinema();
+    const auto first = Place(kCounter, 0), second = Place(kCounter, 1);
+    const int cash = CinemaRecord().cash;
+    game.Frame();
+    ASSERT_EQ(first->State(), DeQueue);
+
+    for (int press = 0; press < 4; ++press) Facility(kCounter).QueueTimeSpeedUp(0);
+    const float spending =
+        District(DistrictType::TicketOffice).TbDistrictData->GetDataValueCurLevel(FacilityDataType::Spending);
+    EXPECT_GT(spending, 0);
+    EXPECT_EQ(CinemaRecord().cash, cash + TruncToInt(spending));
+    EXPECT_EQ(first->State(), Walk);
+    EXPECT_TRUE(game.RunUntil([&] { return second->State() == DeQueue; }, 2));
+}
+
+TEST_F(CustomersTest, AServiceOfNoLengthStillEnds) {
+    EmptyTheCinema();
+    GameConfig::Instance()->QuickPassPercent = 0;
+    CinemaRecord().QuickPassDuration = 60;
+    const auto customer = Place(kCounter);
+    game.Wait(0.1);
+    EXPECT_NE(customer->TargetFacilityId(), Facility(kCounter).FacilityId);
+}
+
+TEST_F(CustomersTest, SomeoneTakenFromTheCounterFreesItAndNeverPays) {
+    EmptyTheCinema();
+    const auto customer = Place(kCounter);
+    game.Frame();
+    const int cash = CinemaRecord().cash;
+    customer->Reclaim();
+    EXPECT_EQ(Facility(kCounter).TotalCustomerCount(), 0);
+    game.Wait(Facility(kCounter).LevelInfo().QueueTime + 1);
+    EXPECT_EQ(CinemaRecord().cash, cash);
+}
+
+TEST_F(CustomersTest, ConstructionSendsCustomersToTheHallOrHomeIfThatIsClosedToo) {
+    EmptyTheCinema();
+    const auto customer = Place(kCounter);
+    StartBuilding(DistrictType::TicketOffice);
+    game.Wait(1.1);
+    EXPECT_EQ(customer->TargetFacilityId(), Facility(FacilityType::LobbyMainBody).FacilityId);
+    EXPECT_EQ(Cinema().GetHallPassengerCount(), 0);
+
+    StartBuilding(DistrictType::Lobby);
+    game.Frame();
+    EXPECT_EQ(customer->State(), MoveAlongRoute);
+    EXPECT_TRUE(game.RunUntil([&] { return !customer->IsActiveSelf(); }, 90));
+}
+
+TEST_F(CustomersTest, SomeoneWhoArrivesAtAClosedPlazaIsTakenBack) {
+    StartBuilding(DistrictType::Plaza);
+    const auto customer = Customers().Spawn({.facilityId = Facility(FacilityType::PlazaMainBody).FacilityId});
+    game.Frame();
+    EXPECT_FALSE(customer->IsActiveSelf());
+}
+
+TEST_F(CustomersTest, AReusedCustomerForgetsItsFacility) {
+    EmptyTheCinema();
+    const auto visitor = Place(FacilityType::LobbyMainBody);
+    visitor->Reclaim();
+    const auto passerBy = Customers().Spawn({.routeType = PellixCustomerRouteType::Wander});
+    ASSERT_EQ(passerBy, visitor);
+    EXPECT_EQ(passerBy->TargetFacilityId(), 0);
+    EXPECT_FALSE(passerBy->HeldPoint());
+}
+
+TEST_F(CustomersTest, AFullCarParkDoesNotPileUpCars) {
+    auto& carPark = dynamic_cast<PellixEntranceController&>(Facility(FacilityType::PlazaParkingLot));
+    PellixVehiclesManager& vehicles = *PellixVehiclesManager::Instance();
+    EmptyTheCinema();
+    const int carId = TableManager::TbCars().DataList().front().Id;
+    for (int car = 0; car < 30; ++car) {
+        vehicles.SpawnCar(carId, {carPark.parkingPaths[0], &carPark, carPark.Points[0], true});
+        game.Wait(6);
+    }
+    EXPECT_LT(vehicles.VehicleCount(), 20);
+}
+
+TEST_F(CustomersTest, TheExtraBusStopsEvenInLongFramesUnloadsAndLeaves) {
+    PellixExCustomerManager& bus = *PellixExCustomerManager::Current;
+    EmptyTheCinema();
+    const int batch = bus.RandomExtraCustomerCount();
+    EXPECT_GE(batch, 11);
+    bus.SpawnCustomerOnArrival();
+    for (int frame = 0; frame < 400 && bus.GetCarState() != PellixExCustomerManager::CarState::Leaving; ++frame)
+        Testing::RunFrames(1, 0.3f);
+    EXPECT_EQ(bus.GetCarState(), PellixExCustomerManager::CarState::Leaving);
+    const auto isVisitor = [](const auto& customer) { return customer->TargetFacilityId() != 0; };
+    EXPECT_GE(std::ranges::count_if(Customers().Customers(), isVisitor), batch);
+}
+
+}  // namespace
+}  // namespace Pellix
