@@ -9,6 +9,8 @@ REGISTER_COMPONENT(PellixNoviceManager);
 
 void PellixNoviceManager::Init() {}
 
+void PellixNoviceManager::ExecuteStartPhase() {}
+
 bool PellixNoviceManager::IsGuidePlaying() { return false; }
 
 bool PellixNoviceManager::IsStartNoviceNotComplete() { return false; }

@@ -9,6 +9,8 @@ namespace Pellix {
 class PellixNoviceManager : public Singleton<PellixNoviceManager> {
 public:
     void Init();
+    // As the loading page goes: ExecutePhase(StartPhase, 0).
+    void ExecuteStartPhase();
     static bool IsGuidePlaying();
     static bool IsStartNoviceNotComplete();
 };

@@ -4,6 +4,7 @@
 #include "engine/assets/resources.h"
 #include "engine/text/format.h"
 #include "engine/text/json_fields.h"
+#include "simulation/game/game_level_manager.h"
 
 namespace PellixQuenby {
 namespace {
@@ -27,7 +28,7 @@ std::string FacilityModelInfo::GetPrefabPath(int level) const {
 }
 
 const FacilityModelInfo& FacilityModelConfig::GetInfoById(int facilityId) {
-    const std::string& sceneName = "Cinema1";
+    const std::string& sceneName = Pellix::PellixGameLevelManager::CurrentLevelTableData->SceneName;
     if (sceneName != currentFileName) {
         FacilityModelInfos = ReadDesign(DesignFile(sceneName));
         currentFileName = sceneName;
@@ -38,4 +39,3 @@ const FacilityModelInfo& FacilityModelConfig::GetInfoById(int facilityId) {
 }
 
 }  // namespace PellixQuenby
-// TODO(#5): restore the calls into the simulation and the store, once they are there.

@@ -119,6 +119,8 @@ void PellixUIManager::OnUpdate() {
     if (page && page->backAction && Input::TakeBack()) page->backAction();
 }
 
+bool PellixUIManager::IsInputOn() { return CanvasGroup && CanvasGroup->BlocksRaycasts(); }
+
 bool PellixUIManager::IsHitUI() {
     return std::ranges::any_of(EventSystem::RaycastAll(Input::PointerPosition()),
                                [](const Ref<GameObject>& hit) { return hit->IsWithin(RootCanvas->Object()); });

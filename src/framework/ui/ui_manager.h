@@ -36,6 +36,8 @@ public:
     static bool IsFocusOn(Ref<PellixUIBasePage> page);
     // Bottom to top.
     static std::vector<Ref<PellixUIBasePage>> OpenPages();
+    // False while a page animates, when neither pages nor the world take touches.
+    static bool IsInputOn();
     static bool IsHitUI();
     static Ref<Engine::CanvasGroup> GetPopUpBg();
     static float GetUIScaleFactor();

@@ -61,9 +61,9 @@ float PellixBuffManager::GetCollectBuff(CollectBuffType type) const {
     RecordData& record = SaveRecord();
     float sum = 0;
     for (const EliteManagerData& row : TableManager::TbEliteManager().DataList())
-        if (row.BuffType == type) sum += BonusOf(row, record.GetEliteManagerRecordData(row.Id));
+        if (row.BuffType == ToInt(type)) sum += BonusOf(row, record.GetEliteManagerRecordData(row.Id));
     for (const CollectionData& row : TableManager::TbCollection().DataList())
-        if (row.BuffType == type) sum += BonusOf(row, record.GetCollectionRecordData(row.Id));
+        if (row.BuffType == ToInt(type)) sum += BonusOf(row, record.GetCollectionRecordData(row.Id));
     return sum;
 }
 

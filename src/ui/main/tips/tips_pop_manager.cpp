@@ -9,4 +9,6 @@ REGISTER_COMPONENT(PellixTipsPopManager);
 
 void PellixTipsPopManager::Init() {}
 
+void PellixTipsPopManager::PopText(std::string) {}
+
 }  // namespace Pellix

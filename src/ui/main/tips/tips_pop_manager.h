@@ -9,6 +9,7 @@ namespace Pellix {
 class PellixTipsPopManager : public Singleton<PellixTipsPopManager> {
 public:
     void Init();
+    void PopText(std::string text);
 };
 
 }  // namespace Pellix

@@ -1,0 +1,73 @@
+#include "presentation/overlays/star_item.h"
+
+#include "data/save/record_manager.h"
+#include "data/settings/audio_config.h"
+#include "data/settings/ui_config.h"
+#include "engine/core/random.h"
+#include "engine/render/camera.h"
+#include "engine/scene/registry.h"
+#include "engine/time/time.h"
+#include "engine/ui/ui.h"
+#include "framework/audio/audio_manager.h"
+#include "framework/ui/ui_manager.h"
+#include "presentation/overlays/customer_items.h"
+#include "progression/season_pass/season_pass_manager.h"
+#include "tutorial/novice_manager.h"
+#include "ui/main/fly/fly_item_manager.h"
+
+namespace Pellix {
+namespace {
+
+// Up to this many stars keep to half the radius.
+constexpr int kFewStars = 4;
+constexpr float kAutoCollectInterval = 1;
+
+auto& LevelRecord() { return PellixRecordManager::Data()->GetCurrentGameLevelRecordData(); }
+
+Vec3 InsideUnitSphere() {
+    const auto draw = [] { return Random::Effects().Range(-1.0f, 1.0f); };
+    while (true)
+        if (const Vec3 point{draw(), draw(), draw()}; glm::length(point) <= 1) return point;
+}
+
+void OnStarLanded() {
+    PellixUIManager::CanvasGroup->SetBlocksRaycasts(true);
+    PellixSeasonPassManager::Instance()->AddExp();
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(PellixStarItem);
+
+void PellixStarItem::OnCreate() { starBtn->OnClick(this, &PellixStarItem::OnStarClick); }
+
+void PellixStarItem::Init(int ofFacility, Vec3 position) {
+    facilityId = ofFacility;
+    const float spread = LevelRecord().GetStarSpawnCount(facilityId) <= kFewStars ? radius / 2 : radius;
+    Object().SetPosition(position + InsideUnitSphere() * spread);
+    SetActive(true);
+    PlayOverlay(Object());
+    isCollected = false;
+    timer = 0;
+    if (PellixNoviceManager::IsStartNoviceNotComplete() && std::exchange(noviceFirstStar, false)) OnStarClick();
+}
+
+void PellixStarItem::OnUpdate() {
+    if (PellixNoviceManager::IsGuidePlaying() || !LevelRecord().CanAutoCollectStar()) return;
+    timer += Time::UnscaledDelta();
+    if (timer <= kAutoCollectInterval) return;
+    timer = 0;
+    if (PellixUIManager::IsFocusOn(PellixUIManager::GetPage(UIConfig::Instance()->MainPage))) OnStarClick();
+}
+
+void PellixStarItem::OnStarClick() {
+    if (std::exchange(isCollected, true)) return;
+    AudioManager::PlaySound(AudioConfig::Instance()->StarPop);
+    SetActive(false);
+    LevelRecord().SetStarSpawnCount(facilityId, LevelRecord().GetStarSpawnCount(facilityId) - 1);
+    PellixUIManager::CanvasGroup->SetBlocksRaycasts(false);
+    const Vec2 from = Camera::Main()->WorldToScreenPoint(Position());
+    PellixFlyItemManager::Instance()->FlyFromScreenPoint(FlyItemType::Star, from, 1, &OnStarLanded);
+}
+
+}  // namespace Pellix
