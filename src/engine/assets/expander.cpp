@@ -302,7 +302,9 @@ std::vector<Expander::Resource> Expander::Expand(std::string_view filePrefix) co
         for (NodePtr& node : nodes) {
             const auto [home, isNew] = homes.emplace(AddressOf(*node, file->file), file->file);
             if (!isNew) node->Fail(fmt::format("the address \"{}\" is taken in {}", home->first, home->second));
-            resources.push_back({home->first, std::move(node)});
+            const auto resource = std::make_shared<Node>(*node);
+            TakeOff(*resource, "address");
+            resources.push_back({home->first, resource});
         }
     }
     return resources;

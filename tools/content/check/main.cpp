@@ -35,7 +35,9 @@ void CheckAll(const Folders& folders) {
     for (const CheckFunction check : Registered<CheckFunction>()) Log::Guarded({}, [&] { check(folders); });
     for (const std::string& address : Resources::Addresses()) {
         const NodePtr node = Resources::FindNode(address);
-        if (Expander::HoldsObjects(node->file)) Log::Guarded(address, [&] { CheckTree(address, *node); });
+        // A cinema brings its night mask along, which is no object.
+        if (Expander::HoldsObjects(node->file) && node->tag != "texture")
+            Log::Guarded(address, [&] { CheckTree(address, *node); });
     }
     if (Log::ErrorCount() > 0) throw ContentError(fmt::format("the content has {} faults", Log::ErrorCount()));
 }

@@ -207,9 +207,7 @@ private:
         Attributes attributes{{"name", fmt::format("FacilityControllerL{}_{}", id, type)}};
         std::ranges::copy_if(facility.attributes, std::back_inserter(attributes),
                              [](const Attribute& attribute) { return !std::ranges::count(kPlacing, attribute.name); });
-        const auto controller = Make(facility, "node", std::move(attributes), facility.children);
-        if (!controller->Find("class")) controller->Set("class", "PellixFacilityController");
-        resources.push_back(controller);
+        resources.push_back(Make(facility, "facility-controller", std::move(attributes), facility.children));
     }
 
     std::string ModelName(int facilityId, int tier) const { return fmt::format("{}_{}_{}", name, facilityId, tier); }
