@@ -34,8 +34,8 @@ TEST_F(DistrictsTest, AMainBodyWaitsForItsPartsAndTheyForIt) {
     EXPECT_TRUE(office.isAllFacilityMaxLevel());
 
     const PellixFacilityController& counter = Facility(FacilityType::TicketOfficeTicketCounter);
-    StartBuilding(DistrictType::TicketOffice);
     EXPECT_FALSE(counter.IsUpdateDistrictLevelEnough());
+    StartBuilding(DistrictType::TicketOffice);
     EXPECT_TRUE(office.BuildingSpeedUp(1'000'000));
     EXPECT_TRUE(counter.IsUpdateDistrictLevelEnough());
 }
