@@ -1,0 +1,153 @@
+#include "engine/storage/storage.h"
+#include "data/record_fixture.h"
+#include "data/storage/io_utils.h"
+#include "engine/text/json.h"
+#include "playtest/session.h"
+
+namespace Pellix {
+namespace {
+
+using namespace testing;
+using Source = PellixRecordManager::Source;
+
+// A store that can be full, or found damaged.
+struct TroubledStore final : KeyValueStore {
+    std::optional<std::string> Get(std::string_view key) const override { return values.Get(key); }
+    bool Write(std::span<const Change> changes) override { return !isFull && values.Write(changes); }
+    bool WasDamaged() const override { return wasDamaged; }
+
+    static inline bool isFull = false, wasDamaged = false;
+    MemoryStore values;
+};
+
+class StorageTest : public RecordFixture {
+protected:
+    StorageTest() {
+        Device::Current().dataFolder = folder;
+        Storage::Install([](std::string_view) { return std::make_unique<TroubledStore>(); });
+    }
+    ~StorageTest() override { std::filesystem::remove_all(folder); }
+
+    static PellixRecordManager& Manager() { return *PellixRecordManager::Instance(); }
+    static std::optional<std::string> Stored(const std::string& suffix = "") {
+        return Storage::SaveStore().Get(PellixRecordManager::kSaveKey + suffix);
+    }
+    static Source LoadText(std::string text) {
+        Storage::SaveStore().Set(PellixRecordManager::kSaveKey, std::move(text));
+        return Manager().Load();
+    }
+    static void StartPastTutorial() {
+        Manager().Init();
+        Record().SetComplete("StartPhase", true);
+    }
+    void WriteLegacyFile(std::string_view text) {
+        std::filesystem::create_directory(folder / "Save");
+        IOUtils::SaveData(folder / "Save/SaveData.sav", text);
+    }
+
+    const std::filesystem::path folder = Playtest::MakeTemporaryFolder();
+};
+
+TEST_F(StorageTest, TheSaveKeepsItsFormat) {
+    const std::string blank = IOUtils::SerializeObject(Record());
+    EXPECT_EQ(Json::Parse(blank).AsObject().size(), 132u);
+    EXPECT_THAT(blank,
+                StartsWith(R"({"CurrentActivitySeason":0,"LastActivitySeasonStartTime":"0001-01-01T00:00:00",)"));
+    EXPECT_THAT(blank,
+                HasSubstr(R"("FreeSeasonReward":null,"PaidSeasonReward":{"levelListInternal":[],"ClaimedCount":0})"));
+
+    Record().Init(true);
+    Cinema().AddOffLineTime(TimeSpan::FromHours(26.5));
+    Cinema().FreeSeasonReward.Claim(5);
+    Record().MovieRecordData[101] = {.MovieId = 101};
+    Record().MovieRecordData[101].GetCurrentGameLevelData().Clock = 10;
+    Record().movieTaskRecordDatas.push_back(std::make_shared<MovieTaskRecordData>(2, 1));
+    const std::string played = IOUtils::SerializeObject(Record());
+    EXPECT_EQ(Json::Parse(played).At("GameLevelRecord").At("1").AsObject().size(), 33u);
+    EXPECT_THAT(played, HasSubstr(R"("offLineTimePool":"1.02:30:00","levelUnloadTime":"2027-03-01T12:00:00+00:00")"));
+    EXPECT_EQ(IOUtils::SerializeObject(*IOUtils::DeserializeRecord(played)), played);
+}
+
+TEST_F(StorageTest, ASaveWithoutAVersionMovesIntoTheFirstCinema) {
+    LoadText(R"({"Cash":12345,"offLineTimePool":"02:00:00","FreeSeasonReward":{"levelListInternal":[1,2]},
+                 "MaxNormalTaskIndex":7,"CurTaskIndex":{"0":4},"boostProfitEndTime":"2030-01-01T00:00:00",
+                 "MovieRecordData":{"101":{"MovieId":101,"ScreeningRoomIndex":1,"Clock":9}}})");
+    Record().Init(false);
+    EXPECT_EQ(std::tuple(Record().version, Cinema().cash, Cinema().MaxNormalTaskIndex), std::tuple(1, 12345, 7));
+    EXPECT_EQ(Cinema().offLineTimePool.TotalHours(), 2);
+    EXPECT_EQ(Cinema().CurTaskIndex.at(0), 4);
+    EXPECT_EQ(Cinema().boostProfitEndTime, DateTime::Now());
+    EXPECT_TRUE(Cinema().FreeSeasonReward.IsClaimed(2));
+    EXPECT_FALSE(Record().FreeSeasonReward);
+    EXPECT_EQ(Record().MovieRecordData[101].GetCurrentGameLevelData().Clock, 9);
+}
+
+TEST_F(StorageTest, TheOldEncryptedFileServesWhenTheStoreHasNothing) {
+    // {"version":1,"diamond":777}
+    WriteLegacyFile("7/Wys7fPVCQn2LiKh4/enQNLInS75jTidxqg9hPOhNk=\n");
+    EXPECT_EQ(Manager().Load(), Source::LegacyFile);
+    EXPECT_EQ(Record().diamond, 777);
+    EXPECT_EQ(LoadText(R"({"diamond":5})"), Source::Store);
+    EXPECT_EQ(Record().diamond, 5);
+    for (const char* text : {"", "not Base64!", "AAAA", "AAAAAAAAAAAAAAAAAAAAAA=="})
+        EXPECT_EQ(IOUtils::RijndaelDecrypt(text), "");
+}
+
+TEST_F(StorageTest, AnUnreadableSaveIsKeptAndTheLastGoodOneServes) {
+    EXPECT_EQ(LoadText("[1]"), Source::New);
+    EXPECT_TRUE(Manager().HasRecoveryNotice());
+    LoadText(R"({"version":1,"diamond":321})");
+    for (int start = 0; start < 2; ++start) {
+        EXPECT_EQ(LoadText(R"({"diamond":"many"})"), Source::Store);
+        EXPECT_EQ(Record().diamond, 321);
+    }
+    EXPECT_EQ(Stored(".unreadable"), "[1]");
+    EXPECT_EQ(Stored(".unreadable.2"), R"({"diamond":"many"})");
+    EXPECT_EQ(Stored(".unreadable.3"), std::nullopt);
+}
+
+TEST_F(StorageTest, ADamagedStoreIsReported) {
+    Manager().Load();
+    EXPECT_FALSE(Manager().HasRecoveryNotice());
+    TroubledStore::wasDamaged = true;
+    EXPECT_EQ(Manager().Load(), Source::New);
+    EXPECT_TRUE(Manager().HasRecoveryNotice());
+}
+
+TEST_F(StorageTest, SavingWorksWithNoCinemaLoadedAndAFailedWriteChangesNothing) {
+    Manager().Save();
+    EXPECT_EQ(Stored(), std::nullopt);
+    StartPastTutorial();
+    Record().gameBriefInformation = {.DailyIncome = 900, .MoviesCount = 12};
+    Manager().Save();
+    const std::string saved = Stored().value();
+    EXPECT_THAT(saved, HasSubstr(R"("Diamond":50,"DailyIncome":900,"MoviesCount":12)"));
+
+    TroubledStore::isFull = true;
+    Record().AddDiamond(1);
+    Manager().Save();
+    EXPECT_EQ(Stored(), saved);
+}
+
+TEST_F(StorageTest, CloudContentBlocksLaterSavesAndUploadsWaitAMinute) {
+    StartPastTutorial();
+    EXPECT_TRUE(Manager().UploadCloudSave());
+    EXPECT_FALSE(Manager().UploadCloudSave());
+    EXPECT_FALSE(Manager().SaveCloudContent("null"));
+    EXPECT_TRUE(Manager().SaveCloudContent("{}"));
+    Manager().Save();
+    EXPECT_EQ(Stored(), "{}");
+}
+
+TEST_F(StorageTest, APauseIsNoOnlineTime) {
+    StartPastTutorial();
+    Testing::RunFrames(4, 0.25f);
+    Manager().OnPause(true);
+    Manager().OnPause(false);
+    Testing::RunFrames(1, 600);
+    Testing::RunFrames(4, 0.25f);
+    EXPECT_EQ(Record().onlineTime, 2);
+}
+
+}  // namespace
+}  // namespace Pellix
