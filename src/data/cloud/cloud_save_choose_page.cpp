@@ -17,7 +17,7 @@ namespace Pellix {
 namespace {
 
 void ShowLoadingScreen(bool show) {
-    if (const Ref<GameObject> loading = Scenes::Find("LoadingUI"))
+    if (const Ref<GameObject> loading = Scenes::FindObject("LoadingUI"))
         TransformExtensions::SetLocalScaleX(*loading, show ? 1 : 0);
 }
 

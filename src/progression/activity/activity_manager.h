@@ -12,9 +12,15 @@ public:
     void Init();
     void CheckActivityState(bool isRefresh, bool isSave, bool force);
     void ActivityNewDay();
+    // For a record that is discarded before Init: its new day must not count for the next one.
+    void ForgetNewDay() { isNewDay = false; }
     void StartNewActivity(bool isSave);
     void UpdateTaskProgress(ActivityTaskType type, int add);
     void UpdateUseDiamondTaskProgress(int value);
+
+private:
+    // A new day came before Init.
+    bool isNewDay = false;
 };
 
 }  // namespace Pellix

@@ -10,8 +10,14 @@ class PellixRankManager : public Singleton<PellixRankManager> {
 public:
     void Init();
     void NewDay();
+    // For a record that is discarded before Init: its new day must not count for the next one.
+    void ForgetNewDay() { isNew = false; }
     void UpdatePlayerData(float profit);
     void StartNewRank(bool isInit);
+
+private:
+    // A new day came before Init.
+    bool isNew = false;
 };
 
 }  // namespace Pellix
