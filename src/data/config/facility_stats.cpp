@@ -1,6 +1,7 @@
 #include "data/config/table_manager.h"
 #include "data/save/record_manager.h"
 #include "data/settings/game_config.h"
+#include "simulation/buffs/buff_manager.h"
 
 // The one formula behind every figure of a facility, and the totals built on it.
 namespace Cfg::IdleGame {
@@ -8,7 +9,9 @@ namespace {
 
 using enum CollectBuffType;
 
-float Buff(CollectBuffType type) { return type == Unknow ? 0 : 0; }
+float Buff(CollectBuffType type) {
+    return type == Unknow ? 0 : Pellix::PellixBuffManager::Instance()->GetCollectBuff(type);
+}
 
 // The bonuses that belong to one kind of district.
 struct DistrictBuffs {
@@ -98,4 +101,3 @@ float LevelData::GetTotalDataMaxValue(FacilityDataType type) const {
 }
 
 }  // namespace Cfg::IdleGame
-// TODO(#5): restore the calls into the simulation and the store, once they are there.

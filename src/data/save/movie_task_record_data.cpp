@@ -7,10 +7,12 @@
 #include "data/settings/game_config.h"
 #include "engine/core/random.h"
 #include "framework/core/time_manager.h"
+#include "simulation/movies/movies_manager.h"
 
 namespace PellixQuenby {
 namespace {
 
+using Pellix::PellixMoviesManager;
 using Difficulty = PellixQuenby::MovieTaskDifficulty;
 
 constexpr int kGuideSlotCount = 3;
@@ -26,7 +28,7 @@ double SecondsLeft(double& startTime, double duration) {
 
 MovieTaskSlotInfo SlotLike(int movieId) {
     return {.movieQualityType = static_cast<MovieQualityType>(TableManager::TbMovies().GetById(movieId).QualityId),
-            .movieLevel = PellixRecordManager::Data()->MovieRecordData[movieId].Level};
+            .movieLevel = PellixMoviesManager::GetMovieRecordData(movieId)->Level};
 }
 
 // Makes the slot harder, and answers whether that settles the task's difficulty.
@@ -43,7 +45,7 @@ bool Raise(MovieTaskSlotInfo& slot, Difficulty difficulty) {
 
 bool IsReady(const MovieTaskSlotInfo& slot) {
     if (!TableManager::TbMovies().GetOrDefault(slot.movieId)) return false;
-    return !slot.isFixed || PellixRecordManager::Data()->MovieRecordData[slot.movieId].IsUnlocked;
+    return !slot.isFixed || PellixMoviesManager::GetMovieRecordData(slot.movieId)->IsUnlocked;
 }
 
 }  // namespace
@@ -71,7 +73,7 @@ void MovieTaskRecordData::ResetSlotInfos() {
         {S, row->SRange}, {A, row->ARange}, {B, row->BRange}, {C, row->CRange}};
     bool raised = false;
     for (const auto& [quality, range] : ranges) {
-        const std::vector<int> owned = {};
+        const std::vector<int> owned = PellixMoviesManager::Instance()->GetTargetQuailtyMovies(ToInt(quality));
         const int left = row->Slot - Count(slotInfos);
         if (left >= 1 && range.size() == 2 && !owned.empty())
             raised = AddSlotInfos(raised, std::min(getRandomValue(range), left), owned);
@@ -136,4 +138,3 @@ int MovieTaskRecordData::GetFirstUnreadySlotIndex() const {
 }
 
 }  // namespace PellixQuenby
-// TODO(#5): restore the calls into the simulation and the store, once they are there.

@@ -2,6 +2,8 @@
 #include "data/save/record_helpers.h"
 #include "framework/core/messenger.h"
 #include "progression/activity/activity_manager.h"
+#include "simulation/districts/districts_manager.h"
+#include "store/analytics/analytics_util.h"
 
 namespace PellixQuenby {
 
@@ -46,6 +48,7 @@ void RecordData::AddGoldCoin(int num) {
 void RecordData::AddKeyCount(KeyType keyType, int count) {
     if (const Counter keys = KeyCounter(keyType)) AddTo(this->*keys, count);
     Messenger<KeyType, int>::Broadcast("OnKeyUpdate", keyType, count);
+    Pellix::AnalyticsUtil::OnKeyChange(keyType, count);
 }
 
 int RecordData::GetKeyCount(KeyType keyType) const {
@@ -84,7 +87,7 @@ int RecordData::GetGeneralDebrisCount(MovieQualityType movieQualityType) const {
 void RecordData::ChangeCinemaName(const std::string& name) {
     AddAnalyticsData("ChangeNameTotalCount", 1);
     cinemaName = name;
-
+    if (const auto districts = Pellix::PellixDistrictsManager::Current) districts->UpdateCinemaName();
     Messenger<>::Broadcast("OnCinemaNameChanged");
 }
 
@@ -96,4 +99,3 @@ void RecordData::AddBuildingWorkerMaxCount(int num) {
 }
 
 }  // namespace PellixQuenby
-// TODO(#5): restore the calls into the simulation and the store, once they are there.

@@ -5,6 +5,8 @@
 #include "data/settings/game_config.h"
 #include "framework/core/time_manager.h"
 #include "framework/utilities/random_util.h"
+#include "simulation/buffs/buff_manager.h"
+#include "store/analytics/analytics_util.h"
 
 namespace PellixQuenby {
 
@@ -23,7 +25,7 @@ void RecordData::Init(bool isNew) {
         diamond = GameConfig::Instance()->InitDiamondCount;
         epicKeyCount = GameConfig::Instance()->InitGoldKeyCount;
         BuildingWorkerMaxCount = 1;
-
+        Pellix::AnalyticsUtil::OnFirstOpen();
         SetAnalyticsData("CreateTime_" + DateTime::Now().ToString("MM/dd/yyyy HH:mm:ss"), 0);
     }
     SynDate(TimeManager::GetDateStr());
@@ -86,6 +88,7 @@ bool RecordData::HasAssistant(int id) const { return std::ranges::count(Assistan
 void RecordData::AddAssistant(int id) {
     if (HasAssistant(id)) return;
     Assistants.push_back(id);
+    Pellix::PellixBuffManager::Instance()->SynBuffValues();
 }
 
 std::shared_ptr<MovieTaskRecordData> RecordData::GetMovieTaskRecordDataByIndex(int slotIndex) const {
@@ -124,4 +127,3 @@ int RecordData::GetMovieName() {
 }
 
 }  // namespace PellixQuenby
-// TODO(#5): restore the calls into the simulation and the store, once they are there.

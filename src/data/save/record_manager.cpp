@@ -7,6 +7,14 @@
 #include "engine/text/format.h"
 #include "engine/time/time.h"
 #include "framework/core/build_config.h"
+#include "framework/language/loc.h"
+#include "framework/ui/ui_manager.h"
+#include "simulation/districts/districts_manager.h"
+#include "simulation/game/game_manager.h"
+#include "simulation/movies/movies_manager.h"
+#include "simulation/screening_rooms/screening_rooms_manager.h"
+#include "store/account/play_fab_manager.h"
+#include "store/app/app_manager.h"
 #include "tutorial/novice_manager.h"
 
 namespace PellixQuenby {
@@ -14,8 +22,23 @@ namespace {
 
 using namespace Pellix;
 
+constexpr const char* kCloudRecordKey = "PlayerData";
+constexpr const char* kCloudBriefKey = "BriefInformation";
+constexpr const char* kCloudAnalyticsKey = "AppAnalytics";
 constexpr const char* kSadSprite = "haoping_th_1";
 constexpr const char* kHappySprite = "haoping_th_2";
+
+// Income can be worked out only once a cinema's districts and screening rooms are set up.
+bool HasIncomeFigures() {
+    const auto districts = PellixDistrictsManager::Current;
+    const auto rooms = PellixScreeningRoomsManager::Current;
+    return districts && districts->isInitted && rooms && !rooms->ScreeningRoomInfos.empty();
+}
+
+int64_t ToWholeCash(float cash) {
+    constexpr float kLargest = 9e18f;
+    return cash > 0 ? static_cast<int64_t>(std::min(cash, kLargest)) : 0;
+}
 
 bool IsCloudAhead(const RecordData::GameBriefInformation& cloud, const RecordData& local) {
     if (cloud.MaxUnlockedGameLevelID != local.maxUnlockedGameLevelID)
@@ -34,10 +57,10 @@ void KeepUnreadable(const std::string& text) {
     store.Set(key, text);
 }
 
-void SettleStartUp() {}
+void SettleStartUp() { PellixGameManager::Instance()->initOver = true; }
 
 void Tell(const std::string& text, const char* sprite, Callback<bool> onClosed = {}) {
-    (void)text, (void)sprite, (void)onClosed;
+    PellixUIManager::CommonPopSingle(text, std::move(onClosed), "", UIConfig::Instance()->GetSpriteByName(sprite));
 }
 
 }  // namespace
@@ -84,7 +107,7 @@ PellixRecordManager::Source PellixRecordManager::Recover(const std::string& unre
 }
 
 void PellixRecordManager::ShowRecoveryNotice() {
-    Tell(std::string(recoveryNotice), kSadSprite, {this, [this](bool) { recoveryNotice.clear(); }});
+    Tell(Loc::GetText(recoveryNotice), kSadSprite, {this, [this](bool) { recoveryNotice.clear(); }});
 }
 
 void PellixRecordManager::Save() {
@@ -94,7 +117,7 @@ void PellixRecordManager::Save() {
     const std::string text = IOUtils::SerializeObject(*data);
     if (!IOUtils::SaveDataViaStore(kSaveKey, text)) return;
     // A cloud copy that could not be fetched may be further ahead, and is not overwritten unasked.
-    if (true) Upload(text);
+    if (!PellixPlayFabManager::Instance()->HasReadFailed()) Upload(text);
 }
 
 void PellixRecordManager::CheckGameVriefInformation() {
@@ -104,27 +127,51 @@ void PellixRecordManager::CheckGameVriefInformation() {
     brief.Diamond = data->diamond;
     brief.LastSaveTime = DateTime::Now();
     brief.isDebug = BuildConfig::IsDebug();
+    if (HasIncomeFigures()) {
+        brief.DailyIncome = ToWholeCash(PellixDistrictsManager::Current->GetTotalProfitPerDay());
+        brief.MoviesCount = Count(PellixMoviesManager::Instance()->UnlockedMovieIds);
+    }
     data->gameBriefInformation = brief;
 }
 
-void PellixRecordManager::CheckGameStatistics() {}
+void PellixRecordManager::CheckGameStatistics() {
+    if (!HasIncomeFigures()) return;
+    const PellixDistrictsManager& cinema = *PellixDistrictsManager::Current;
+    data->lastSaveInfo = std::make_shared<StatisticsRecordData>(StatisticsRecordData{
+        .SaveTime = DateTime::Now(),
+        .ScreeningRoomIncomesChange = ToWholeCash(cinema.GetTotalScreeningRoomProfitPerDay()),
+        .SaleIncomesChange = ToWholeCash(cinema.GetTotalSalesIncomePerDay()),
+        .TipsIncomesChange = ToWholeCash(cinema.GetTotalTipsPerDay()),
+        .TotalIncomes = ToWholeCash(cinema.GetTotalProfitPerDay()),
+    });
+}
 
 void PellixRecordManager::OnGetUserData(const std::string& brief) {
     const std::optional<RecordData::GameBriefInformation> cloud = IOUtils::DeserializeBrief(brief);
     if (!cloud || !data || !IsCloudAhead(*cloud, *data)) return SettleStartUp();
+    PellixPlayFabManager::Instance()->GetUserDataRequest(kCloudRecordKey, {Instance().Get(), &OnOpenCloudSaveChoose});
 }
 
 void PellixRecordManager::OnOpenCloudSaveChoose(const std::string& cloud) {
     const std::shared_ptr<RecordData> record = IOUtils::DeserializeRecord(cloud);
     if (!record) return SettleStartUp();
     record->isSocialLogined = true;
+    AppManager::cachedStorage = record;
+    PellixGameManager::Instance()->isShowChoose = true;
+    PellixUIManager::Open(UIConfig::Instance()->CloudSaveChoosePage);
 }
 
 void PellixRecordManager::SetCloudSaveContent() {
     if (const std::optional<std::string> stored = IOUtils::ReadDataViaStore(kSaveKey)) Upload(*stored);
 }
 
-void PellixRecordManager::Upload(const std::string&) {}
+void PellixRecordManager::Upload(const std::string& recordText) {
+    const auto backend = PellixPlayFabManager::Instance();
+    backend->UpdateUserDataRequest(kCloudRecordKey, recordText);
+    if (data->gameBriefInformation)
+        backend->UpdateUserDataRequest(kCloudBriefKey, IOUtils::SerializeObject(*data->gameBriefInformation));
+    backend->UpdateUserDataRequest(kCloudAnalyticsKey, IOUtils::SerializeObject(data->analytics));
+}
 
 bool PellixRecordManager::UploadCloudSave() {
     if (timerCloudSave < kUploadInterval) return false;
@@ -134,19 +181,20 @@ bool PellixRecordManager::UploadCloudSave() {
 }
 
 void PellixRecordManager::UploadCloudSuccess(const std::string&) {
-    Tell(std::string("Save_Txt_Succeeded"), kHappySprite);
+    Tell(Loc::GetText("Save_Txt_Succeeded"), kHappySprite);
 }
 
 void PellixRecordManager::UploadCloudFailed(const std::string& message) {
     ResetUploadTimerAvailable();
-    Tell(message == "cannotCloudSave" ? std::string("Save_Txt_Failed2") : Format("Save_Txt_Failed3", message),
+    Tell(message == "cannotCloudSave" ? Loc::GetText("Save_Txt_Failed2")
+                                      : Loc::GetModelText("Save_Txt_Failed3", message),
          kSadSprite);
 }
 
 bool PellixRecordManager::SaveCloudContent(const std::string& dataJson) {
     if (!IOUtils::DeserializeRecord(dataJson) || !IOUtils::SaveDataViaStore(kSaveKey, dataJson)) return false;
     waitingForRestart = true;
-
+    PellixPlayFabManager::Instance()->UpdateUserDataRequest(kCloudRecordKey, dataJson);
     return true;
 }
 
@@ -163,4 +211,3 @@ void PellixRecordManager::OnPause(bool paused) {
 }
 
 }  // namespace PellixQuenby
-// TODO(#5): restore the calls into the simulation and the store, once they are there.

@@ -2,6 +2,7 @@
 #include "data/save/record_data.h"
 #include "data/save/record_helpers.h"
 #include "framework/core/time_manager.h"
+#include "simulation/districts/districts_manager.h"
 
 namespace PellixQuenby {
 
@@ -63,7 +64,7 @@ int RecordData::GetStatisticsLevel() { return Count(Ensure(statisticsList)) + 1;
 
 bool RecordData::CheckShowStatisticsReward() {
     const DailyIncomeData* next = TableManager::TbDailyIncome().GetOrDefault(GetStatisticsLevel());
-    return next && TruncToInt(0) >= next->Goal;
+    return next && TruncToInt(Pellix::PellixDistrictsManager::Current->GetTotalProfitPerDay()) >= next->Goal;
 }
 
 void RecordData::SetStatisticsLevel(const std::shared_ptr<StatisticsRecordData>& data) {
@@ -111,4 +112,3 @@ void RecordData::SetAnalytics(int mode, const std::string& id, int num) {
 }
 
 }  // namespace PellixQuenby
-// TODO(#5): restore the calls into the simulation and the store, once they are there.

@@ -2,6 +2,7 @@
 #include "data/save/record_data.h"
 #include "data/save/record_helpers.h"
 #include "data/settings/store_config.h"
+#include "simulation/movies/movies_manager.h"
 #include "tutorial/novice_manager.h"
 
 namespace PellixQuenby {
@@ -78,7 +79,7 @@ void RecordData::ResetShopwindow(int times) {
     if (shopwindowDiscountLeft < 1) shopwindowDiscountLeft = period + shopwindowDiscountLeft % period;
 
     const bool isDiscount = !isFirstShelf && shopwindowDiscountLeft == period;
-    shopwindowMovies = std::vector<ShopwindowMovieData>(isDiscount * 0 * kShopwindowSize);
+    shopwindowMovies = Pellix::PellixMoviesManager::Instance()->GetShopwindowRandomMovies(isDiscount, kShopwindowSize);
 }
 
 void RecordData::SynShopwindowAutoRefreshTime() {
@@ -202,4 +203,3 @@ void RecordData::SetDiySlotMovie(const std::string& iapId, int index, int movieI
 void RecordData::AddSuperAccelerationItem(int id, int num) { AddTo(superAccelerationItems[id], num); }
 
 }  // namespace PellixQuenby
-// TODO(#5): restore the calls into the simulation and the store, once they are there.
