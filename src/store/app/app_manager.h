@@ -4,9 +4,11 @@
 
 #include "store/app/app_handler.h"
 
-namespace Pellix {
-
+namespace PellixQuenby {
 class RecordData;
+}
+
+namespace Pellix {
 
 // The one door to the app's platform. Until a handler is installed, everything here does nothing.
 class AppManager {
