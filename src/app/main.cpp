@@ -2,10 +2,12 @@
 #include <random>
 
 #include "app/game.h"
-#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_device.h"
+#include "engine/core/log.h"
 #include "platform/audio/speakers.h"
 #include "platform/window/desktop.h"
 #include "platform/window/game_window.h"
+#include "simulation/game/game_level_manager.h"
 
 namespace {
 
@@ -15,6 +17,12 @@ struct Options {
     std::filesystem::path dataFolder;
     bool debug = false;
 };
+
+// In play a fault is logged and the game goes on. While a cinema loads, it would leave the player waiting for ever.
+void FailIfLoading(Engine::Log::Severity severity, std::string_view message) {
+    if (severity == Engine::Log::Severity::Exception && !Pellix::PellixGameLevelManager::isLevelLoaded)
+        Engine::Device::Current().Fail("the cinema cannot be loaded: " + std::string(message));
+}
 
 int Play(const Options& options) {
     Platform::Desktop desktop(kTitle);
@@ -27,6 +35,7 @@ int Play(const Options& options) {
     Platform::GameWindow window(kTitle);
     window.SetIcon("🍿");
     Engine::AudioListener::SetDevice(Platform::OpenSpeakers());
+    Engine::Log::OnMessage().Add(&FailIfLoading);
     game.Start();
     window.Run();
     return desktop.exitCode;

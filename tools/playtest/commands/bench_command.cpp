@@ -1,0 +1,45 @@
+#include <chrono>
+#include <numeric>
+
+#include "playtest/command.h"
+#include "playtest/screen.h"
+#include "simulation/customers/customers_manager.h"
+
+using namespace Engine;
+
+namespace Playtest {
+namespace {
+
+double Milliseconds(auto work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+const Command bench("bench", [](Session& session, Arguments& arguments) {
+    const int frames = std::max(RoundToInt(arguments.Number() / session.GetOptions().step), 1);
+    Platform::Renderer& renderer = OffscreenRenderer(Platform::Renderer::Quality::Plain);
+    renderer.Draw();  // compiles the shaders and uploads the city, which is no part of a frame
+    glFinish();
+
+    std::vector<double> logic;
+    double drawing = 0, drawCalls = 0, triangles = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+        logic.push_back(Milliseconds([&] { session.Frame(); }));
+        drawing += Milliseconds([&] {
+            const Platform::DrawStats stats = renderer.Draw();
+            glFinish();
+            drawCalls += stats.drawCalls;
+            triangles += static_cast<double>(stats.triangles);
+        });
+    }
+    std::ranges::sort(logic);
+    session.Report(fmt::format(
+        R"({{"frames":{},"customers":{},"logic_ms":{:.3f},"logic_p99_ms":{:.3f},"draw_ms":{:.2f},"draw_calls":{:.1f},"triangles":{:.0f}}})",
+        frames, Pellix::PellixCustomersManager::Instance()->CustomerCount(),
+        std::reduce(logic.begin(), logic.end()) / frames, logic[frames * 99 / 100], drawing / frames,
+        drawCalls / frames, triangles / frames));
+});
+
+}  // namespace
+}  // namespace Playtest
