@@ -3,6 +3,7 @@
 #include <cstring>
 #include <deque>
 #include <glm/gtc/packing.hpp>
+#include <glm/packing.hpp>
 
 #include "engine/core/log.h"
 #include "engine/scene/loop.h"
