@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/storage.h"
 #include "framework/core/build_config.h"
+#include "simulation/game/game_manager.h"
 #include "store/analytics/analytics_manager.h"
 #include "store/outside.h"
 #include "store/service_config.h"
@@ -96,7 +97,10 @@ void PellixPlayFabManager::OnLoginSuccess(const LoginResult& result) {
     loginTime = DateTime::Now();
     entity = result.entity;
     PellixRecordManager::Data()->isSocialLogined = true;
-    // TODO(#6): restored with its callee.
+    if (std::string& playerId = PellixGameManager::Instance()->PlayerID; playerId.empty()) {
+        playerId = playFabId;
+        Preferences::SetString("PlayFabID", playFabId);
+    }
     if (result.account) userName = result.account->userName;
     GetTitleData();
 }

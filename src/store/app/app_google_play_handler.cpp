@@ -10,6 +10,7 @@
 #include "framework/core/app_config.h"
 #include "framework/core/build_config.h"
 #include "services/store_bridge.h"
+#include "simulation/game/game_level_manager.h"
 #include "store/analytics/analytics_manager.h"
 #include "store/analytics/analytics_util.h"
 #include "store/outside.h"
@@ -111,7 +112,7 @@ void AppGooglePlayHandler::OnMessage(const std::string& message, const std::stri
 }
 
 void AppGooglePlayHandler::OnUpdate() {
-    if (!PellixRecordManager::Data()) return;
+    if (!PellixGameLevelManager::isLevelLoaded) return;
     for (const Order& order : std::exchange(unclaimedOrders, {}))
         Fulfil(order, {&*PellixIAPManager::Instance(), &PellixIAPManager::OnPurchaseSucc});
 }
