@@ -119,9 +119,9 @@ TEST_F(PurchasesTest, PacksGrantWhatTheirRowsAndSlotsHold) {
     EXPECT_THAT(movies->MoviesPackDataList, SizeIs(6));
 
     const MovieRecordData chosen = movies->MoviesPackDataList[0];
-    Record().SetDiySlotMovie("FavesPick1", 0, chosen.id);
+    Record().SetDiySlotMovie("FavesPick1", 0, chosen.MovieId);
     Buy("FavesPick1");
-    EXPECT_THAT(movies->DiyMoviePackDataList, ElementsAre(Field(&MovieRecordData::id, chosen.id)));
+    EXPECT_THAT(movies->DiyMoviePackDataList, ElementsAre(Field(&MovieRecordData::MovieId, chosen.MovieId)));
     EXPECT_EQ(Record().GetDiyMoviePackInfo("FavesPick1").diyMovieSlotInfos[0].movieId, 0);
 }
 

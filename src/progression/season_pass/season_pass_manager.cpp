@@ -1,5 +1,6 @@
 #include "progression/season_pass/season_pass_manager.h"
 
+#include "data/save/record_manager.h"
 #include "engine/scene/registry.h"
 
 namespace Pellix {
@@ -10,6 +11,10 @@ REGISTER_COMPONENT(PellixSeasonPassManager);
 void PellixSeasonPassManager::Init() {}
 
 void PellixSeasonPassManager::AddExp() {}
+
+void PellixSeasonPassManager::BuyPaidPass() {
+    PellixRecordManager::Data()->GetCurrentGameLevelRecordData().IsPaidPassEnable = true;
+}
 
 void PellixSeasonPassManager::OnSceneUnload() {}
 

@@ -12,6 +12,7 @@ public:
     void OnSceneUnload();
     bool CanSpawnStars();
     void AddExp();
+    void BuyPaidPass();
 };
 
 }  // namespace Pellix

@@ -77,7 +77,7 @@ void OnGiftPackReward(const std::string& iapId) {
     const GiftPackData* pack = TableExtensions::GetByIapId(TableManager::TbGiftPack(), iapId);
     if (!pack || pack->Rewards.empty()) return;
     if (iapId == kMoviesPack) Movies().MoviesPackDataList.clear();
-    for (const Vec2 reward : pack->Rewards)
+    for (const Vec2& reward : pack->Rewards)
         GrantReward(CommonRewardType{RoundToInt(reward.x)}, RoundToInt(reward.y), iapId);
 }
 
