@@ -87,23 +87,27 @@ TEST_F(PurchasesTest, AnOrderThatNobodyHeardOfIsGrantedOnceAtTheNextStart) {
 }
 
 TEST_F(PurchasesTest, AnOrderStaysOpenUntilItsGrantIsSaved) {
-    Record().SetComplete("StartPhase", false);  // nothing is saved during the start tutorial
+    struct FullDisk : KeyValueStore {
+        std::optional<std::string> Get(std::string_view) const override { return std::nullopt; }
+        bool Write(std::span<const Change>) override { return false; }
+    };
+    const auto backend = Storage::Open("backend");
+    Storage::Install([](std::string_view) { return std::make_unique<FullDisk>(); });
     Buy("Diamond160");
-    EXPECT_NE(Storage::Open("backend")->Get("store/open-orders"), "");
+    EXPECT_NE(backend->Get("store/open-orders"), "");
 
     const int granted = Record().diamond;
-    Record().SetComplete("StartPhase", true);
+    Storage::Install([](std::string_view) { return std::make_unique<MemoryStore>(); });
     PellixRecordManager::Instance()->Save();
     Reconnect();
     EXPECT_EQ(Record().diamond, granted);
-    EXPECT_EQ(Storage::Open("backend")->Get("store/open-orders"), "");
+    EXPECT_EQ(backend->Get("store/open-orders"), "");
 }
 
 TEST_F(PurchasesTest, PacksGrantWhatTheirRowsAndSlotsHold) {
-    const auto iap = PellixIAPManager::Instance();
     const auto movies = PellixMoviesManager::Instance();
     const int diamonds = Record().diamond, keys = Record().GetKeyCount(KeyType::SuperRare);
-    iap->OnPurchaseSucc("matinee.royal_pack");
+    Buy("RoyalPack");
     EXPECT_TRUE(Record().isNoAds);
     EXPECT_EQ(Record().diamond, diamonds + 1500);
     EXPECT_EQ(Record().GetKeyCount(KeyType::SuperRare), keys + 5);
