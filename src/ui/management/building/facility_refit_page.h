@@ -12,6 +12,9 @@ class PellixDistrictController;
 class PellixFacilityRefitPage : public PellixUIBasePage {
 public:
     void Init(Ref<PellixDistrictController> /*district*/, bool /*fromJump*/) {}
+    void SelectFacility(int /*index*/) {}
+    void SelectItem(int /*index*/) {}
+    void CloseSelf(bool /*show*/) {}
 };
 
 }  // namespace Pellix
