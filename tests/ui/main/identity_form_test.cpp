@@ -1,5 +1,9 @@
 #include "ui/main/loading/identity_form.h"
 
+#include "engine/scene/scenes.h"
+#include "engine/storage/storage.h"
+#include "engine/time/time.h"
+#include "playtest/session.h"
 #include "support/testing.h"
 
 namespace Pellix {
@@ -31,6 +35,17 @@ TEST(IdentityForm, ChecksRegionBirthDateAndCheckDigit) {
         {WithCheckDigit("11010519490230002"), false},
     };
     for (const auto& [number, passes] : cases) EXPECT_EQ(IdentityForm::checkSfz(number), passes) << number;
+}
+
+TEST(IdentityForm, RemembersOnlyAFormThatPassed) {
+    Playtest::Session game;
+    game.Frame();
+    Time::SetScale(0);  // holds the loading bar
+    Scenes::FindObject("LoadingUI")->FindDescendant("identityButtons")->SetActive(true);
+    game.Run("tap btnIdentity\ntap inputFieldName\ntype 王芳\ntap btnSubmit");
+    EXPECT_EQ(Preferences::GetInt("shimingrenzheng"), 0);
+    game.Run("tap inputFieldIdNumber\ntype 11010519491231002X\ntap btnSubmit\ngone btnSubmit");
+    EXPECT_EQ(Preferences::GetInt("shimingrenzheng"), 1);
 }
 
 }  // namespace
