@@ -12,12 +12,12 @@ struct ServiceConfig : ScriptableObjectSingleton<ServiceConfig> {
     };
 
     std::string titleId, feedbackMail, reviewUrl, shareTitle;
-    std::string attributionAppToken, purchaseRevenueToken, videoShownToken;
+    std::string attributionAppToken, purchaseRevenueToken, videoShownToken, tutorialDoneToken;
     std::string analyticsAppId, analyticsServer;
     std::string adsAppKey;
     std::vector<Flag> adsMetadata;
     FIELDS(titleId, feedbackMail, reviewUrl, shareTitle, attributionAppToken, purchaseRevenueToken, videoShownToken,
-           analyticsAppId, analyticsServer, adsAppKey, adsMetadata);
+           tutorialDoneToken, analyticsAppId, analyticsServer, adsAppKey, adsMetadata);
 };
 
 }  // namespace Pellix

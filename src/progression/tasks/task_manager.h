@@ -11,6 +11,7 @@ class PellixTaskManager : public Component {
 public:
     void OnCreate() override;
     void Init();
+    int HasCompletedTask() const { return 0; }  // TODO(#12)
     void CheckShowTaskPopUp(DistrictType district, FacilityType facility);
     void AddStatics(int add, TaskType type);
 

@@ -7,6 +7,13 @@ namespace Pellix {
 
 // The buttons and offers around the cinema.
 // TODO(#9): the whole page.
-class PellixMainPage : public PellixUIBasePage {};
+class PellixMainPage : public PellixUIBasePage {
+public:
+    void ShowTaskFinger() {}
+    void HideTaskFinger() {}
+    void SetBtnState(std::string_view, bool) {}
+
+    double pageOpenTime = 0;
+};
 
 }  // namespace Pellix
