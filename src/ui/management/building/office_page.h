@@ -1,17 +1,27 @@
 #pragma once
 
-#include "framework/namespaces.h"
-#include "framework/ui/ui_base_page.h"
+#include "ui/management/building/district_page.h"
 
 namespace Pellix {
 
-class PellixDistrictController;
-
-// Upgrades the office, which caps the cash.
-// TODO(#10): the whole page.
-class PellixOfficePage : public PellixUIBasePage {
+// Upgrades the office, which caps the cash. Its construction is shown by the district build page.
+class PellixOfficePage : public MainBodyPage {
 public:
-    void Init(Ref<PellixDistrictController> /*district*/) {}
+    void Init(Ref<PellixDistrictController> district);
+    void RefreshPage() override;
+
+private:
+    void OnCreate() override;
+    void OnUpdate() override;
+    void LeaveDistrict() override;
+    bool CheckNoviceCanDisplay() override;
+    void OnBuildClick();
+
+    Ref<Text> officeMaxText, officeNextMaxText, officeLevelText;
+    Ref<GameObject> nextLevel;
+    FIELDS(officeMaxText, officeNextMaxText, officeLevelText, nextLevel);
+
+    bool canUpgrade = false;
 };
 
 }  // namespace Pellix
