@@ -33,6 +33,9 @@ public:
 
     // The usual close control: the close sound, then OnClose.
     virtual void OnCloseClick();
+    static void PlayClickSound();
+    static void PlayCloseSound();
+    static void PlayCloseEffect(const Button& button);
 
     // A pop-up lies above all other pages, and dims them.
     bool IsPopUp = false;
@@ -47,9 +50,6 @@ protected:
     // Makes the button, and Back, run OnCloseClick. With a sparkle, the button also plays the close effect.
     enum class Sparkle : bool { No, Yes };
     void CloseWith(Ref<Button> button, Sparkle sparkle = Sparkle::No);
-    static void PlayClickSound();
-    static void PlayCloseSound();
-    static void PlayCloseEffect(const Button& button);
 
 private:
     friend class PellixUIManager;

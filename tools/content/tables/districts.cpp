@@ -149,7 +149,8 @@ private:
         row.LevelId = cinema.id;
         row.Type = facility.Type;
         row.InitLevel = facility.InitLevel;
-        row.IDTName = "Facility_Name_" + name;
+        // Pages tell the screening rooms apart by their main bodies' names.
+        row.IDTName = facility.Type == FacilityType::ScreeningRoomMainBody ? districtName : "Facility_Name_" + name;
         row.IDTDesc = "Facility_Desc_" + name;
         row.IconName = "facility_" + name;
         row.ControllerPrefab = districtId == 0 ? "" : name;
