@@ -60,7 +60,7 @@ public:
         for (const DistrictPlan& district : plan.districts) AddDistrict(district);
         int id = cinema.id * 1'000'000 + kFirstSingleNumber;
         for (const FacilityPlan& single : plan.singles)
-            AddFacility(id++, single, Scaled(ColumnsOf(single, ListedLevels(single, "UpCostDiamond")), 1), 0);
+            AddFacility(id++, single, Scaled(ColumnsOf(single, ListedLevels(single, "UpCostDiamond")), 1), nullptr);
     }
 
 private:
@@ -142,15 +142,17 @@ private:
         return info;
     }
 
-    void AddFacility(int id, const FacilityPlan& facility, const Columns& columns, int districtId) {
+    void AddFacility(int id, const FacilityPlan& facility, const Columns& columns, const DistrictData* district) {
+        const int districtId = district ? district->Id : 0;
         const std::string name = facility.name.empty() ? EnumName(facility.Type) : facility.name;
         FacilityData row;
         row.Id = id;
         row.LevelId = cinema.id;
         row.Type = facility.Type;
         row.InitLevel = facility.InitLevel;
+        const bool isRoom = facility.Type == FacilityType::ScreeningRoomMainBody;
         // Pages tell the screening rooms apart by their main bodies' names.
-        row.IDTName = facility.Type == FacilityType::ScreeningRoomMainBody ? districtName : "Facility_Name_" + name;
+        row.IDTName = isRoom ? district->IDTName : "Facility_Name_" + name;
         row.IDTDesc = "Facility_Desc_" + name;
         row.IconName = "facility_" + name;
         row.ControllerPrefab = districtId == 0 ? "" : name;
@@ -171,7 +173,7 @@ private:
         row.IconName = row.PreviewIcon = fmt::format("district_{}", ToInt(district.Type));
         const auto add = [&](const FacilityPlan& facility, const Columns& columns) {
             row.FacilityIds.push_back(number * 1000 + Count(row.FacilityIds) + 1);
-            AddFacility(row.FacilityIds.back(), facility, columns, row.Id);
+            AddFacility(row.FacilityIds.back(), facility, columns, &row);
         };
         add(district.body, BodyColumns(district));
         if (!district.parts.empty()) {
