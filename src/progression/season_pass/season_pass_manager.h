@@ -12,6 +12,7 @@ public:
     void OnSceneUnload();
     bool CanSpawnStars();
     void AddExp();
+    void UpdateSeasonState() {}  // TODO(#12)
     void BuyPaidPass();
 };
 

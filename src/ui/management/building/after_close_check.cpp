@@ -91,7 +91,11 @@ bool OfRefitPage() {
     return AskForRating();
 }
 
-bool OfMainBodyPage() { return StartCommonLesson() || StartRoomLesson(); }
+bool OfMainBodyPage() {
+    if (StartCommonLesson()) return true;
+    StartRoomLesson();
+    return false;
+}
 
 void JoinScreeningRoomPhase(const PellixDistrictController& district) {
     if (district.DistrictId() == kSecondRoomDistrictId) StartRoomLesson(kBuildButtonStep);

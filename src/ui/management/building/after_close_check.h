@@ -9,8 +9,7 @@ class PellixDistrictController;
 namespace AfterCloseCheck {
 
 bool OfRefitPage();
-bool OfBuildPage();
-bool OfOfficePage();
+bool OfMainBodyPage();
 
 // A player who finds the second screening room unaided joins its lesson at the build button.
 void JoinScreeningRoomPhase(const PellixDistrictController& district);

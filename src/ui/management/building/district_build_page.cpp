@@ -160,6 +160,4 @@ void PellixDistrictBuildPage::LeaveDistrict() {
     ReleaseCamera();
 }
 
-bool PellixDistrictBuildPage::CheckNoviceCanDisplay() { return AfterCloseCheck::OfBuildPage(); }
-
 }  // namespace Pellix

@@ -18,7 +18,6 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
     void LeaveDistrict() override;
-    bool CheckNoviceCanDisplay() override;
 
     void RefreshStateInfoText();
     std::string RequirementLine() const;

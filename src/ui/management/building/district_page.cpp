@@ -14,6 +14,7 @@
 #include "simulation/game/current.h"
 #include "store/ads/ad_manager.h"
 #include "store/analytics/analytics_util.h"
+#include "ui/management/building/after_close_check.h"
 #include "ui/management/building/building_worker_page.h"
 #include "ui/management/building/upgrade_price.h"
 #include "ui/management/page_links.h"
@@ -109,7 +110,7 @@ void MainBodyPage::OnCloseClick(bool ifCheckNoice) {
     PellixSeasonPassManager::Instance()->UpdateSeasonState();
     LeaveDistrict();
     OnClose();
-    const bool isShown = ifCheckNoice && CheckNoviceCanDisplay();
+    const bool isShown = ifCheckNoice && AfterCloseCheck::OfMainBodyPage();
     if (reopenedMainPage && !isShown) PageLinks::CheckReport();
 }
 

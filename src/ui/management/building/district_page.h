@@ -60,7 +60,6 @@ protected:
     void CurrencyUpdate() override { RefreshPage(); }
     // What is the page's own in closing.
     virtual void LeaveDistrict() = 0;
-    virtual bool CheckNoviceCanDisplay() = 0;
 
     void BindMainBody(Ref<PellixDistrictController> district);
     void StartBuilding();

@@ -3,6 +3,7 @@
 #include "data/settings/audio_config.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/registry.h"
+#include "engine/text/format.h"
 #include "engine/ui/ui.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/core/messenger.h"

@@ -9,7 +9,6 @@
 #include "simulation/facilities/facility_controller.h"
 #include "simulation/game/current.h"
 #include "tutorial/novice_manager.h"
-#include "ui/management/building/after_close_check.h"
 #include "ui/management/building/upgrade_price.h"
 
 namespace Pellix {
@@ -55,7 +54,5 @@ void PellixOfficePage::OnUpdate() {
 void PellixOfficePage::LeaveDistrict() {
     if (!PellixNoviceManager::IsGuidePlaying()) ReleaseCamera();
 }
-
-bool PellixOfficePage::CheckNoviceCanDisplay() { return AfterCloseCheck::OfOfficePage(); }
 
 }  // namespace Pellix

@@ -14,7 +14,6 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
     void LeaveDistrict() override;
-    bool CheckNoviceCanDisplay() override;
     void OnBuildClick();
 
     Ref<Text> officeMaxText, officeNextMaxText, officeLevelText;

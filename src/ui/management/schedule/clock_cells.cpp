@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/scene/registry.h"
+#include "engine/text/format.h"
 #include "engine/ui/ui.h"
 #include "simulation/game/current.h"
 #include "simulation/game/game_time_manager.h"

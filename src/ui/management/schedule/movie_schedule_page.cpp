@@ -167,7 +167,7 @@ void PellixMovieSchedulePage::SaveTables() {
     Messenger<>::Broadcast("OnMovieInfoFresh");
     PellixRecordManager::Instance()->Save();
     RefreshMovies();
-    PellixTaskManager::Instance()->CheckShowTaskPopUp(DistrictType::None, FacilityType::None);
+    PellixTaskManager::Current->CheckShowTaskPopUp(DistrictType::None, FacilityType::None);
 }
 
 void PellixMovieSchedulePage::RefreshMovies() {
