@@ -7,6 +7,7 @@
 #include "framework/audio/audio_manager.h"
 #include "framework/tween/tween_extensions.h"
 #include "framework/ui/ui_manager.h"
+#include "ui/main/tips/ui_effect_manager.h"
 
 namespace PellixQuenby {
 namespace {
@@ -117,8 +118,9 @@ void PellixUIBasePage::CloseWith(Ref<Button> button, Sparkle sparkle) {
 void PellixUIBasePage::PlayClickSound() { AudioManager::PlaySound(AudioConfig::Instance()->ClickUI); }
 void PellixUIBasePage::PlayCloseSound() { AudioManager::PlaySound(AudioConfig::Instance()->CloseUI); }
 
-void PellixUIBasePage::PlayCloseEffect(const Button&) {
-    // TODO(#9): PellixUIEffectManager::PlayEffect with close_btn at the button's screen point.
+void PellixUIBasePage::PlayCloseEffect(const Button& button) {
+    Pellix::PellixUIEffectManager::Instance()->PlayEffect(Pellix::UIEffectId::close_btn,
+                                                          button.GetRect().ScreenPoint());
 }
 
 }  // namespace PellixQuenby

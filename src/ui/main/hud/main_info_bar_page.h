@@ -1,12 +1,55 @@
 #pragma once
 
 #include "framework/namespaces.h"
+#include "framework/pools/pool.h"
 #include "framework/ui/ui_base_page.h"
 
 namespace Pellix {
 
-// The bar along the top: currencies, rating, power and the clock.
-// TODO(#9): the whole page.
-class PellixMainInfoBarPage : public PellixUIBasePage {};
+class PellixTolvekNumberRoller;
+
+// The bar along the top: currencies, rating, power, builders and the clock.
+class PellixMainInfoBarPage : public PellixUIBasePage {
+public:
+    // None before play starts.
+    static Ref<PellixMainInfoBarPage> Get();
+
+    void OnOpen() override;
+    // Pages that fill the screen switch its shortcuts off while they are open.
+    void SwitchButtonState(bool enable);
+
+private:
+    void OnCreate() override;
+    void OnUpdate() override;
+    void WireButtons();
+    void CashUpdate(int cash);
+    void DiamondUpdate(int diamonds);
+    void GoldCoinUpdate(int goldCoins);
+    void PowerCalculate();
+    void RateCalculate();
+    void OnRateChange();
+    void UpdateBuildingWorker();
+    // x is the number of notes, y the amount.
+    void FlyCash(Vec2i flight);
+    void PopCash(int amount);
+    void OnFlyDone(const std::string& type);
+
+    Ref<PellixTolvekNumberRoller> cashRoller, diamondRoller, goldCoinRoller;
+    Ref<Text> powerText, rateText, timeText, buildingWorkderText;
+    Ref<Button> trainTimeTableBtn, btnAddDiamond, btnAddCash, btnAddPower, AddBuildingWorkerButton;
+    Ref<Image> cashMax, imageProgress, imageBg;
+    Ref<Animator> animProgress;
+    Ref<UiParticles> psCash, psDiamond;
+    Ref<GameObject> movieScheduleInfoBar, movieScheduleInfoBarShort, parentAddCash;
+    std::string spriteBg1, spriteBg2;
+    Template popTemplate;
+    FIELDS(cashRoller, diamondRoller, goldCoinRoller, powerText, rateText, timeText, buildingWorkderText,
+           trainTimeTableBtn, btnAddDiamond, btnAddCash, btnAddPower, AddBuildingWorkerButton, cashMax, imageProgress,
+           imageBg, animProgress, psCash, psDiamond, movieScheduleInfoBar, movieScheduleInfoBarShort, parentAddCash,
+           spriteBg1, spriteBg2, popTemplate);
+
+    std::optional<Pool> itemPool;
+    float timeElapsed = 1;
+};
 
 }  // namespace Pellix
