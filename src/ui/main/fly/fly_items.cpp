@@ -7,6 +7,7 @@
 
 namespace Pellix {
 
+REGISTER_COMPONENT(Flier);
 REGISTER_COMPONENT(PellixFlyItem);
 REGISTER_COMPONENT(PellixFlyItemParticle);
 REGISTER_COMPONENT(PellixFlyItemParticleImage);
