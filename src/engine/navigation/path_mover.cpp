@@ -12,6 +12,8 @@ constexpr float kTurnRate = 14;
 constexpr float kAligned = 0.9999f;
 // Further than this from where its last step left it, something else has moved the object.
 constexpr float kDisplacement = 0.01f;
+// From this deep in a cut that closed over it, walking out would lead through whatever stands there.
+constexpr float kLongestEscape = 1.2f;
 
 Vec3 Level(Vec3 vector) { return {vector.x, 0, vector.z}; }
 
@@ -31,8 +33,13 @@ void PathMover::Stop() {
 
 void PathMover::Step(float deltaTime) {
     if (stopped || reached || deltaTime <= 0) return;
-    const Vec3 start = Position();
-    if (!PathHolds(start)) FindPath(start);
+    Vec3 start = Position();
+    if (!PathHolds(start)) {
+        const bool wasUnderWay = hasPath;
+        FindPath(start);
+        const Vec3 escape = Level(corners.front() - start);
+        if (wasUnderWay && corners.size() > 1 && glm::length(escape) > kLongestEscape) start += escape;
+    }
 
     lastPosition = Advance(start, speed * deltaTime);
     Object().SetPosition(lastPosition);

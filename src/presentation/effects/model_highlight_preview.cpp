@@ -47,7 +47,9 @@ void AddCopy(const MeshRenderer& source, GameObject& preview) {
 }
 
 Ref<GameObject> BuildPreview(const std::string& key, const GameObject& target) {
-    const auto sources = target.GetComponentsInChildren<MeshRenderer>(Inactive::Include);
+    // What is switched off in a standing building, such as its pooled earlier models, would show as ghosts.
+    const auto sources =
+        target.GetComponentsInChildren<MeshRenderer>(target.IsActiveInHierarchy() ? Inactive::Skip : Inactive::Include);
     if (sources.empty()) {
         Log::Warning("ShowModelHighlightPreview: " + target.Name() + " has no MeshFilter");
         return {};

@@ -1,6 +1,7 @@
 // How a customer gets from one facility to the next, and through its queue.
 
 #include "engine/core/random.h"
+#include "engine/navigation/walk_area.h"
 #include "engine/time/time.h"
 #include "simulation/customers/customer_controller.h"
 #include "simulation/districts/district_controller.h"
@@ -11,6 +12,16 @@
 namespace Pellix {
 
 using enum PellixCustomerState;
+
+namespace {
+
+Vec3 NearestWalkable(Vec3 spot) {
+    std::vector<Vec3> corners;
+    WalkArea::FindPath(spot, spot, corners);
+    return corners.empty() ? spot : corners.front();
+}
+
+}  // namespace
 
 void PellixCustomerController::CheckNextPositionAvailable() {
     if (pellixCustomerState == QueueOverIdle) return CheckNextFacilityAvailable();
@@ -75,7 +86,9 @@ void PellixCustomerController::ReleasePoint() {
 bool PellixCustomerController::TryMoveCustomerToHallWhenBuilding() {
     const PellixDistrictController& district = *targetFacility->District;
     if (!district.IsBuilding()) return false;
-    if (!targetFacility->IsMainBody) Object().SetPosition(district.MainBodyController->GetRandomPosition());
+    // A building site is closed, and the way out of its middle would lead through a wall.
+    if (!targetFacility->IsMainBody)
+        Object().SetPosition(NearestWalkable(district.MainBodyController->GetRandomPosition()));
     MoveCustomerToHall();
     return true;
 }

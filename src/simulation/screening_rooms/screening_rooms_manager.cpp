@@ -23,6 +23,7 @@ namespace {
 
 using enum PellixScreeningRoomPhase;
 
+constexpr std::string_view kLogTag = "ScreeningRoomsManager";
 constexpr int kSeatsPerShow = 20;
 constexpr int kBudgetForEmptyHall = 3;
 
@@ -93,9 +94,10 @@ void PellixScreeningRoomsManager::RefreshScreeningRoom() {
 
 void PellixScreeningRoomsManager::CalculateSeatCount() {
     const int waiting = PellixDistrictsManager::Current->GetHallPassengerCount();
-    maxSeatCount =
-        PellixNoviceManager::IsStartNoviceNotComplete() ? kSeatsPerShow : SeatBudget(waiting, NextShowCount());
-    MLog::Log("ScreeningRoomsManager", Format("候影厅人数：{0} 待观影人数：{1}", waiting, maxSeatCount));
+    const bool isInTutorial = PellixNoviceManager::IsStartNoviceNotComplete();
+    maxSeatCount = isInTutorial ? kSeatsPerShow : SeatBudget(waiting, NextShowCount());
+    if (isInTutorial || waiting <= 0)
+        MLog::Log(kLogTag, Format("候影厅人数：{0} 待观影人数：{1}", waiting, maxSeatCount));
 }
 
 int PellixScreeningRoomsManager::SeatBudget(int waiting, int shows) {
@@ -104,8 +106,11 @@ int PellixScreeningRoomsManager::SeatBudget(int waiting, int shows) {
     const auto people = static_cast<float>(waiting), seats = static_cast<float>(kSeatsPerShow * shows);
     const float crowd = kSeatsPerShow / people * 0.01f + 1;
     const float demand = kn.z * seats + (std::pow(crowd * people * 0.5f, kn.x) - 5 - seats / kn.y);
-    const int budget = std::min(TruncToInt(demand), kSeatsPerShow * shows);
-    return static_cast<float>(budget) * 0.75f > people ? waiting : budget;
+    const int wanted = std::min(TruncToInt(demand), kSeatsPerShow * shows);
+    const int budget = static_cast<float>(wanted) * 0.75f > people ? waiting : wanted;
+    MLog::Log(kLogTag, Format("候影厅人数：{0} 拥挤系数：{1} 影厅承载力：{2} 实际承载力：{3} 待观影人数：{4}", waiting,
+                              crowd, seats, demand, budget));
+    return budget;
 }
 
 int PellixScreeningRoomsManager::NextShowCount() const {

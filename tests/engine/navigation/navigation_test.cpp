@@ -51,6 +51,14 @@ TEST_F(Navigation, WalksAroundACutThatAppearsOnTheWay) {
     EXPECT_EQ(mover->Velocity(), Vec3{});
 }
 
+TEST_F(Navigation, JumpsClearOfALargeCutThatClosesOverIt) {
+    mover->SetDestination({10, 0, 0});
+    mover->Step(0.1f);
+    const Ref<WalkCut> site = Lay<WalkCut>(mover->Position(), {5, 5});
+    mover->Step(0.1f);
+    EXPECT_FALSE(site->Area().Contains(mover->Position()));
+}
+
 TEST_F(Navigation, ARemovedCutFreesTheWay) {
     const Ref<WalkCut> cut = Lay<WalkCut>({}, {1, 6});
     Start({-3, 0, 0}, {3, 0, 0});
