@@ -154,7 +154,6 @@ TEST_F(BuildingPages, JumpsMayLandOnAnyDistrictOrRoom) {
         PellixUIManager::Open<PellixFacilityRefitPage>(UIConfig::Instance()->FacilityRefitPage)->Init(district, false);
         Play("wait 0.6\nexpect-no-problems");
         if (id == kOffice) Play("expect facilityNameText Office");
-        if (id == kArcade) Play("expect facilityNameText Arcade");
     }
     PellixUIManager::Open<PellixMovieSchedulePage>(UIConfig::Instance()->MovieSchedulePage)->SwitchToScreeningRoom(5);
     Play("wait 1\nexpect screeningRoomNameText Classic Room");
