@@ -11,6 +11,7 @@
 #include "simulation/screening_rooms/screening_rooms_manager.h"
 #include "store/analytics/analytics_util.h"
 #include "store/app/app_manager.h"
+#include "store/packs/gift_pack_pop_page.h"
 #include "tutorial/novice_manager.h"
 
 namespace Pellix::AfterCloseCheck {
@@ -62,9 +63,26 @@ bool StartRoomLesson(int step = 0) {
     return StartIf(CanBuildSecondRoom() && HasFreeBuilder(), Tutorial().ScreeningRoomPhase, step);
 }
 
+const Template* PackPageOf(std::string_view iapId) {
+    const UIConfig& pages = *UIConfig::Instance();
+    const std::pair<std::string_view, const Template*> packs[] = {
+        {"BeginnerPack", &pages.PopupBeginnerPack},   {"BusinessPack", &pages.PopupBusinessPack},
+        {"LuckyCashPack", &pages.PopupLuckyCashPack}, {"LuckyGemPack", &pages.PopupLuckyGemPack},
+        {"LuckyKeyPack", &pages.PopupLuckyKeyPack},   {"LuckyMoviesPack", &pages.PopupLuckyMoviesPack},
+        {"RichPack", &pages.PopupRichPack},           {"RoyalPack", &pages.PopupRoyalPack}};
+    for (const auto& [id, page] : packs)
+        if (id == iapId) return page;
+    return nullptr;
+}
+
 bool OfferGift() {
     const std::string iapId = SaveRecord().GetPopUpGiftIap();
-    // TODO(#10): open the pack's page.
+    if (iapId == "SeasonPass") {
+        PellixUIManager::Open(UIConfig::Instance()->SeasonPassBuyPage);
+    } else if (const Template* page = PackPageOf(iapId)) {
+        PellixUIManager::Open<PellixGiftPackPopPage>(*page)->SetOpenActiveClick(false);
+        AnalyticsUtil::purchase_path = "shop_outside";
+    }
     return !iapId.empty();
 }
 
