@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/ref.h"
+
+namespace PellixQuenby {
+class PellixUIBasePage;
+}
+
+namespace Playtest {
+
+class Session;
+
+// Taps as a player does who takes the game as it comes: what is not there, is off or is covered, is left alone.
+class Hands {
+public:
+    explicit Hands(Session& session) : session(session) {}
+
+    // The first match that a finger can reach, once the pages stand still. False when there is none.
+    bool Tap(std::string_view path);
+    bool TapDistrict(int id);
+    // Follows the tutorial, takes what is free and closes the rest, until the page of that name is on top; failing
+    // that, the main page. Throws Failure at a page that there is no way out of.
+    bool ReturnTo(std::string_view pageName);
+    bool IsOn(std::string_view pageName);
+
+private:
+    void Settle();
+    void Dismiss(const PellixQuenby::PellixUIBasePage& page);
+
+    Session& session;
+};
+
+}  // namespace Playtest
