@@ -27,8 +27,7 @@ constexpr std::string_view kWaysOut[] = {"btnReward", "closeBtn", "btnClose"};
 Ref<PellixUIBasePage> TopPage() {
     Ref<PellixUIBasePage> top;
     for (const Ref<PellixUIBasePage>& page : PellixUIManager::OpenPages())
-        if (std::ranges::count(kBackgroundPages, page->Name()) == 0 && (page->IsPopUp || !top || !top->IsPopUp))
-            top = page;
+        if (std::ranges::count(kBackgroundPages, page->Name()) == 0) top = page;
     return top;
 }
 
@@ -60,6 +59,7 @@ bool Hands::Tap(std::string_view path) {
 
 bool Hands::TapDistrict(int id) {
     session.Run(fmt::format("tap-district {}", id));
+    session.Wait(kTapSeconds);
     return !IsOn("MainPage");
 }
 
