@@ -33,7 +33,8 @@ Ref<PellixUIBasePage> TopPage() {
 
 bool IsStill() {
     return PellixGameLevelManager::isLevelLoaded && PellixUIManager::IsInputOn() &&
-           std::ranges::none_of(PellixUIManager::OpenPages(), [](const auto& page) { return page->IsClosing(); });
+           std::ranges::none_of(PellixUIManager::OpenPages(),
+                                [](const auto& page) { return !IsInputOn(page->Object()); });
 }
 
 }  // namespace

@@ -46,10 +46,11 @@ void DistrictPage::OnCreate() {
 }
 
 void DistrictPage::OnOpen() {
+    // First, or its closing would switch input back on while this sheet is still rising.
+    PellixUIManager::Close(UIConfig::Instance()->MainPage);
     PellixUIBasePage::OnOpen();
     // A jump that was waiting for an interrupted close is off.
     OnCloseComplete.Clear();
-    PellixUIManager::Close(UIConfig::Instance()->MainPage);
     PellixCameraController::Instance()->BackUpCamera();
 }
 
