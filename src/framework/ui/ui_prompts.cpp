@@ -3,6 +3,8 @@
 #include "engine/ui/ui.h"
 #include "framework/language/script_localization.h"
 #include "framework/ui/ui_manager.h"
+#include "store/analytics/analytics_util.h"
+#include "store/shop/shop_page.h"
 #include "ui/main/popups/common_pop.h"
 
 namespace PellixQuenby {
@@ -65,7 +67,10 @@ bool PellixUIManager::CheckDiamondEnough(int cost) {
 
 void PellixUIManager::OnDiamondPop(bool accepted) {
     if (!accepted) return;
-    // TODO(#11): open the shop with its child pages, scroll to the diamonds and report "diamond_lack".
+    const auto shop = Open<Pellix::PellixShopPage>(UIConfig::Instance()->ShopPage, true);
+    if (!shop) return;
+    shop->SetChildPos(Pellix::ShopPageId::Diamond);
+    Pellix::AnalyticsUtil::OnShopEnter("diamond_lack");
 }
 
 void PellixUIManager::ConfirmDiamondUse(int cost, const Callback<>& then) {

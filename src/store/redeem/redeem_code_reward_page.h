@@ -6,10 +6,16 @@
 namespace Pellix {
 
 // Lists what a redeem code has granted.
-// TODO(#11): the whole page.
 class PellixRedeemCodeRewardPage : public PellixUIBasePage {
 public:
-    void SetReward(const CdKeyContentJsonInfo& /*content*/) {}
+    void SetReward(const CdKeyContentJsonInfo& content);
+
+private:
+    void OnCreate() override;
+
+    Ref<Button> btnOk, btnClose;
+    Ref<Text> text;
+    FIELDS(btnOk, btnClose, text);
 };
 
 }  // namespace Pellix
