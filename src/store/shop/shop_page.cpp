@@ -76,7 +76,7 @@ void PellixShopPage::OnCloseClick() {
 void PellixShopPage::OnUpdate() {
     if (datas.empty()) return;
     const ShopPageId shown =
-        datas.at(recyclingList->DataIndexAt(recyclingList->Offset() + datas[0].cellHeight)).shopPageId;
+        datas.at(recyclingList->DataIndexAt(recyclingList->ScrollPosition() + datas[0].cellHeight)).shopPageId;
     for (int i = 0; i < Count(jumpBtns); ++i) jumpBtns[i]->Object().Child(0)->SetActive(ShopPageId{i} == shown);
 }
 
