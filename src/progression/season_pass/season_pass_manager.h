@@ -14,6 +14,9 @@ public:
     void AddExp();
     void UpdateSeasonState() {}  // TODO(#12)
     void BuyPaidPass();
+    // TODO(#13)
+    bool CanBuyPaidPass() const { return false; }
+    std::string GetTimeRemainingString() const { return {}; }
 };
 
 }  // namespace Pellix
