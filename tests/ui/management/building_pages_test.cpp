@@ -1,3 +1,4 @@
+#include "data/settings/store_config.h"
 #include "data/settings/ui_config.h"
 #include "engine/text/format.h"
 #include "framework/ui/ui_manager.h"
@@ -140,6 +141,22 @@ TEST_F(BuildingPages, AVideoShortensALongConstructionAndThenCoolsDown) {
     const DateTime end = District(kConcession).Record->BuildCompleteTime;
     Play("tap DistrictBuildPage/buildingInfoPanel/btnSkipAd\nexpect adCountDownText Videos left: 2/3\ngone btnSkipAd");
     EXPECT_EQ((end - District(kConcession).Record->BuildCompleteTime).TotalSeconds(), Rules().GetAccBuildAdTime(600));
+}
+
+TEST_F(BuildingPages, AVideoThatOutlastsTheConstructionIsNotCounted) {
+    Play("tap district:1007\ntap DistrictBuildPage/buildBtn\ntap adBtn\nuntil Trailer");
+    District(kConcession).BuildingSpeedUp(3600);
+    Play("gone Trailer 40\nwait 1");
+    EXPECT_EQ(CinemaRecord().GetAccBuildAdLeftCount(kConcessionBody), Rules().ADAccBuildTotalCount);
+}
+
+TEST_F(BuildingPages, ClosingTheRefitPageOffersOneGiftAndThenAsksForARatingOnce) {
+    auto& store = const_cast<PellixStoreConfig&>(*PellixStoreConfig::Instance());
+    store.PopupGiftLevel = store.PopupRateLevel = store.needPopupRateCount = 0;
+    const std::string visit = "tap district:1003\ntap FacilityRefitPage/closeBtn\nwait 1\n";
+    Play(visit + "until PopupBeginnerPack\nback\nwait 1");
+    Play(visit + "until RatePage\nback\nwait 1");
+    Play(visit + "gone RatePage\ngone PopupBeginnerPack");
 }
 
 TEST_F(BuildingPages, AJumpCutShortLeavesTheCameraFree) {
