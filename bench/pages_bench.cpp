@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/ui/ui.h"
-#include "playtest/session.h"
+#include "playtest/command.h"
 #include "playtest/ui_probe.h"
 
 namespace {
@@ -12,7 +12,10 @@ using namespace Engine;
 void FirstOpening(benchmark::State& state, const std::string& page) {
     Playtest::Session session({.skipTutorial = true});
     session.Run("ready\nfill-schedule\nwait 1");
-    for (auto _ : state) session.Run("open " + page);
+    for (auto _ : state) {
+        Playtest::PageSample::Open(page);
+        session.Frame();
+    }
 }
 
 const bool registered = [] {
