@@ -21,8 +21,8 @@ constexpr int kMostDismissals = 40;
 
 // These never stand in the way.
 constexpr std::string_view kBackgroundPages[] = {"MainInfoBarPage", "TaskPopDialog"};
-// A reward that costs nothing comes before the close button.
-constexpr std::string_view kWaysOut[] = {"btnReward", "closeBtn", "btnClose"};
+// Taking a reward or sitting through a box comes before closing; Back is the last resort.
+constexpr std::string_view kWaysOut[] = {"btnReward", "btnSkip", "btnOkAgain", "closeBtn", "btnClose"};
 
 Ref<PellixUIBasePage> TopPage() {
     Ref<PellixUIBasePage> top;
@@ -47,15 +47,17 @@ void Hands::Settle() {
 bool Hands::Tap(std::string_view path) {
     Settle();
     if (PellixNoviceManager::IsGuidePlaying()) return false;
-    for (const Ref<GameObject>& object : FindAllVisible(path)) {
-        if (const Button* button = object->Query<Button>(); button && !button->Interactable()) continue;
-        if (const std::optional<Vec2> point = TapPoint(*object)) {
-            session.Tap(*point);
-            session.Wait(kTapSeconds);
-            return true;
-        }
-    }
-    return false;
+    return std::ranges::any_of(FindAllVisible(path), [this](const Ref<GameObject>& object) { return Tap(*object); });
+}
+
+bool Hands::Tap(GameObject& object) {
+    if (const Button* button = object.Query<Button>(); button && !button->Interactable()) return false;
+    if (!TapPoint(object)) Reveal(object);
+    const std::optional<Vec2> point = TapPoint(object);
+    if (!point) return false;
+    session.Tap(*point);
+    session.Wait(kTapSeconds);
+    return true;
 }
 
 bool Hands::TapDistrict(int id) {

@@ -2,7 +2,9 @@
 
 #include <string_view>
 
-#include "engine/core/ref.h"
+namespace Engine {
+class GameObject;
+}
 
 namespace PellixQuenby {
 class PellixUIBasePage;
@@ -19,6 +21,8 @@ public:
 
     // The first match that a finger can reach, once the pages stand still. False when there is none.
     bool Tap(std::string_view path);
+    // Scrolls it into view if need be.
+    bool Tap(Engine::GameObject& object);
     bool TapDistrict(int id);
     // Follows the tutorial, takes what is free and closes the rest, until the page of that name is on top; failing
     // that, the main page. Throws Failure at a page that there is no way out of.

@@ -1,8 +1,11 @@
 #include <fmt/format.h>
 
 #include "engine/time/time.h"
+#include "engine/ui/ui.h"
+#include "framework/language/loc.h"
 #include "playtest/command.h"
 #include "playtest/hands.h"
+#include "playtest/ui_probe.h"
 #include "progression/tasks/task_manager.h"
 #include "simulation/districts/district_controller.h"
 #include "simulation/districts/districts_manager.h"
@@ -21,7 +24,7 @@ using namespace Pellix;
 
 constexpr double kIdleSeconds = 1;
 // After a chore that was due and came to nothing.
-constexpr double kRetrySeconds = 10;
+constexpr double kRetrySeconds = 20;
 // A new district is worth saving for, at up to this many times the price of the cheapest upgrade.
 constexpr float kNewDistrictAppeal = 3;
 
@@ -77,15 +80,13 @@ int ClaimTask(Hands& hands) {
     return CinemaRecord().MaxNormalTaskIndex > before || PellixTaskManager::Current->HasCompletedTask() < waiting;
 }
 
-int BoxesWaiting() {
-    const RecordData& record = SaveRecord();
-    return record.commonKeyCount + record.rareKeyCount + record.epicKeyCount + (record.IsFreeBoxReady() ? 1 : 0);
-}
-
 int OpenBoxes(Hands& hands) {
-    const int before = BoxesWaiting();
     if (!hands.Tap("MainPage/btnShop")) return 0;
-    return before - BoxesWaiting();
+    int opened = 0;
+    while (hands.ReturnTo("ShopPage") && (hands.Tap("ShopPage/btnFree") || hands.Tap("ShopPage/KeyButton")) &&
+           hands.IsOn("ShopOpenBoxPage"))
+        ++opened;
+    return opened;
 }
 
 struct FreeHour {
@@ -122,9 +123,12 @@ int UpgradeMovie(Hands& hands) {
 }
 
 int MoveOn(Hands& hands) {
-    const int before = SaveRecord().currentGameLevelID;
-    if (!hands.Tap("MainPage/btnSwitchLevel")) return 0;
-    return SaveRecord().currentGameLevelID - before;
+    const LevelData& next = TableManager::TbLevels().GetById(SaveRecord().maxUnlockedGameLevelID + 1);
+    if (!hands.Tap("MainPage/btnSwitchLevel") || !hands.IsOn("PellixSwitchLevel")) return 0;
+    for (const Ref<GameObject>& name : FindAllVisible("PellixSwitchLevel/textName"))
+        if (name->GetComponent<Text>()->PlainText() == Loc::GetText(next.NameIdt))
+            return hands.Tap(*name->Parent()->Find("btnGo"));
+    return 0;
 }
 
 struct Chore {
