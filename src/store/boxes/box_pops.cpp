@@ -25,7 +25,8 @@ class PellixProbabilityInfoPop : public PellixUIBasePage {
         const auto total = static_cast<float>(box.WeightC + box.WeightB + box.WeightA + box.WeightS);
         for (int i = 0; i < Count(weights); ++i) {
             const float percent = 100.f * static_cast<float>(weights[i]) / total;
-            Offers::Part<Text>(line, Format("odds{0}", i))->SetText(weights[i] > 0 ? Format("{0:0.#}%", percent) : "-");
+            Offers::Part<Text>(line, Format("odds{0}", i))
+                ->SetText(weights[i] > 0 ? Format("{0}%", std::round(percent * 10) / 10) : "-");
         }
     }
 
