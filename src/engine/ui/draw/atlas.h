@@ -11,7 +11,8 @@ namespace Engine {
 // It only keeps the books: whoever owns the texture takes the uploads.
 class Atlas {
 public:
-    static constexpr int kSize = 2048;
+    // One frame must fit, even with a full-screen reveal over a shop full of large pictures.
+    static constexpr int kSize = 4096;
 
     struct Upload {
         Vec2i corner;
