@@ -41,11 +41,11 @@ TEST_F(DrawingTest, FillsMasksAndGroupsDecideWhatIsDrawn) {
 }
 
 TEST_F(DrawingTest, AFullAtlasMakesRoomForWhatIsShowing) {
-    Testing::AddContent(R"(<repeat count="12"><picture name="big${i}" size="700"><box size="8"/></picture></repeat>)",
+    Testing::AddContent(R"(<repeat count="30"><picture name="big${i}" size="700"><box size="8"/></picture></repeat>)",
                         "sprites/big.xml");
     Show(R"(<icon name="icon" size="700"/>)");
     DrawList list;
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < 30; ++i) {
         Get<Image>("icon").SetSprite("big" + std::to_string(i));
         list.Build();
         EXPECT_EQ(list.Indices().size(), 6u) << i;
