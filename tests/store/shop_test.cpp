@@ -6,7 +6,7 @@
 #include "simulation/cinema_test.h"
 #include "simulation/movies/movies_manager.h"
 #include "store/boxes/shop_open_box_page.h"
-#include "store/shop/shop_cell.h"
+#include "store/shop/shop_page.h"
 
 namespace Pellix {
 namespace {
@@ -47,6 +47,16 @@ TEST_F(Shop, AnOverdueShelfCountsDownToZeroAndChargesNothing) {
     EXPECT_EQ(SaveRecord().diamond, 5000);
     EXPECT_EQ(SaveRecord().shopwindowRefreshTotalTimes, shelves + 1);
     EXPECT_FALSE(PellixUIManager::IsOpened(UIConfig::Instance()->ShopOpenBoxPage));
+}
+
+TEST_F(Shop, PutsTheMainPageAwayUntilItCloses) {
+    const UIConfig& pages = *UIConfig::Instance();
+    game.Run("wait 1");
+    PellixUIManager::Open<PellixShopPage>(pages.ShopPage)->pageFrom = "main";
+    game.Run("wait 1.5");
+    EXPECT_FALSE(PellixUIManager::IsOpened(pages.MainPage) || PellixUIManager::IsOpened(pages.MainInfoBarPage));
+    game.Run("back\nwait 1");
+    EXPECT_TRUE(PellixUIManager::IsOpened(pages.MainPage) && PellixUIManager::IsOpened(pages.MainInfoBarPage));
 }
 
 TEST_F(Shop, BoughtCashPassesTheOfficeCap) {
