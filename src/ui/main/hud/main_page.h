@@ -20,6 +20,7 @@ public:
     static Ref<PellixMainPage> Get();
 
     void OnOpen() override;
+    void OnClose() override;
     void UpdateButtonState();
     void ResetOpenTime();
     // Opens the business report's reward page if one is due, and tells whether it did.
@@ -54,7 +55,8 @@ private:
     Ref<Button> movieBtn, screeningRoomBtn, btnSwitchLevel, btnSettings, btnStatistics, btnSignIn, btnShop, taskBtn,
         taskBtn1, btnMovieTask, btnSuperAcc, btnFund, btnBoostProfit, btnRank, btnActivity;
     Ref<GameObject> dotBtnSignIn, shopDotTip, movieTaskDotTip, screeningRoomDotTip, movieUpgradeTip, iconTipFund,
-        dotBtnRank, dotBtnActivity, btnSuperAccLockPane, btnExCash, taskGuidTrs, animSoftGuideTask, infoBarParent;
+        dotBtnRank, dotBtnActivity, btnSuperAccLockPane, btnExCash, taskGuidTrs, animSoftGuideTask, infoBarParent,
+        cameraTip;
     Ref<Animator> animShop, animBtnFund;
     Ref<Image> imageBtnFund;
     std::vector<std::string> spritesBtnFundBg;
@@ -67,9 +69,9 @@ private:
     FIELDS(pellixSeasonPassEntrance, movieBtn, screeningRoomBtn, btnSwitchLevel, btnSettings, btnStatistics, btnSignIn,
            btnShop, taskBtn, taskBtn1, btnMovieTask, btnSuperAcc, btnFund, btnBoostProfit, btnRank, btnActivity,
            dotBtnSignIn, shopDotTip, movieTaskDotTip, screeningRoomDotTip, movieUpgradeTip, iconTipFund, dotBtnRank,
-           dotBtnActivity, btnSuperAccLockPane, btnExCash, taskGuidTrs, animSoftGuideTask, infoBarParent, animShop,
-           animBtnFund, imageBtnFund, spritesBtnFundBg, boostProfitCountDownBg, boostProfitCountDownText, btnLeftGift1,
-           btnLeftGift2, taskStrip, offerPanes, trainInfoBarTemplate, tipInfoBarTemplate);
+           dotBtnActivity, btnSuperAccLockPane, btnExCash, taskGuidTrs, animSoftGuideTask, infoBarParent, cameraTip,
+           animShop, animBtnFund, imageBtnFund, spritesBtnFundBg, boostProfitCountDownBg, boostProfitCountDownText,
+           btnLeftGift1, btnLeftGift2, taskStrip, offerPanes, trainInfoBarTemplate, tipInfoBarTemplate);
 
     std::optional<Pool> trainInfoBarPool, tipInfoBarPool;
     int frameCount = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/save/record_enums.h"
 #include "framework/namespaces.h"
 #include "framework/ui/ui_base_page.h"
 
@@ -14,6 +15,7 @@ private:
     void OnCreate() override;
     void OnEnable() override { RefreshState(); }
     void OnUpdate() override;
+    void ShowBar(const std::string& label, float fill);
     void OnStarFlyDone();
     void OnClick();
 
@@ -24,6 +26,7 @@ private:
     Ref<UiParticles> starParticle;
     FIELDS(seasonPassBtn, bg, progressBarForeground, countDownGo, lockedInfoGo, expProgressBarGo, countDownText,
            lockedInfoText, textTipText, starParticle);
+    SeasonPassStates shownState = SeasonPassStates::Hidden;
     float refreshTimeInterval = 0;
 };
 

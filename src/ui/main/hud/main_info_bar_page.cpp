@@ -1,0 +1,152 @@
+#include "ui/main/hud/main_info_bar_page.h"
+
+#include "data/settings/ui_config.h"
+#include "engine/animation/animator.h"
+#include "engine/scene/registry.h"
+#include "engine/time/time.h"
+#include "engine/ui/ui.h"
+#include "framework/core/messenger.h"
+#include "framework/ui/ui_manager.h"
+#include "framework/widgets/number_roller.h"
+#include "simulation/districts/district_controller.h"
+#include "simulation/districts/districts_manager.h"
+#include "simulation/game/current.h"
+#include "simulation/game/game_time_manager.h"
+#include "store/analytics/analytics_util.h"
+#include "store/shop/shop_page.h"
+#include "ui/main/fly/fly_item_manager.h"
+
+namespace Pellix {
+
+REGISTER_COMPONENT(PellixMainInfoBarPage);
+
+namespace {
+
+void OpenShopAt(ShopPageId section, std::string_view reportedAs = {}) {
+    PellixUIBasePage::PlayClickSound();
+    if (const auto shop = PellixUIManager::Open<PellixShopPage>(UIConfig::Instance()->ShopPage, true)) {
+        shop->pageFrom = "main";
+        shop->SetChildPos(section);
+    }
+    if (!reportedAs.empty()) AnalyticsUtil::OnShopEnter(reportedAs);
+}
+
+void OpenPowerDistribution() {
+    PellixUIBasePage::PlayClickSound();
+    if (const DistrictData* district = CinemaRow().GetDataByType(DistrictType::PowerDistribution))
+        PellixDistrictsManager::Current->DistrictControllers.at(district->Id)->OpenRefitPage(false);
+}
+
+}  // namespace
+
+Ref<PellixMainInfoBarPage> PellixMainInfoBarPage::Get() {
+    return PellixUIManager::GetPage<PellixMainInfoBarPage>(UIConfig::Instance()->MainInfoBarPage);
+}
+
+void PellixMainInfoBarPage::OnCreate() {
+    using Bar = PellixMainInfoBarPage;
+    Messenger<int>::AddListener("OnCashUpdate", this, &Bar::CashUpdate);
+    Messenger<int>::AddListener("OnDiamondUpdate", this, &Bar::DiamondUpdate);
+    Messenger<int>::AddListener("OnGoldCoinUpdate", this, &Bar::GoldCoinUpdate);
+    Messenger<>::AddListener("OnPowerUpdate", this, &Bar::PowerCalculate);
+    Messenger<>::AddListener("OnRateUpdate", this, &Bar::OnRateChange);
+    Messenger<Vec2i>::AddListener("FlyCash", this, &Bar::FlyCash);
+    Messenger<std::string>::AddListener("OnParticleItemsFlyDone", this, &Bar::OnFlyDone);
+    Messenger<>::AddListener("OnBuildingWorkerNumUpdate", this, &Bar::UpdateBuildingWorker);
+    Messenger<>::AddListener("OnBuildingWorkerMaxNumUpdate", this, &Bar::UpdateBuildingWorker);
+    WireButtons();
+    itemPool.emplace(popTemplate, parentAddCash, 2);
+}
+
+void PellixMainInfoBarPage::WireButtons() {
+    trainTimeTableBtn->OnClick(this, [] {
+        PlayClickSound();
+        PellixUIManager::Open(UIConfig::Instance()->MovieSchedulePage);
+    });
+    btnAddDiamond->OnClick(this, [] { OpenShopAt(ShopPageId::Diamond, "plus_diamond"); });
+    btnAddCash->OnClick(this, [] { OpenShopAt(ShopPageId::Cash, "plus_cash"); });
+    AddBuildingWorkerButton->OnClick(this, [] { OpenShopAt(ShopPageId::Assistant); });
+    btnAddPower->OnClick(this, [] { OpenPowerDistribution(); });
+}
+
+void PellixMainInfoBarPage::OnOpen() {
+    PellixUIBasePage::OnOpen();
+    CashUpdate(CinemaRecord().cash);
+    DiamondUpdate(SaveRecord().diamond);
+    GoldCoinUpdate(SaveRecord().goldCoin);
+    PowerCalculate();
+    RateCalculate();
+    UpdateBuildingWorker();
+    const bool isChain = SaveRecord().maxUnlockedGameLevelID > 1;
+    imageBg->SetSprite(isChain ? spriteBg2 : spriteBg1);
+    movieScheduleInfoBar->SetActive(!isChain);
+    movieScheduleInfoBarShort->SetActive(isChain);
+}
+
+void PellixMainInfoBarPage::SwitchButtonState(bool enable) {
+    for (const auto& button : {btnAddCash, btnAddPower, btnAddDiamond, trainTimeTableBtn}) button->SetActive(enable);
+}
+
+void PellixMainInfoBarPage::OnUpdate() {
+    timeText->SetActive(!PellixGameTimeManager::Pause);
+    timeElapsed += Time::Delta();
+    if (timeElapsed < Rules().GameTimeScale) return;
+    timeElapsed -= Rules().GameTimeScale;
+    timeText->SetText(Format("{0:D2}:{1:D2}", SaveRecord().GameHour, SaveRecord().GameMinute));
+}
+
+void PellixMainInfoBarPage::CashUpdate(int cash) {
+    if (!IsActiveInHierarchy()) return;
+    cashRoller->SetTarget(cash);
+    cashMax->SetFillAmount(static_cast<float>(cash) / CinemaRecord().GetCashCap());
+}
+
+void PellixMainInfoBarPage::DiamondUpdate(int diamonds) {
+    if (IsActiveInHierarchy()) diamondRoller->SetTarget(diamonds);
+}
+
+void PellixMainInfoBarPage::GoldCoinUpdate(int goldCoins) {
+    if (IsActiveInHierarchy()) goldCoinRoller->SetTarget(goldCoins);
+}
+
+void PellixMainInfoBarPage::PowerCalculate() {
+    powerText->SetText(
+        Format("{0}/{1}", CinemaTotal(FacilityDataType::CostPower), CinemaTotal(FacilityDataType::Power)));
+}
+
+void PellixMainInfoBarPage::RateCalculate() {
+    const float rating = CinemaTotal(FacilityDataType::Rating);
+    rateText->SetText(TruncToInt(rating));
+    imageProgress->SetFillAmount(rating / CinemaRow().GetTotalDataMaxValue(FacilityDataType::Rating));
+}
+
+void PellixMainInfoBarPage::OnRateChange() {
+    RateCalculate();
+    animProgress->SetTrigger("play");
+}
+
+void PellixMainInfoBarPage::UpdateBuildingWorker() {
+    if (!PellixDistrictsManager::Current) return;
+    buildingWorkderText->SetText(Format("{0}/{1}", PellixDistrictsManager::Current->GetAllBuildingInBuilding(),
+                                        SaveRecord().BuildingWorkerMaxCount));
+}
+
+void PellixMainInfoBarPage::FlyCash(Vec2i flight) {
+    PellixFlyItemManager::Instance()->FlyFromWorldPos(FlyItemType::Cash, GetComponent<RectTransform>()->WorldPosition(),
+                                                      flight.x, {this, [this, amount = flight.y] { PopCash(amount); }});
+}
+
+void PellixMainInfoBarPage::PopCash(int amount) {
+    if (!IsActiveInHierarchy()) return;
+    const Ref<RectTransform> pop = itemPool->Get<RectTransform>();
+    pop->Find<Text>("anim/text")->SetText("+" + PellixUIManager::GetMoneyStr(amount));
+    pop->Find<Animator>("anim")->Play("popCash");
+    CashUpdate(CinemaRecord().cash);
+}
+
+void PellixMainInfoBarPage::OnFlyDone(const std::string& type) {
+    if (type == "Cash") psCash->Play();
+    if (type == "Diamond") psDiamond->Play();
+}
+
+}  // namespace Pellix
