@@ -10,6 +10,8 @@ namespace Pellix {
 class PellixActivityManager : public Singleton<PellixActivityManager> {
 public:
     void Init();
+    bool IsShopActive() const { return false; }        // TODO(#13)
+    bool HasWaitForGainTask() const { return false; }  // TODO(#13)
     void CheckActivityState(bool isRefresh, bool isSave, bool force);
     void ActivityNewDay();
     // For a record that is discarded before Init: its new day must not count for the next one.

@@ -9,9 +9,10 @@ namespace Pellix {
 class PellixRankManager : public Singleton<PellixRankManager> {
 public:
     void Init();
-    void NewDay();
+    bool IsLock() const { return true; }      // TODO(#13)
     bool HasReward() const { return false; }  // TODO(#13)
-    void OnBuildUpdate() {}                   // TODO(#12)
+    void NewDay();
+    void OnBuildUpdate() {}  // TODO(#12)
     // For a record that is discarded before Init: its new day must not count for the next one.
     void ForgetNewDay() { isNew = false; }
     void UpdatePlayerData(float profit);

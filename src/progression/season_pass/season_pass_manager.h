@@ -9,6 +9,7 @@ namespace Pellix {
 class PellixSeasonPassManager : public Singleton<PellixSeasonPassManager> {
 public:
     void Init();
+    std::string GetTimeRemainingStringT() const { return {}; }  // TODO(#13)
     void OnSceneUnload();
     bool CanSpawnStars();
     void AddExp();

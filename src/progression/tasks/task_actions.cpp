@@ -111,7 +111,7 @@ bool Claim(int slotIndex, int taskIndex) {
                                     Format("{0}_{1}", EnumName(task.RewardType), task.RewardValue));
         tasks.GetNextNormalTaskIndex(slotIndex);
     }
-    PellixRecordManager::Save();
+    PellixRecordManager::Instance()->Save();
     return true;
 }
 

@@ -111,7 +111,7 @@ void PellixMainPage::OnOpen() {
 // A bar would otherwise stand still in mid-slide when the page comes back.
 void PellixMainPage::OnClose() {
     PellixUIBasePage::OnClose();
-    for (const Ref<GameObject>& bar : infoBarParent->ChildSpan()) bar->SetActive(false);
+    for (const auto& bar : infoBarParent->ChildSpan()) bar->SetActive(false);
 }
 
 void PellixMainPage::ResetOpenTime() {

@@ -1,0 +1,9 @@
+#include "ui/main/offers/offer_panes.h"
+
+#include "engine/scene/registry.h"
+
+namespace Pellix {
+
+REGISTER_COMPONENT(OfferPanes);
+
+}  // namespace Pellix
