@@ -1,0 +1,71 @@
+#include "progression/ranking/rank_list.h"
+
+#include "data/config/table_manager.h"
+#include "engine/scene/registry.h"
+#include "engine/ui/ui.h"
+#include "progression/prizes.h"
+#include "simulation/districts/districts_manager.h"
+#include "simulation/game/current.h"
+
+namespace Pellix {
+
+REGISTER_COMPONENT(RankPrizes);
+REGISTER_COMPONENT(PellixRankCell);
+REGISTER_COMPONENT(PellixRankScroller);
+
+void RankPrizes::Show(int rank) const {
+    const RankReward* row = TableManager::TbRankReward().GetOrDefault(rank);
+    for (int i = 0; i < Object().ChildCount(); ++i) {
+        const Ref<GameObject> slot = Object().Child(i);
+        slot->SetActive(row && i < Count(row->Reward));
+        if (!slot->IsActiveSelf()) continue;
+        const RankRewardData& prize = row->Reward[i];
+        slot->FindDescendant("icon")->GetComponent<Image>()->SetSprite(iconSprites.at(ToInt(prize.RewardType)));
+        const auto count = slot->FindDescendant("text")->GetComponent<Text>();
+        if (showsWorth && prize.RewardType == RankRewardType::Cash)
+            count->SetText(PellixDistrictsManager::Current->GetTotalProfitByRealTime(prize.Count));
+        else
+            count->SetText(Prizes::Label(prize.RewardType, prize.Count));
+    }
+}
+
+void PellixRankCell::SetData(const RankPlace& place, bool isPast) const {
+    BG->SetSprite(place.isPlayer ? playerBG : normalBG);
+    nameText->SetText(place.name);
+    profitText->SetText(place.profit);
+    fade->SetAlpha(isPast && !place.isPlayer ? pastAlpha : 1);
+
+    const bool hasMedal = place.rank >= 1 && place.rank <= Count(rankSprites);
+    const bool isUnranked = place.rank > Rules().RankMaxCount;
+    rankImage->SetActive(hasMedal);
+    if (hasMedal) rankImage->SetSprite(rankSprites[place.rank - 1]);
+    if (UnrankObj) UnrankObj->SetActive(isUnranked);
+    if (rankText) {
+        rankText->SetActive(!hasMedal && !isUnranked);
+        rankText->SetText(place.rank);
+    }
+    if (prizes) prizes->Show(place.rank);
+}
+
+void PellixRankScroller::UpdateUI(RankBoard shown) {
+    constexpr float kScrollSeconds = 0.3f;
+    board = std::move(shown);
+    recyclingList->ReloadData(recyclingList->NormalizedPosition());
+    PlayerCell->SetData(board.player, board.isPast);
+    if (board.isPast && board.player.rank <= Count(board.places))
+        recyclingList->JumpToDataIndex(board.player.rank - 1, {0.5f, 0.5f, Easing::OutCubic, kScrollSeconds, {}});
+}
+
+void PellixRankScroller::OnUpdate() {
+    const int row = board.player.rank - 1;
+    const bool isInSight = row >= recyclingList->StartDataIndex() && row <= recyclingList->EndDataIndex();
+    PlayerCell->SetActive(!isInSight && !board.places.empty());
+}
+
+Ref<CellView> PellixRankScroller::GetCellView(RecyclingList& list, int dataIndex) {
+    const auto cell = list.GetCellView<PellixRankCell>(cellPrefab);
+    cell->SetData(board.places[dataIndex], board.isPast);
+    return cell;
+}
+
+}  // namespace Pellix
