@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/template.h"
 #include "engine/ui/sprites/sprite.h"
 #include "framework/ui/ui_base_page.h"
 

@@ -7,6 +7,7 @@
 #include "framework/core/time_manager.h"
 #include "framework/ui/ui_manager.h"
 #include "progression/ranking/rank_manager.h"
+#include "progression/sign_in/sign_in_page.h"
 #include "simulation/game/current.h"
 #include "store/analytics/analytics_util.h"
 #include "store/packs/pack_contents.h"
@@ -83,12 +84,8 @@ void PellixGiftPackPage::OnCloseClick() {
 
 void PellixGiftPackPage::CloseSelf() {
     OnClose();
-    RecordData& record = SaveRecord();
     const bool wasFirstOpen = std::exchange(isFirstOpen, false);
-    const bool isLaterDay = TimeManager::GetDateStr() != TimeManager::DateToStr(record.firstLoginDate);
-    if (isLaterDay && !std::exchange(record.dailyFirstSignInPopped, true))
-        PellixUIManager::Open(UIConfig::Instance()->SignInPage);  // TODO(#13): FirstOpen
-    else if (wasFirstOpen && PellixRankManager::Instance()->HasReward())
+    if (!PellixSignInPage::OpenOnceADay() && wasFirstOpen && PellixRankManager::Instance()->HasReward())
         PellixUIManager::Open(UIConfig::Instance()->RankRewardPage);
 }
 
