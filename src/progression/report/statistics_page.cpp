@@ -52,7 +52,7 @@ void ReportHint::Draw() {
 
 void ReportHint::OnJumpClick() {
     PellixUIBasePage::PlayCloseEffect(*btnJump);
-    if (const auto shop = PellixUIManager::Open<PellixShopPage>(hints[mode].page))
+    if (const auto shop = PellixUIManager::Open<PellixShopPage>(Template{hints[mode].page}))
         shop->SetChildPos(ShopPageId::Assistant);
     Object().GetComponentInParent<PellixStatisticsPage>()->OnCloseClick();
 }

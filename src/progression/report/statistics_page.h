@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/scene/template.h"
 #include "engine/ui/sprites/sprite.h"
 #include "framework/ui/ui_base_page.h"
 
@@ -30,8 +29,7 @@ public:
 
 private:
     struct Hint {
-        std::string term, icon, background;
-        Template page;
+        std::string term, icon, background, page;
         FIELDS(term, icon, background, page);
     };
 
