@@ -9,6 +9,8 @@ namespace Pellix {
 class PellixTripleCashPage : public PellixUIBasePage {
 public:
     void SetTaskRewardValue(int /*value*/, TaskRewardType /*rewardType*/) {}
+    void SetSeasonPassRewardValue(int /*value*/, CommonRewardType /*rewardType*/) {}
+    static bool CanTriple(CommonRewardType /*rewardType*/) { return false; }
     bool isFromTaskPage = false;
 };
 
