@@ -4,6 +4,7 @@
 #include "framework/language/loc.h"
 #include "framework/ui/ui_manager.h"
 #include "playtest/session.h"
+#include "playtest/ui_probe.h"
 #include "presentation/camera/camera_controller.h"
 #include "progression/tasks/task_actions.h"
 #include "progression/tasks/task_manager.h"
@@ -128,7 +129,12 @@ TEST_F(MainScreen, AJumpOpensTheTasksDistrictAndFreesTheCameraAfterwards) {
 
 TEST_F(MainScreen, TheBarShowsTheRecordFromTheStartAndTheHourBringsItsTakings) {
     Play("expect goldCoinText " + std::to_string(SaveRecord().goldCoin) + "\nexpect buildingWorkderText 0/1");
-    Play("until infoBarParent/text 30\nwait 1\nexpect-no-problems\ngone infoBarParent/text 10");
+    Play("until infoBarParent/bar[1] 120\nwait 1\nexpect-no-problems");
+    const auto top = [](std::string_view bar) {
+        return Playtest::FindVisible(bar)->GetComponent<RectTransform>()->ScreenPoint().y;
+    };
+    EXPECT_NEAR(std::abs(top("infoBarParent/bar[0]") - top("infoBarParent/bar[1]")), 60, 1);
+    Play("gone infoBarParent/bar 10");
     Play("back\nuntil CommonPop");
 }
 
