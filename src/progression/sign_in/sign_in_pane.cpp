@@ -90,10 +90,10 @@ void PellixSignInPageSignIn::UpdateStates() {
 
     btnGet->SetActive(!isSigned);
     btnGetted->SetActive(isSigned);
-    btnAd->SetActive(false);
-    btnSkipAd->SetActive(false);
-    if (!isSigned && GiftAfter(total).Isdouble == 1)
-        VideoButton::ShowOrSkip(btnAd, btnSkipAd, VideoComeSceneId::signIn);
+    const bool offersDouble = !isSigned && GiftAfter(total).Isdouble == 1;
+    btnAd->SetActive(offersDouble && !SaveRecord().isNoAds);
+    btnSkipAd->SetActive(offersDouble && SaveRecord().isNoAds);
+    if (btnAd->IsActiveSelf()) VideoButton::On(btnAd).Follow(VideoComeSceneId::signIn, VideoButton::Look::Purple);
 }
 
 void PellixSignInPageSignIn::OnAdClicked() {
