@@ -46,8 +46,9 @@ Ref<PellixUIBasePage> PellixUIManager::Open(const Template& page, bool hasChildP
     Ref<PellixUIBasePage> instance = GetPage(page);
     if (!instance) instance = Instantiate(page);
     instance->SetActive(true);
-    for (const Ref<PellixUIBasePage>& each : PagesIn(instance, hasChildPage)) each->OnOpen();
+    // Raised first, so that a page can bring the info bar back above itself as it opens.
     instance->Object().SetAsLastSibling();
+    for (const Ref<PellixUIBasePage>& each : PagesIn(instance, hasChildPage)) each->OnOpen();
     if (instance->IsPopUp) UpdatePageOrder(*instance, isTopMost);
     return instance;
 }

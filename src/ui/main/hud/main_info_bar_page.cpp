@@ -8,6 +8,7 @@
 #include "framework/core/messenger.h"
 #include "framework/ui/ui_manager.h"
 #include "framework/widgets/number_roller.h"
+#include "progression/tasks/task_pop_dialog.h"
 #include "simulation/districts/district_controller.h"
 #include "simulation/districts/districts_manager.h"
 #include "simulation/game/current.h"
@@ -15,6 +16,8 @@
 #include "store/analytics/analytics_util.h"
 #include "store/shop/shop_page.h"
 #include "ui/main/fly/fly_item_manager.h"
+#include "ui/main/hud/main_page.h"
+#include "ui/management/building/district_page.h"
 
 namespace Pellix {
 
@@ -29,6 +32,11 @@ void OpenShopAt(ShopPageId section, std::string_view reportedAs = {}) {
         shop->SetChildPos(section);
     }
     if (!reportedAs.empty()) AnalyticsUtil::OnShopEnter(reportedAs);
+}
+
+bool LeavesCinemaInView(const Ref<PellixUIBasePage>& page) {
+    return page->IsPopUp || page.As<PellixMainInfoBarPage>() || page.As<PellixMainPage>() || page.As<DistrictPage>() ||
+           page.As<PellixTaskPopDialog>();
 }
 
 void OpenPowerDistribution() {
@@ -84,10 +92,20 @@ void PellixMainInfoBarPage::OnOpen() {
 }
 
 void PellixMainInfoBarPage::SwitchButtonState(bool enable) {
-    for (const auto& button : {btnAddCash, btnAddPower, btnAddDiamond, trainTimeTableBtn}) button->SetActive(enable);
+    wantsShortcuts = enable;
+    RefreshShortcuts();
+}
+
+// The shop leads back to the main page, which would then lie on top of a page left open beneath.
+void PellixMainInfoBarPage::RefreshShortcuts() {
+    const bool isOverCinema = std::ranges::all_of(PellixUIManager::OpenPages(), LeavesCinemaInView);
+    for (const auto& button : {btnAddCash, btnAddPower, btnAddDiamond, trainTimeTableBtn})
+        button->SetActive(wantsShortcuts && isOverCinema);
+    AddBuildingWorkerButton->SetActive(isOverCinema);
 }
 
 void PellixMainInfoBarPage::OnUpdate() {
+    RefreshShortcuts();
     timeText->SetActive(!PellixGameTimeManager::Pause);
     timeElapsed += Time::Delta();
     if (timeElapsed < Rules().GameTimeScale) return;

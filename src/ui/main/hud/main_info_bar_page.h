@@ -22,6 +22,7 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
     void WireButtons();
+    void RefreshShortcuts();
     void CashUpdate(int cash);
     void DiamondUpdate(int diamonds);
     void GoldCoinUpdate(int goldCoins);
@@ -50,6 +51,7 @@ private:
 
     std::optional<Pool> itemPool;
     float timeElapsed = 1;
+    bool wantsShortcuts = true;
 };
 
 }  // namespace Pellix
