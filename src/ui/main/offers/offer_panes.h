@@ -1,16 +1,38 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/template.h"
 #include "framework/namespaces.h"
 
 namespace Pellix {
 
-// TODO(#9): the whole class.
+class OfferPane;
+class PellixMainAdPopPage;
+class PellixSlidePaneExCash;
+
+// The main page's timed offers: steps their panes, opens their pop-ups and pays their rewards.
 class OfferPanes : public Component {
 public:
-    void Refresh() {}
-    void UpdateCds() {}
-    void SetExCashReady(bool /*isReady*/) {}
+    // Twice a second.
+    void Refresh();
+    // Every frame, once the start tutorial is over.
+    void UpdateCds();
+    // For the tutorial: brings the extra-cash offer in at the next refresh, or starts its countdown anew.
+    void SetExCashReady(bool isReady);
+
+private:
+    void OnCreate() override;
+    void OnExCashClick();
+    void OnQuickPassClick();
+    void OnExBoxClick();
+    void OnExCustomerClick();
+    void OnSeasonAdClick();
+    PellixMainAdPopPage& Offer(const Ref<OfferPane>& pane, const Template& popUp, Callback<> reward);
+
+    Ref<PellixSlidePaneExCash> pellixSlidePaneExCash;
+    Ref<OfferPane> pellixSlidePaneQuickPass, slidePaneExGachaBox, slidePaneExCustomer, pellixPaneAutoCollectStar;
+    FIELDS(pellixSlidePaneExCash, pellixSlidePaneQuickPass, slidePaneExGachaBox, slidePaneExCustomer,
+           pellixPaneAutoCollectStar);
 };
 
 }  // namespace Pellix

@@ -1,12 +1,42 @@
 #pragma once
 
-#include "framework/namespaces.h"
 #include "framework/ui/ui_base_page.h"
 
 namespace Pellix {
 
-// Pays what the cinema earned while the player was away.
-// TODO(#9): the whole page.
-class PellixOffLinePage : public PellixUIBasePage {};
+class PellixTolvekNumberRoller;
+
+// Pays what the cinema earned while the player was away. Every way out of it collects, and only once.
+class PellixOffLinePage : public PellixUIBasePage {
+public:
+    void OnOpen() override;
+    void OnClose() override;
+    void OnCloseClick() override { OnOkClick(); }
+    void OnSkipAdClicked() { OnAdClick(); }
+    void OnDiamondClick();
+
+    static int GetOfflineCash(float totalSeconds);
+
+private:
+    void OnCreate() override;
+    void OnOkClick();
+    void OnAdClick();
+    void OnVideoReward();
+    void OnShopClick();
+    void Claim(int flyCount, int cash);
+    void FlyCash(int flyCount, int cash);
+    void CloseSelf();
+    int Multiplied(float ratio) const { return RoundToInt(static_cast<float>(m_cash) * ratio); }
+
+    Ref<Button> btnClose, btnOk, btnAd, btnSkipAd, btnShop;
+    Ref<GameObject> btnComplete;
+    Ref<PellixTolvekNumberRoller> textCash;
+    Ref<Text> textTime, textMaxTime, underTitleText, textAdRatio, textDiamondRatio, textDiamondCost;
+    FIELDS(btnClose, btnOk, btnAd, btnSkipAd, btnShop, btnComplete, textCash, textTime, textMaxTime, underTitleText,
+           textAdRatio, textDiamondRatio, textDiamondCost);
+
+    int m_cash = 0;
+    bool isClaimed = false;
+};
 
 }  // namespace Pellix

@@ -1,0 +1,87 @@
+#include "data/config/table_manager.h"
+#include "data/save/record_manager.h"
+#include "data/settings/ui_config.h"
+#include "engine/scene/registry.h"
+#include "engine/ui/ui.h"
+#include "framework/ui/ui_manager.h"
+#include "simulation/districts/districts_manager.h"
+#include "simulation/rewards/reward_manager.h"
+#include "tutorial/novice_manager.h"
+#include "ui/main/hud/main_page.h"
+#include "ui/main/tips/tips_pop_manager.h"
+
+namespace Pellix {
+
+// Rewards a daily profit that has reached the business report's next goal.
+class PellixStatisticsRewardPage : public PellixUIBasePage {
+public:
+    void OnOpen() override {
+        PellixUIBasePage::OnOpen();
+        PellixNoviceManager& tutorial = *PellixNoviceManager::Instance();
+        if (!PellixRecordManager::Data()->IsComplete("BusinessReportPhase") && !PellixNoviceManager::IsGuidePlaying())
+            tutorial.ExecutePhase(tutorial.BusinessReportPhase, 0);
+        UpdateStates();
+    }
+
+private:
+    void OnCreate() override {
+        btnReward->OnClick(this, &PellixStatisticsRewardPage::OnAdClick);
+        OnBack(this, &PellixStatisticsRewardPage::OnClose);
+    }
+
+    void UpdateStates() {
+        level = PellixRecordManager::Data()->GetStatisticsLevel();
+        textTotal->SetText(PellixUIManager::GetMoneyStr(Goal().Goal));
+        for (int i = 0; i < Count(rewardIcons); ++i) {
+            const Vec2 reward = Goal().Reward.at(i);
+            rewardIcons[i]->SetSprite(PellixRewardManager::Instance()->GetRewardIcon(
+                CommonRewardType{TruncToInt(reward.x)}, RoundToInt(reward.y)));
+            textValues[i]->SetText(RoundToInt(reward.y));
+        }
+    }
+
+    void OnAdClick() {
+        PlayClickSound();
+        OnGiftPackReward(Goal().Reward);
+        PellixRecordManager::Data()->SetStatisticsLevel(TodaysFigures());
+        PellixRecordManager::Instance()->Save();
+        // With the next goal reached already, the main page opens this one anew.
+        const auto mainPage = PellixUIManager::GetPage<PellixMainPage>(UIConfig::Instance()->MainPage);
+        if (!mainPage || !mainPage->IsOpened() || !mainPage->CheckStatisticsRewardPage()) OnClose();
+    }
+
+    static void OnGiftPackReward(const std::vector<Vec2>& rewards) {
+        for (const Vec2 reward : rewards) {
+            const CommonRewardType kind{RoundToInt(reward.x)};
+            PellixTipsPopManager::Instance()->PopReward(kind, RoundToInt(reward.y));
+            // Unlike other cash rewards, this one is a gift: the office's cap does not apply.
+            if (kind == CommonRewardType::Cash)
+                PellixRecordManager::Data()->GetCurrentGameLevelRecordData().AddCash(
+                    PellixDistrictsManager::Current->GetTotalProfitByRealTime(reward.y), true);
+            else
+                PellixRewardManager::Instance()->ApplyReward(kind, RoundToInt(reward.y));
+        }
+    }
+
+    static std::shared_ptr<StatisticsRecordData> TodaysFigures() {
+        const PellixDistrictsManager& cinema = *PellixDistrictsManager::Current;
+        const auto whole = [](float figure) { return static_cast<int64_t>(figure); };
+        return std::make_shared<StatisticsRecordData>(
+            StatisticsRecordData{DateTime::Now(), whole(cinema.GetTotalScreeningRoomProfitPerDay()),
+                                 whole(cinema.GetTotalSalesIncomePerDay()), whole(cinema.GetTotalTipsPerDay()),
+                                 whole(cinema.GetTotalProfitPerDay())});
+    }
+
+    const DailyIncomeData& Goal() const { return TableManager::TbDailyIncome().GetById(level); }
+
+    Ref<Button> btnReward;
+    Ref<Text> textTotal;
+    std::vector<Ref<Text>> textValues;
+    std::vector<Ref<Image>> rewardIcons;
+    FIELDS(btnReward, textTotal, textValues, rewardIcons);
+    int level = 1;
+};
+
+REGISTER_COMPONENT(PellixStatisticsRewardPage);
+
+}  // namespace Pellix
