@@ -1,9 +1,11 @@
 #include <fmt/format.h>
 
+#include "data/settings/ui_config.h"
 #include "engine/assets/resources.h"
 #include "engine/scene/registry.h"
 #include "framework/ui/ui_manager.h"
 #include "playtest/command.h"
+#include "playtest/ui_probe.h"
 
 using namespace Pellix;
 
@@ -32,6 +34,38 @@ const Command openPage("open", [](Session& session, Arguments& arguments) {
     if (std::ranges::count(PageNames(), name) == 0) throw Failure(fmt::format("there is no page \"{}\"", name));
     PageSample::Open(name);
     session.Frame();
+});
+
+// The page's problems, and the first error that opening or closing it logs.
+std::vector<std::string> Inspect(Session& session, const std::string& name, const std::string& shotFolder) {
+    constexpr double kSettleSeconds = 1.2;
+    std::vector<std::string> problems;
+    try {
+        PageSample::Open(name);
+        session.Wait(kSettleSeconds);
+        problems = FindUiProblems();
+        if (!shotFolder.empty()) session.Run(fmt::format("shot {}/{}.png", shotFolder, name));
+        // Twice, since some pages open another as they close.
+        for (int round = 0; round < 2; ++round) {
+            PellixUIManager::CloseAll();
+            session.Wait(kSettleSeconds);
+        }
+        PellixUIManager::Open(UIConfig::Instance()->MainPage);
+        PellixUIManager::Open(UIConfig::Instance()->MainInfoBarPage);
+        session.Wait(kSettleSeconds);
+    } catch (const std::exception& error) {
+        problems.emplace_back(error.what());
+    }
+    return problems;
+}
+
+const Command sweep("sweep", [](Session& session, Arguments& arguments) {
+    const std::string shotFolder = arguments.Rest();
+    std::string report;
+    for (const std::string& name : PageNames())
+        for (const std::string& problem : Inspect(session, name, shotFolder))
+            report += fmt::format("\n{}: {}", name, problem);
+    if (!report.empty()) throw Failure(report);
 });
 
 }  // namespace
