@@ -1,3 +1,4 @@
+#include "engine/localisation/localisation.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/ui.h"
 #include "framework/ui/ui_manager.h"

@@ -51,7 +51,7 @@ private:
     }
 
     static void OnGiftPackReward(const std::vector<Vec2>& rewards) {
-        for (const Vec2 reward : rewards) {
+        for (const Vec2& reward : rewards) {
             const CommonRewardType kind{RoundToInt(reward.x)};
             PellixTipsPopManager::Instance()->PopReward(kind, RoundToInt(reward.y));
             // Unlike other cash rewards, this one is a gift: the office's cap does not apply.
