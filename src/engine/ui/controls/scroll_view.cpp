@@ -22,13 +22,15 @@ void ScrollView::SetContent(Ref<RectTransform> rect) {
     content->EditPlacement().anchor = ParseAs<Anchor>(horizontal ? "left-fill" : "top-fill");
 }
 
+// A glide that is cut short still reports, since somebody may be waiting for it.
 void ScrollView::SetScrollPosition(float value) {
-    glide.reset();
+    const std::optional<Glide> cut = std::exchange(glide, std::nullopt);
     velocity = 0;
     const float target = Clamped(value);
     grip += target - position;
     lastPosition = target;
     MoveTo(target);
+    if (cut) cut->onComplete();
 }
 
 void ScrollView::ScrollTo(float target, Easing easing, float duration, Callback<> onComplete) {
@@ -37,7 +39,9 @@ void ScrollView::ScrollTo(float target, Easing easing, float duration, Callback<
         return onComplete();
     }
     velocity = 0;
-    glide = Glide{position, Clamped(target), duration, 0, easing, std::move(onComplete)};
+    if (const auto cut =
+            std::exchange(glide, Glide{position, Clamped(target), duration, 0, easing, std::move(onComplete)}))
+        cut->onComplete();
 }
 
 void ScrollView::MoveTo(float value) {

@@ -39,7 +39,7 @@ REGISTER_COMPONENT(PellixMainAdPopPage);
 
 void PellixMainAdPopPage::OnCreate() {
     VideoOfferPage::OnCreate();
-    pellixPopBottomPacks->onGo = {this, &PellixMainAdPopPage::OnBottomPacksGo};
+    pellixPopBottomPacks->onGoClick = {this, &PellixMainAdPopPage::OnBottomPacksGo};
 }
 
 void PellixMainAdPopPage::SetValueText(std::string_view value) { textValue->SetText(value); }

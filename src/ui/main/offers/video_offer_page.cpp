@@ -39,8 +39,7 @@ void VideoOfferPage::UpdateStates() {
 }
 
 bool VideoOfferPage::IsFreeInTutorial() {
-    const PellixNoviceManager& tutorial = *PellixNoviceManager::Instance();
-    return PellixNoviceManager::IsGuidePlaying() && tutorial.curPhase == tutorial.ExCashPhase;
+    return PellixNoviceManager::IsPlaying(PellixNoviceManager::Instance()->ExCashPhase);
 }
 
 void VideoOfferPage::OnAdClick() {

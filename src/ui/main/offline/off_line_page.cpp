@@ -15,7 +15,6 @@
 #include "framework/ui/ui_manager.h"
 #include "framework/widgets/number_roller.h"
 #include "progression/ranking/rank_manager.h"
-#include "progression/sign_in/sign_in_page.h"
 #include "simulation/buffs/buff_manager.h"
 #include "simulation/districts/districts_manager.h"
 #include "store/ads/ad_manager.h"
@@ -122,7 +121,7 @@ void PellixOffLinePage::Claim(int flyCount, int cash) {
 void PellixOffLinePage::FlyCash(int flyCount, int cash) {
     Log::Info(Format("Offline income: {0}", cash));
     Messenger<Vec2i>::Broadcast("FlyCash", {flyCount, cash});
-    PellixRankManager::Instance()->OfflineSimDataUpdate(Cinema().offLineTimePool.TotalMinutes());
+    // TODO(#13): PellixRankManager::Instance()->OfflineSimDataUpdate(Cinema().offLineTimePool.TotalMinutes());
     Cinema().AddCash(cash, false);
     Cinema().offLineTimePool = {};
     PellixRecordManager::Instance()->Save();
@@ -133,7 +132,7 @@ void PellixOffLinePage::CloseSelf() {
     OnClose();
     const bool isFirstDay = TimeManager::GetDateStr() == TimeManager::DateToStr(Record().firstLoginDate);
     if (!isFirstDay && !std::exchange(Record().dailyFirstSignInPopped, true))
-        PellixUIManager::Open<PellixSignInPage>(UIConfig::Instance()->SignInPage)->FirstOpen();
+        return;  // TODO(#13): open the sign-in page with FirstOpen.
 }
 
 void PellixOffLinePage::OnShopClick() {

@@ -18,8 +18,7 @@ public:
     void OnOpen() override {
         PellixUIBasePage::OnOpen();
         PellixNoviceManager& tutorial = *PellixNoviceManager::Instance();
-        if (!PellixRecordManager::Data()->IsComplete("BusinessReportPhase") && !PellixNoviceManager::IsGuidePlaying())
-            tutorial.ExecutePhase(tutorial.BusinessReportPhase, 0);
+        tutorial.ExecutePhase(tutorial.BusinessReportPhase);
         UpdateStates();
     }
 
@@ -46,8 +45,8 @@ private:
         PellixRecordManager::Data()->SetStatisticsLevel(TodaysFigures());
         PellixRecordManager::Instance()->Save();
         // With the next goal reached already, the main page opens this one anew.
-        const auto mainPage = PellixUIManager::GetPage<PellixMainPage>(UIConfig::Instance()->MainPage);
-        if (!mainPage || !mainPage->IsOpened() || !mainPage->CheckStatisticsRewardPage()) OnClose();
+        if (!PellixUIManager::IsOpened(UIConfig::Instance()->MainPage) || !PellixMainPage::CheckStatisticsRewardPage())
+            OnClose();
     }
 
     static void OnGiftPackReward(const std::vector<Vec2>& rewards) {

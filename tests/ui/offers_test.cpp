@@ -1,0 +1,109 @@
+#include "data/save/record_manager.h"
+#include "data/settings/ui_config.h"
+#include "framework/ui/ui_manager.h"
+#include "playtest/session.h"
+#include "playtest/ui_probe.h"
+#include "simulation/districts/districts_manager.h"
+#include "simulation/vehicles/ex_customer_manager.h"
+#include "support/testing.h"
+#include "ui/main/report/triple_cash_page.h"
+
+using namespace Pellix;
+
+namespace {
+
+constexpr const char* kWatch = "/btnAd\nwait 7";
+
+class Offers : public testing::Test {
+protected:
+    Offers() { game.Run("ready\nwait 1"); }
+
+    static RecordData& Record() { return *PellixRecordManager::Data(); }
+    static GameLevelRecordData& Cinema() { return Record().GetCurrentGameLevelRecordData(); }
+
+    Playtest::Session game{{.step = 0.05f, .skipTutorial = true}};
+};
+
+struct OfflineClaim {
+    const char* taps;
+    float factor;
+    int diamonds;
+};
+
+class OfflineEarnings : public Offers, public testing::WithParamInterface<OfflineClaim> {};
+
+TEST_P(OfflineEarnings, PayOnceHoweverThePageIsLeft) {
+    constexpr double kShareOfAnHour = 0.25;
+    const float plain = PellixDistrictsManager::Current->GetTotalProfitPerDay() * 1.05f * kShareOfAnHour;
+    const int diamonds = Record().diamond;
+    Cinema().offLineTimePool = TimeSpan::FromHours(kShareOfAnHour);
+    PellixUIManager::Open(UIConfig::Instance()->OffLinePage);
+    game.Run("until OffLinePage/btnOk");
+    Cinema().cash = 0;
+    game.Run(GetParam().taps + std::string("\nback\nwait 1"));
+
+    EXPECT_NEAR(Cinema().cash, plain * GetParam().factor, plain * 0.15);
+    EXPECT_EQ(Record().diamond, diamonds - GetParam().diamonds);
+    EXPECT_EQ(Cinema().offLineTimePool, TimeSpan{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, OfflineEarnings,
+                         testing::Values(OfflineClaim{"tap OffLinePage/btnOk", 1, 0}, OfflineClaim{"back", 1, 0},
+                                         OfflineClaim{"tap OffLinePage/btnAd\nwait 7", 1.5f, 0},
+                                         OfflineClaim{"tap OffLinePage/btnDiamond", 2, 30}));
+
+TEST_F(Offers, OfflineDiamondsAreNotTakenWhenTheSafeHasNoRoomForMore) {
+    const int diamonds = Record().diamond;
+    Cinema().cash = Cinema().GetCashCap() - 1;
+    game.Run("open OffLinePage\ntap OffLinePage/btnDiamond");
+    EXPECT_EQ(Record().diamond, diamonds);
+    EXPECT_EQ(Cinema().cash, Cinema().GetCashCap());
+}
+
+TEST_F(Offers, ExtraCashPassesTheCapAndCannotBeTakenAgainWhileItCools) {
+    game.Run("until btnExCash 62\nwait 1");
+    Cinema().cash = Cinema().GetCashCap();
+    game.Run(std::string("tap btnExCash\ntap ExCashPage") + kWatch);
+    EXPECT_GT(Cinema().cash, Cinema().GetCashCap());
+    EXPECT_THROW(game.Run("tap btnExCash"), Playtest::Failure);
+}
+
+TEST_F(Offers, ARefusedOfferComesBackSoonerAndSuggestsThePackOnce) {
+    game.Run("until btnQuickPass 125\nwait 1\ntap btnQuickPass\ntap QuickPage/closeBtn\nuntil PopupRoyalPack\nback");
+    game.Run("gone btnQuickPass\nuntil btnQuickPass 62\nwait 1\ntap btnQuickPass\ntap QuickPage/closeBtn\nwait 1");
+    EXPECT_FALSE(PellixUIManager::IsOpened(UIConfig::Instance()->PopupRoyalPack));
+
+    game.Run(std::string("until btnQuickPass 62\nwait 1\ntap btnQuickPass\ntap QuickPage") + kWatch);
+    EXPECT_TRUE(Cinema().IsQuickPassActive());
+    game.Run("until btnQuickPass/activing\ngone btnQuickPass/activing 65");
+}
+
+TEST_F(Offers, TheBusUnloadsAndTheFreeBoxIsCounted) {
+    game.Run(std::string("until btnExCustomer 105\nwait 1\ntap btnExCustomer\ntap ExCustomerPage") + kWatch);
+    const auto bus = PellixExCustomerManager::Current;
+    EXPECT_TRUE(game.RunUntil([&] { return bus->GetCarState() == PellixExCustomerManager::CarState::Leaving; }, 40));
+
+    const int boxes = Record().freeBoxCount;
+    game.Run(std::string("tap btnExBox\ntap ExGachaBoxPage") + kWatch + "\nuntil ShopOpenBoxPage");
+    EXPECT_EQ(Record().freeBoxCount, boxes - 1);
+}
+
+TEST_F(Offers, TheTripleOfferPaysInTheRewardsOwnKindAndCountsOnlyRealRefusals) {
+    const auto offerCoins = [] {
+        PellixUIManager::Open<PellixTripleCashPage>(UIConfig::Instance()->TripleCashPage)
+            ->SetSeasonPassRewardValue(100, CommonRewardType::GoldCoin);
+    };
+    for (const char* leave : {"tap TripleCashPage/closeBtn\nwait 1", "wait 1\nback\nwait 1"}) {
+        offerCoins();
+        game.Run(leave);
+    }
+    EXPECT_EQ(Cinema().SeasonPassRefuseCount, 1);
+
+    const int coins = Record().goldCoin;
+    offerCoins();
+    game.Run(std::string("tap TripleCashPage") + kWatch);
+    EXPECT_EQ(Record().goldCoin, coins + 300);
+    EXPECT_EQ(Cinema().SeasonPassRefuseCount, 0);
+}
+
+}  // namespace
