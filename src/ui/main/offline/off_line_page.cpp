@@ -11,10 +11,10 @@
 #include "engine/ui/ui.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/core/messenger.h"
-#include "framework/core/time_manager.h"
 #include "framework/ui/ui_manager.h"
 #include "framework/widgets/number_roller.h"
 #include "progression/ranking/rank_manager.h"
+#include "progression/sign_in/sign_in_page.h"
 #include "simulation/buffs/buff_manager.h"
 #include "simulation/districts/districts_manager.h"
 #include "store/ads/ad_manager.h"
@@ -121,7 +121,7 @@ void PellixOffLinePage::Claim(int flyCount, int cash) {
 void PellixOffLinePage::FlyCash(int flyCount, int cash) {
     Log::Info(Format("Offline income: {0}", cash));
     Messenger<Vec2i>::Broadcast("FlyCash", {flyCount, cash});
-    // TODO(#13): PellixRankManager::Instance()->OfflineSimDataUpdate(Cinema().offLineTimePool.TotalMinutes());
+    PellixRankManager::Instance()->OfflineSimDataUpdate(Cinema().offLineTimePool.TotalMinutes());
     Cinema().AddCash(cash, false);
     Cinema().offLineTimePool = {};
     PellixRecordManager::Instance()->Save();
@@ -130,9 +130,7 @@ void PellixOffLinePage::FlyCash(int flyCount, int cash) {
 
 void PellixOffLinePage::CloseSelf() {
     OnClose();
-    const bool isFirstDay = TimeManager::GetDateStr() == TimeManager::DateToStr(Record().firstLoginDate);
-    if (!isFirstDay && !std::exchange(Record().dailyFirstSignInPopped, true))
-        return;  // TODO(#13): open the sign-in page with FirstOpen.
+    PellixSignInPage::OpenOnceADay();
 }
 
 void PellixOffLinePage::OnShopClick() {
