@@ -21,7 +21,7 @@ TEST(Autoplay, DoesEveryChoreOfAYoungCinemaAndSpendsNoDiamonds) {
 TEST(Autoplay, MovesOnToTheNextCinema) {
     Session session({.skipTutorial = true});
     session.Run("ready\nmax-out\nfill-schedule");
-    EXPECT_THAT(session.Run("autoplay 600"), HasSubstr(R"("cinema":2)"));
+    EXPECT_THAT(session.Run("autoplay 150"), HasSubstr(R"("cinema":2)"));
 }
 
 }  // namespace
