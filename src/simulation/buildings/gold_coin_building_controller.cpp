@@ -1,6 +1,7 @@
 #include "simulation/buildings/gold_coin_building_controller.h"
 
 #include "data/settings/audio_config.h"
+#include "data/settings/ui_config.h"
 #include "engine/scene/registry.h"
 #include "engine/time/time.h"
 #include "framework/audio/audio_manager.h"
@@ -9,6 +10,7 @@
 #include "simulation/buildings/gold_coin_manager.h"
 #include "simulation/game/current.h"
 #include "store/analytics/analytics_util.h"
+#include "ui/management/special_buildings/gold_coin_pages.h"
 #include "ui/management/special_buildings/special_building_reward_pop.h"
 
 namespace Pellix {
@@ -75,6 +77,9 @@ void PellixGoldCoinBuildingController::OnGoldCoinBuild(int builtId) {
 void PellixGoldCoinBuildingController::OnSelected() {
     if (!PellixUIManager::IsInputOn()) return;
     AudioManager::PlaySound(AudioConfig::Instance()->ClickBuilding);
+    const UIConfig& pages = *UIConfig::Instance();
+    PellixUIManager::Open<GoldCoinPage>(RecordOf(id).level == 0 ? pages.GoldCoinBuildPage : pages.GoldCoinUpgradePage)
+        ->SetInfo(id, this);
     FocusCamera();
     ShowHighLight(true);
 }

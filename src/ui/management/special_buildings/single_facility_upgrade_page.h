@@ -1,17 +1,29 @@
 #pragma once
 
-#include "framework/namespaces.h"
-#include "framework/ui/ui_base_page.h"
+#include "ui/management/special_buildings/special_building_page.h"
 
 namespace Pellix {
 
 class PellixSingleFacilityController;
 
-// Builds and upgrades a single facility.
-// TODO(#12): the whole page.
-class PellixSingleFacilityUpgradePage : public PellixUIBasePage {
+// Builds and upgrades a single facility, for diamonds.
+class PellixSingleFacilityUpgradePage : public SpecialBuildingPage {
 public:
-    void SetInfo(int /*facilityId*/, Ref<PellixSingleFacilityController> /*building*/) {}
+    void SetInfo(int facilityId, Ref<PellixSingleFacilityController> controller);
+
+private:
+    void OnCreate() override;
+    void CloseSelf() override;
+    void UpdateStates();
+    void OnUpgrade();
+
+    Ref<Text> nameText, descText, levelText, nextLevelText, maxValueText, valueText, nextValueText, upgradeBtnTitleText,
+        upgradeBtnText;
+    Ref<Image> icon;
+    Ref<GameObject> levelArrowImage, singleValuePane, doubleValuePane, maxBtn;
+    Ref<Button> upgradeBtn;
+    FIELDS(nameText, descText, levelText, nextLevelText, maxValueText, valueText, nextValueText, upgradeBtnTitleText,
+           upgradeBtnText, icon, levelArrowImage, singleValuePane, doubleValuePane, maxBtn, upgradeBtn);
 };
 
 }  // namespace Pellix

@@ -1,18 +1,53 @@
 #include "ui/management/special_buildings/special_building_reward_pop.h"
 
+#include "data/config/enums.h"
+#include "engine/animation/animator.h"
 #include "engine/scene/registry.h"
+#include "engine/ui/ui.h"
+#include "framework/core/messenger.h"
+#include "framework/ui/ui_base_page.h"
+#include "ui/main/fly/fly_item_manager.h"
 
 namespace Pellix {
 
-// TODO(#12): everything in this file.
 REGISTER_COMPONENT(PellixSpecialBuildingRewardPop);
 
-void PellixSpecialBuildingRewardPop::SetReward(CommonRewardType /*type*/, Callback<> /*onClaimed*/) {}
+void PellixSpecialBuildingRewardPop::OnCreate() { btnOk->OnClick(this, &PellixSpecialBuildingRewardPop::OnClaimClick); }
 
-void PellixSpecialBuildingRewardPop::SetValue(int /*value*/, float /*progress*/, float /*progressTime*/) {}
+void PellixSpecialBuildingRewardPop::SetReward(CommonRewardType type, Callback<> onClaim) {
+    SetCallBack(std::move(onClaim));
+    if (type != CommonRewardType::CashFixed) return;
+    imageIcon->SetSprite(spriteCash);
+    imageIconPop->SetSprite(spriteCash);
+}
 
-void PellixSpecialBuildingRewardPop::ShowPaneBuilded(bool /*isBuilded*/) {}
+void PellixSpecialBuildingRewardPop::SetValue(int value, float progress, float progressTime) {
+    rewardValue = value;
+    btnOk->SetActive(value > 0);
+    imageProgressBtn->SetFillAmount(progress);
+    imageProgressTime->SetFillAmount(progressTime);
+    textCount->SetText(value);
+}
 
-void PellixSpecialBuildingRewardPop::ColletGoldCoin() {}
+void PellixSpecialBuildingRewardPop::ColletGoldCoin() {
+    if (rewardValue <= 0) return;
+    btnOk->SetActive(false);
+    onClaimed();
+    textCountPop->SetText("+" + std::to_string(rewardValue));
+    animPanePop->SetActive(true);
+    animPanePop->SetTrigger("pop");
+}
+
+void PellixSpecialBuildingRewardPop::OnClaimClick() {
+    if (rewardValue <= 0) return;
+    PellixUIBasePage::PlayClickSound();
+    ColletGoldCoin();
+    const auto onLanded = [this] {
+        Messenger<std::string>::Broadcast("OnParticleItemsFlyDone", EnumName(FlyItemType::ParticleGoldCoin));
+        animPanePop->SetActive(false);
+    };
+    PellixFlyItemManager::Instance()->FlyFullScreenParticleToMainInfoBar(FlyItemType::ParticleGoldCoin,
+                                                                         {this, onLanded});
+}
 
 }  // namespace Pellix
