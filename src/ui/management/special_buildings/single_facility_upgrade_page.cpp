@@ -39,7 +39,7 @@ void PellixSingleFacilityUpgradePage::UpdateStates() {
     const bool isMax = level >= row.MaxLevel();
     nameText->SetTerm(row.IDTName);
     descText->SetTerm(row.IDTDesc);
-    icon->SetSprite(row.IconName);
+    facilityIcon->SetSprite(row.IconName);
     levelText->SetText(Format("LV.{0}", level));
     for (const auto& shown : {singleValuePane, maxBtn}) shown->SetActive(isMax);
     for (const auto& shown : {levelArrowImage, doubleValuePane}) shown->SetActive(!isMax);

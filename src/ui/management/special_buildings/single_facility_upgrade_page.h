@@ -19,11 +19,11 @@ private:
 
     Ref<Text> nameText, descText, levelText, nextLevelText, maxValueText, valueText, nextValueText, upgradeBtnTitleText,
         upgradeBtnText;
-    Ref<Image> icon;
+    Ref<Image> facilityIcon;
     Ref<GameObject> levelArrowImage, singleValuePane, doubleValuePane, maxBtn;
     Ref<Button> upgradeBtn;
     FIELDS(nameText, descText, levelText, nextLevelText, maxValueText, valueText, nextValueText, upgradeBtnTitleText,
-           upgradeBtnText, icon, levelArrowImage, singleValuePane, doubleValuePane, maxBtn, upgradeBtn);
+           upgradeBtnText, facilityIcon, levelArrowImage, singleValuePane, doubleValuePane, maxBtn, upgradeBtn);
 };
 
 }  // namespace Pellix
