@@ -136,6 +136,14 @@ TEST_F(CameraTest, OnlyAFocusThatArrivesRaisesTheEvent) {
     EXPECT_EQ(Rig().Size(), 5);
 }
 
+TEST_F(CameraTest, AFocusOnWhereItStandsCallsOffAGlideAway) {
+    camera->DirectSet({-3, 0, 0}, 12);
+    camera->FocusOnPosition({9, 0, 0}, 10);
+    camera->FocusOnPosition({-3, 0, 0}, 12);
+    RunFor(2);
+    EXPECT_NEAR(LookedAtX(), -3, 1e-3f);
+}
+
 TEST_F(CameraTest, APageHoldsTheCityAndPutsItBack) {
     camera->BackUpCamera();
     scene->Find("kiosk")->GetComponent<PellixCameraFocusBuildingController>()->FocusCamera();

@@ -171,7 +171,9 @@ bool PellixOrthoCamera::FocusCameraOnPosition(Vec3 offset, float cameraSize) {
     StopFollow();
     ClearInertia();
     const float targetSize = ClampSize(cameraSize);
-    if (glm::distance(offset, finalOffset) < kSamePlace && std::abs(size - targetSize) <= kSameSize) return false;
+    const bool isThere = glm::distance(offset, finalOffset) < kSamePlace && std::abs(size - targetSize) <= kSameSize;
+    // A glide that has only just begun would still carry the camera away.
+    if (isThere && !focusTween.IsActive()) return false;
     focusTween.Kill();
     focusTween = GlideTo([offset] { return offset; }, targetSize, [] { OnFocusComplete()({}); });
     return true;
