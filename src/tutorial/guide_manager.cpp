@@ -39,7 +39,6 @@ void PellixGuideManager::Show(Ref<RectTransform> newTarget, float darkness) {
     target = newTarget;
     SetActive(true);
     mask->SetAlpha(darkness);
-    ring->SetActive(false);
 }
 
 void PellixGuideManager::Guide(Ref<RectTransform> newTarget, GuideShapeType shape, GuideTipType tip) {
@@ -55,10 +54,12 @@ void PellixGuideManager::Guide(Ref<RectTransform> newTarget, GuideShapeType shap
 void PellixGuideManager::BlockAll() {
     Show({}, 0);
     mask->SetHole({});
+    ring->SetActive(false);
     ShowTip(GuideTipType::None, {});
 }
 
-void PellixGuideManager::ShowTip(GuideTipType tip, Vec2 position) const {
+void PellixGuideManager::ShowTip(GuideTipType tip, Vec2 position) {
+    shownTip = tip;
     const std::array tips{circleLeftTip, circleRightTip, circleLeftBottomTip, circleRightBottomTip};
     for (int i = 0; i < Count(tips); ++i) {
         tips[i]->SetActive(i == ToInt(tip));

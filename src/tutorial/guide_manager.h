@@ -20,7 +20,8 @@ public:
     void Guide(Ref<RectTransform> newTarget, GuideShapeType shape, GuideTipType tip);
     // Invisible, and without a hole.
     void BlockAll();
-    void ShowTip(GuideTipType tip, Vec2 position) const;
+    void ShowTip(GuideTipType tip, Vec2 position);
+    bool IsShowingTip() const { return shownTip != GuideTipType::None; }
     // What the player is asked to touch now, if anything.
     Ref<RectTransform> Target() const { return IsActiveInHierarchy() ? target : nullptr; }
 
@@ -42,6 +43,7 @@ private:
 
     Ref<RectTransform> circleLeftTip, circleRightTip, circleLeftBottomTip, circleRightBottomTip, ring;
     FIELDS(circleLeftTip, circleRightTip, circleLeftBottomTip, circleRightBottomTip, ring);
+    GuideTipType shownTip = GuideTipType::None;
     Ref<Image> mask;
     Ref<RectTransform> target;
     Ref<GameObject> scrollRect;

@@ -1,0 +1,74 @@
+#include <fmt/format.h>
+
+#include "engine/time/time.h"
+#include "engine/ui/ui.h"
+#include "framework/ui/ui_manager.h"
+#include "playtest/command.h"
+#include "playtest/session.h"
+#include "playtest/ui_probe.h"
+#include "tutorial/dialog_manager.h"
+#include "tutorial/guide_manager.h"
+#include "tutorial/novice_manager.h"
+#include "tutorial/steps/step_base.h"
+
+using namespace Pellix;
+
+namespace Playtest {
+namespace {
+
+constexpr double kStartSeconds = 3, kStallSeconds = 45;
+// A reader's pause before each tap.
+constexpr double kReactionSeconds = 0.5;
+
+PellixNoviceManager& Tutorial() { return *PellixNoviceManager::Instance(); }
+
+bool IsSpeaking() { return PellixDialogManager::Instance()->IsActiveInHierarchy(); }
+
+bool IsAskingForTap() {
+    if (IsSpeaking()) return !PellixDialogManager::Instance()->IsTyping();
+    return PellixGuideManager::Instance()->Target() && PellixUIManager::IsInputOn();
+}
+
+// Without a hand, the hole holds a form, and its last button confirms it.
+Vec2 PointedAt() {
+    if (IsSpeaking()) return PellixDialogManager::Instance()->NextButton()->GetRect().ScreenRect().Center();
+    const Rect hole = PellixGuideManager::Instance()->Target()->ScreenRect();
+    Vec2 point = hole.Center();
+    if (PellixGuideManager::Instance()->IsShowingTip()) return point;
+    for (const Ref<GameObject>& object : VisibleObjects())
+        if (const Button* button = object->Query<Button>())
+            if (const auto spot = TapPoint(*object); spot && hole.Contains(button->GetRect().ScreenRect().Center()))
+                point = *spot;
+    return point;
+}
+
+void PlayStep(Session& session, const std::string& shotFolder) {
+    const Ref<NovicePhase> phase = Tutorial().GetCurPhase();
+    const int step = Tutorial().CurStep();
+    const auto isOver = [&] { return !PellixNoviceManager::IsPlaying(phase) || Tutorial().CurStep() != step; };
+    const double deadline = Time::RealTime() + kStallSeconds;
+    for (int taps = 0; !isOver(); ++taps) {
+        if (!session.RunUntil([&] { return isOver() || IsAskingForTap(); }, kStallSeconds) ||
+            Time::RealTime() > deadline)
+            throw Failure(fmt::format("{} stalls at step {}", phase->Name(), step));
+        if (session.RunUntil(isOver, kReactionSeconds) || !IsAskingForTap()) continue;
+        if (const auto problems = FindUiProblems(); !problems.empty()) throw Failure(problems.front());
+        if (!shotFolder.empty() && taps < 2)
+            session.Run(fmt::format("shot {}/{}-{:02}-{}.png", shotFolder, phase->Name(), step, taps));
+        if (!isOver() && IsAskingForTap()) session.Tap(PointedAt());
+    }
+}
+
+// guide [STEP] [FOLDER]: stops as that step begins, and saves a shot of whatever it is asked to tap.
+const Command guide("guide", [](Session& session, Arguments& arguments) {
+    const int lastStep = arguments.NextIsNumber() ? static_cast<int>(arguments.Number()) : kIntMax;
+    const std::string shotFolder = arguments.Rest();
+    if (!session.RunUntil(PellixNoviceManager::IsGuidePlaying, kStartSeconds)) throw Failure("no phase is running");
+    const Ref<NovicePhase> phase = Tutorial().GetCurPhase();
+    const double start = Time::RealTime();
+    while (PellixNoviceManager::IsPlaying(phase) && Tutorial().CurStep() < lastStep) PlayStep(session, shotFolder);
+    session.Report(fmt::format(R"({{"phase":"{}","seconds":{:.1f}}})", phase->Name(), Time::RealTime() - start));
+});
+
+}  // namespace
+}  // namespace Playtest
