@@ -61,8 +61,7 @@ void PellixNoviceManager::Init() {
     if (BuildConfig::IsDebug()) GMManager::OnDrawInstruct.Add(this, &PellixNoviceManager::DrawDebugRows);
 }
 
-// TODO(#14): a new record counts as past the start phase until that plays through.
-bool PellixNoviceManager::IsStartNoviceNotComplete() { return false && IsNotComplete("StartPhase"); }
+bool PellixNoviceManager::IsStartNoviceNotComplete() { return IsNotComplete("StartPhase"); }
 
 bool PellixNoviceManager::IsExCashPhaseNoviceNotComplete() { return IsNotComplete("ExCashPhase"); }
 
@@ -140,7 +139,7 @@ void PellixNoviceManager::Skip() {
     PellixEntranceController::CanSpawn = true;
     if (curPhase == StartPhase) PlayGameMusic();
     if (const auto page = PellixUIManager::GetPage<PellixMainPage>(UIConfig::Instance()->MainPage))
-        for (const char* button : {"MovieBtn", "ScreeningRoomBtn", "TaskBtn", "ShopBtn"})
+        for (const char* button : {"MovieBtn", "ScreeningRoomBtn", "TaskBtn", "ShopBtn", "MovieTaskBtn"})
             page->SetBtnState(button, true);
 }
 

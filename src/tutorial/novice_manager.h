@@ -44,7 +44,7 @@ public:
     // The done signal: the current step decides whether it ends.
     void PostExecute();
     void NextStep();
-    // The debug console's way out.
+    // Leaves the phase where it is, and gives the player back whatever it held.
     void Skip();
 
     Ref<NovicePhase> GetCurPhase() const { return curPhase; }

@@ -1,11 +1,14 @@
 // The steps that open pages, point into them and wait for them.
 #include "data/settings/ui_config.h"
+#include "engine/core/log.h"
 #include "engine/scene/registry.h"
+#include "engine/time/time.h"
 #include "engine/ui/ui.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/core/build_config.h"
 #include "framework/ui/ui_manager.h"
 #include "tutorial/dialog_manager.h"
+#include "tutorial/novice_manager.h"
 #include "tutorial/novice_npc_renderer.h"
 #include "tutorial/steps/step_base.h"
 #include "tutorial/ui_guide_targets.h"
@@ -68,6 +71,9 @@ REGISTER_COMPONENT(PellixNoviceStepDialog);
 
 // Waits for a tap on an element of a page; without a page, on the step's own rectangle.
 class PellixNoviceStepButton : public PellixNoviceStepBase {
+    // A lesson that has lost its way is better dropped than left to trap the player behind the mask.
+    static constexpr double kPatienceSeconds = 10;
+
     void Begin() override {
         Mask().BlockAll();
         StartRoutine(Point());
@@ -77,12 +83,17 @@ class PellixNoviceStepButton : public PellixNoviceStepBase {
         co_await RealSeconds(waitDuration);
         if (!page) co_return CutHole(guideTipType);
         // The hole keeps to its target, which may still be sliding into place on a slow device.
+        double lastSeen = Time::UnscaledTime();
         while (true) {
             if (const Ref<RectTransform> target = FindTarget(); target && target->IsActiveInHierarchy()) {
+                lastSeen = Time::UnscaledTime();
                 PlaceOver(*target, offset);
                 CutHole(guideTipType);
             } else if (isOptional) {
                 co_return End();
+            } else if (Time::UnscaledTime() - lastSeen > kPatienceSeconds) {
+                Log::Warning("The tutorial found nothing to point at on " + page.Name());
+                co_return PellixNoviceManager::Instance()->Skip();
             } else {
                 Mask().BlockAll();
             }

@@ -67,6 +67,8 @@ const Command guide("guide", [](Session& session, Arguments& arguments) {
     const Ref<NovicePhase> phase = Tutorial().GetCurPhase();
     const double start = Time::RealTime();
     while (PellixNoviceManager::IsPlaying(phase) && Tutorial().CurStep() < lastStep) PlayStep(session, shotFolder);
+    if (Tutorial().CurStep() < std::min(lastStep, phase->Steps() - 1))
+        throw Failure(fmt::format("{} was dropped at step {}", phase->Name(), Tutorial().CurStep()));
     session.Report(fmt::format(R"({{"phase":"{}","seconds":{:.1f}}})", phase->Name(), Time::RealTime() - start));
 });
 

@@ -46,7 +46,8 @@ void PellixOfficePage::OnBuildClick() {
 
 void PellixOfficePage::OnUpdate() {
     if (!IsShowing() || !_pellixDistrictController->IsBuilding() || !TickSecond()) return;
-    OnCloseClick(true);
+    // The build page takes over, so no lesson may start here.
+    OnCloseClick(false);
     _pellixDistrictController->CheckBuildComplete(true);
     _pellixDistrictController->OpenRefitPage(false);
 }
