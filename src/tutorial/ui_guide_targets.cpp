@@ -23,6 +23,7 @@ Ref<RectTransform> UIGuideTargets::GetScrollerTarget(int index) const {
     const ScrollerTargetInfo& info = ScrollerTargetInfos[index];
     const Ref<CellView> row = info.Scroller->GetCellViewAtDataIndex(info.RowIndex - 1);
     if (!row) return {};
+    if (!info.Path.empty()) return row->Find<RectTransform>(info.Path);
 
     const bool wantsChild = info.ChildIndex != ScrollerTargetInfo::kNoChild;
     Ref<GameObject> target = &row->Object();

@@ -12,7 +12,9 @@ struct ScrollerTargetInfo {
 
     Ref<RecyclingList> Scroller;
     int RowIndex = 1, CellIndex = 1, ChildIndex = kNoChild;
-    FIELDS(Scroller, RowIndex, CellIndex, ChildIndex);
+    // For what lies deeper in the row; it replaces the cell and the child.
+    std::string Path;
+    FIELDS(Scroller, RowIndex, CellIndex, ChildIndex, Path);
 };
 
 // What the tutorial may point at on a page. Steps name these by position, so add new ones at the end.
