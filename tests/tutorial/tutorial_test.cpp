@@ -1,0 +1,94 @@
+#include "presentation/camera/camera_controller.h"
+#include "simulation/cinema_test.h"
+#include "simulation/game/game_time_manager.h"
+#include "simulation/screening_rooms/screening_rooms_manager.h"
+#include "tutorial/guide_manager.h"
+#include "tutorial/novice_manager.h"
+#include "tutorial/soft_guide_manager.h"
+
+namespace Pellix {
+namespace {
+
+constexpr int kFirstPlotStep = 10;
+
+PellixNoviceManager& Tutorial() { return *PellixNoviceManager::Instance(); }
+
+void ExpectFreePlay(Playtest::Session& game) {
+    EXPECT_FALSE(PellixNoviceManager::IsGuidePlaying());
+    EXPECT_FALSE(PellixGameTimeManager::Pause);
+    EXPECT_TRUE(PellixEntranceController::CanSpawn);
+    EXPECT_TRUE(PellixGuideManager::Instance()->PassEventEnable);
+    game.Wait(2);
+    const Vec3 before = PellixCameraController::Instance()->OrthoCamera().FinalOffset();
+    game.Drag({360, 700}, {260, 600}, 0.3);
+    EXPECT_GT(glm::distance(before, PellixCameraController::Instance()->OrthoCamera().FinalOffset()), 1);
+}
+
+TEST(StartPhase, FillsTheFirstShowAndHandsEverythingBack) {
+    Playtest::Session game;
+    game.Run("ready\nguide");
+    ExpectFreePlay(game);
+    EXPECT_GT(PellixScreeningRoomsManager::Current->ScreeningRoomInfos.at(1).LastCustomerCount, 5);
+}
+
+TEST(StartPhase, SwallowsTapsOutsideTheHoleAndCanBeSkipped) {
+    Playtest::Session game;
+    game.Run("ready\nguide " + std::to_string(kFirstPlotStep));
+    ASSERT_TRUE(PellixGuideManager::Instance()->Target());
+    game.Tap({40, 640});
+    game.Back();
+    EXPECT_EQ(Tutorial().CurStep(), kFirstPlotStep);
+
+    Tutorial().Skip();
+    ExpectFreePlay(game);
+}
+
+class Lessons : public CinemaTest {
+protected:
+    void MakeSecondRoomDue() {
+        for (const auto& [id, facility] : Cinema().FacilityControllers)
+            if (!facility->IsMainBody && facility->District->IsOperating()) facility->District->UpdateFacility(id, 2);
+        game.Run("set /GameLevelRecord/1/cash 5000\nset /NoviceStates/ScreeningRoomPhase false");
+    }
+    void CloseARefitPage() { game.Run("tap district:1004\ntap FacilityRefitPage/band/closeBtn"); }
+};
+
+TEST_F(Lessons, TheSecondRoomIsBuiltAfterAPageCloses) {
+    MakeSecondRoomDue();
+    CloseARefitPage();
+    game.Run("guide");
+    EXPECT_EQ(Cinema().DistrictControllers.at(701)->MainBodyController->Level, 1);
+}
+
+TEST_F(Lessons, TheSecondRoomIsJoinedOnItsPlot) {
+    MakeSecondRoomDue();
+    game.Run("tap district:701");
+    EXPECT_EQ(Tutorial().CurStep(), 4);
+    game.Run("guide");
+    EXPECT_EQ(Cinema().DistrictControllers.at(701)->MainBodyController->Level, 1);
+}
+
+TEST_F(Lessons, SkippingASpeechStartsNoFurtherStep) {
+    MakeSecondRoomDue();
+    CloseARefitPage();
+    game.Run("until GuideDialog");
+    Tutorial().Skip();
+    EXPECT_EQ(Tutorial().CurStep(), 0);
+    ExpectFreePlay(game);
+}
+
+TEST_F(Lessons, TheTaskHintComesWithIdlenessAndEndsForGood) {
+    const SoftGuideId& hint = PellixSoftGuideManager::Instance()->guideNow;
+    game.Wait(30);
+    EXPECT_EQ(hint, SoftGuideId::None);
+    game.Wait(17);
+    EXPECT_EQ(hint, SoftGuideId::MainTaskBtn);
+
+    SaveRecord().SetAnalyticsData("GetTaskRewardTotalTimes", 8);
+    game.Wait(1);
+    EXPECT_EQ(hint, SoftGuideId::None);
+    EXPECT_EQ(SaveRecord().GetGuideData("MainTaskBtn"), -1);
+}
+
+}  // namespace
+}  // namespace Pellix
