@@ -52,6 +52,9 @@ void PellixRankManager::Init() {
         CheckLastRank();
     Messenger<>::AddListener("OnPowerUpdate", this, &PellixRankManager::OnBuildUpdate);
     isInited = true;
+    // Loading has already stored the new date. Were the player to leave now, the next run would see no new day and
+    // keep yesterday's board.
+    if (isNew) PellixRecordManager::Instance()->Save();
 }
 
 void PellixRankManager::NewDay() {
