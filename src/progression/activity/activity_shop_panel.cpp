@@ -11,6 +11,7 @@
 #include "progression/prizes.h"
 #include "simulation/game/current.h"
 #include "store/boxes/shop_open_box_page.h"
+#include "ui/management/collection/collect_movie_info_page.h"
 #include "ui/management/movies/movie_poster.h"
 
 namespace Pellix {
@@ -96,7 +97,7 @@ void PellixActivityShopCell::OnBuyBtnPressed() {
 
 void PellixActivityShopCell::OnMoveInfoBtnPressed() {
     PellixUIBasePage::PlayClickSound();
-    // TODO(#14): open CollectMovieInfoPage with SetData(data->RewardValue, true).
+    PellixCollectMovieInfoPage::Show(data->RewardValue, true);
 }
 
 void PellixActivityShopCellView::SetData(std::span<const int> ids) const {

@@ -1,4 +1,5 @@
 #include "ui/management/diy/diy_movie_select_page.h"
+#include "ui/management/collection/collect_movie_info_page.h"
 
 #include "data/settings/ui_config.h"
 #include "engine/scene/registry.h"
@@ -101,7 +102,7 @@ void PellixDiyMovieSelectPage::Highlight(int movieId) {
 
 void PellixDiyMovieSelectPage::OnInfoClicked() const {
     PlayClickSound();
-    // TODO(#12): open CollectMovieInfoPage with SetData(selectedMovieId, true).
+    PellixCollectMovieInfoPage::Show(selectedMovieId, true);
 }
 
 void PellixDiyMovieSelectPage::OnSelectClicked() {
