@@ -1,6 +1,8 @@
 #include "data/config/table_manager.h"
+#include "data/settings/ui_config.h"
 #include "engine/scene/registry.h"
 #include "framework/ui/ui_base_page.h"
+#include "framework/ui/ui_manager.h"
 #include "simulation/game/game_level_manager.h"
 #include "ui/main/levels/switch_level_item.h"
 
@@ -11,6 +13,8 @@ class PellixSwitchLevel : public PellixUIBasePage, public ListSource {
 public:
     void OnOpen() override {
         PellixUIBasePage::OnOpen();
+        // The rewards fly to the bar, so it comes to the front.
+        PellixUIManager::Open(UIConfig::Instance()->MainInfoBarPage);
         LoadData();
     }
 
