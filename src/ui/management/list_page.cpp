@@ -1,8 +1,11 @@
 #include "ui/management/list_page.h"
 
+#include "engine/scene/registry.h"
 #include "framework/core/messenger.h"
 
 namespace Pellix {
+
+REGISTER_COMPONENT(ListPage);
 
 Ref<CellView> ListPage::GetCellView(RecyclingList& list, int index) {
     const Ref<CellView> cell = list.GetCellView(itemTemplate);
