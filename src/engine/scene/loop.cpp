@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/storage.h"
 #include "engine/tasks/scheduler.h"
 #include "engine/time/time.h"
 
@@ -59,7 +60,11 @@ void Loop::Step(float seconds) {
     RunSystems(Phase::Layout);
 }
 
-void Loop::Pause(bool paused) { Lifecycle::RunPauses(paused); }
+void Loop::Pause(bool paused) {
+    Lifecycle::RunPauses(paused);
+    // A paused app may be killed without another frame.
+    if (paused) Preferences::Flush();
+}
 
 void Loop::Quit() {
     Lifecycle::RunQuits();

@@ -51,11 +51,11 @@ std::optional<std::string> SqliteStore::Get(std::string_view key) const {
     BindKey(select.get(), key);
     std::optional<std::string> value;
     const int result = sqlite3_step(select.get());
-    if (result == SQLITE_ROW)
-        value = FirstColumn(select.get());
-    else if (result != SQLITE_DONE)
-        Log::Error(fmt::format("Cannot read {}: {}", file.string(), sqlite3_errstr(result)));
+    if (result == SQLITE_ROW) value = FirstColumn(select.get());
     sqlite3_reset(select.get());
+    // Taken for "nothing stored", a failed read would let a new game overwrite the save.
+    if (result != SQLITE_ROW && result != SQLITE_DONE)
+        throw std::runtime_error(fmt::format("Cannot read {}: {}", file.string(), sqlite3_errstr(result)));
     return value;
 }
 

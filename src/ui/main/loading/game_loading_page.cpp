@@ -111,13 +111,12 @@ Routine PellixGameLoadingPage::LoadMainScene() {
 Routine PellixGameLoadingPage::SettleRecord() {
     using Page = PellixGameLoadingPage;
     PellixUIManager::Instance()->Init();
-    // The login answers on a later frame, by when the local record is there to be compared.
+    PellixRecordManager::Instance()->Init();
+    // The notice and the cloud's question share one pop-up, so they have to take turns.
+    co_await Until([] { return !PellixRecordManager::Instance()->HasRecoveryNotice(); });
     PellixPlayFabManager::Instance()->Login({this, &Page::KeepLocalRecord}, {this, &Page::OnGetUserData},
                                             {this, &Page::KeepLocalRecord});
-    PellixRecordManager::Instance()->Init();
-    co_await Until([] {
-        return PellixGameManager::Instance()->initOver && !PellixRecordManager::Instance()->HasRecoveryNotice();
-    });
+    co_await Until([] { return PellixGameManager::Instance()->initOver; });
 }
 
 void PellixGameLoadingPage::OnGetUserData(const std::string& data) {
