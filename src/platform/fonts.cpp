@@ -12,14 +12,14 @@ namespace {
 
 using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
 
-Engine::FontFile FindFont(const std::string& family, int weight) {
+Engine::FontFile FindFont(FcConfig* config, const std::string& family, int weight) {
     const auto* wanted = reinterpret_cast<const FcChar8*>(family.c_str());
     const Pattern query(
         FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, wanted, FC_WEIGHT, FcTypeInteger, weight, nullptr),
         FcPatternDestroy);
     FcDefaultSubstitute(query.get());
     FcResult result{};
-    const Pattern match(FcFontMatch(nullptr, query.get(), &result), FcPatternDestroy);
+    const Pattern match(FcFontMatch(config, query.get(), &result), FcPatternDestroy);
 
     // Fontconfig always answers with something, so see that it is the family that was asked for.
     FcChar8 *found = nullptr, *path = nullptr;
@@ -33,12 +33,14 @@ Engine::FontFile FindFont(const std::string& family, int weight) {
 }
 
 Engine::FontFiles FindFonts() {
-    return {.bold = FindFont("M PLUS 2", FC_WEIGHT_EXTRABOLD),
-            .quiet = FindFont("M PLUS 2", FC_WEIGHT_MEDIUM),
-            .poster = FindFont("League Spartan", FC_WEIGHT_EXTRABOLD),
-            .boldFallback = FindFont("Noto Sans CJK SC", FC_WEIGHT_BOLD),
-            .quietFallback = FindFont("Noto Sans CJK SC", FC_WEIGHT_REGULAR),
-            .emoji = FindFont("Noto Color Emoji", FC_WEIGHT_REGULAR)};
+    const std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config(FcInitLoadConfigAndFonts(), FcConfigDestroy);
+    if (!config) throw std::runtime_error("the list of installed fonts cannot be read");
+    return {.bold = FindFont(config.get(), "M PLUS 2", FC_WEIGHT_EXTRABOLD),
+            .quiet = FindFont(config.get(), "M PLUS 2", FC_WEIGHT_MEDIUM),
+            .poster = FindFont(config.get(), "League Spartan", FC_WEIGHT_EXTRABOLD),
+            .boldFallback = FindFont(config.get(), "Noto Sans CJK SC", FC_WEIGHT_BOLD),
+            .quietFallback = FindFont(config.get(), "Noto Sans CJK SC", FC_WEIGHT_REGULAR),
+            .emoji = FindFont(config.get(), "Noto Color Emoji", FC_WEIGHT_REGULAR)};
 }
 
 [[maybe_unused]] const bool kHandedIn = (Engine::Fonts::SetSource(&FindFonts), true);

@@ -1,5 +1,7 @@
 #include "ui/main/hud/main_page.h"
 
+#include <algorithm>
+
 #include "data/settings/audio_config.h"
 #include "data/settings/store_config.h"
 #include "data/settings/ui_config.h"
@@ -148,7 +150,11 @@ void PellixMainPage::CheckFrameRate() {
     if (fpsTotal / kSamples < kLowestGoodFps) Camera::Main()->resolutionScale *= kReducedScale;
 }
 
-void PellixMainPage::AskToExit() { PageLinks::Confirm(Loc::GetText("Setting_Txt_Exit"), &AppManager::ExitGame); }
+void PellixMainPage::AskToExit() {
+    // A page that is still sliding away has only just brought this one back.
+    if (std::ranges::any_of(PellixUIManager::OpenPages(), [](const auto& page) { return page->IsClosing(); })) return;
+    PageLinks::Confirm(Loc::GetText("Setting_Txt_Exit"), &AppManager::ExitGame);
+}
 
 void PellixMainPage::UpdateButtonState() {
     RecordData& record = SaveRecord();
