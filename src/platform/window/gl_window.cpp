@@ -90,3 +90,6 @@ void ShowFailure(const std::string& title, const std::string& message) {
 }
 
 }  // namespace Platform
+
+// Closing the last window unloads the graphics driver, whose few globals then look leaked to the leak checker.
+extern "C" const char* __lsan_default_suppressions() { return "leak:<unknown module>"; }
