@@ -4,6 +4,7 @@
 #include "framework/core/messenger.h"
 #include "framework/ui/ui_manager.h"
 #include "progression/season_pass/season_pass_manager.h"
+#include "simulation/buffs/buff_manager.h"
 #include "simulation/collection/collect_manager.h"
 #include "simulation/game/current.h"
 #include "store/analytics/analytics_util.h"
@@ -140,6 +141,7 @@ void PellixCollectionCellItem::OnUnlock() {
     PellixUIBasePage::PlayClickSound();
     if (!Pay(Row().Type, Price(), "collection_unlock")) return;
     SaveRecord().UnlockCollection(recordData->id);
+    PellixBuffManager::Instance()->SynBuffValues();
     PellixRecordManager::Instance()->Save();
     Object().GetComponentInParent<PellixCollectPageCollection>()->ShowUnlocked(recordData);
 }
@@ -148,6 +150,7 @@ void PellixCollectionCellItem::OnUpgrade() {
     PellixUIBasePage::PlayClickSound();
     if (!Pay(Row().Type, Price(), "collection_levelup")) return;
     SaveRecord().UpgradeCollection(recordData->id);
+    PellixBuffManager::Instance()->SynBuffValues();
     PellixRecordManager::Instance()->Save();
     Object().GetComponentInParent<PellixCollectPageCollection>()->UpdateStates();
     CelebrateLevel(recordData->level);

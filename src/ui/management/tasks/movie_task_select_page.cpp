@@ -157,6 +157,7 @@ void PellixMovieTaskSelectPage::OnCloseClick() {
 }
 
 void PellixMovieTaskSelectPage::OnCloseMovieListClick() {
+    if (IsClosing()) return;
     PlayCloseSound();
     animMovieList->SetTrigger("startClose");
 }
