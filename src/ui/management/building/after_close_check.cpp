@@ -54,7 +54,9 @@ bool StartIf(bool isDue, Ref<NovicePhase> phase, int step = 0) {
 
 // The office's lesson ends with a construction, so it waits for a builder.
 bool StartCommonLesson() {
-    return StartIf(CinemaRecord().SeasonPassState == SeasonPassStates::Enable, Tutorial().SeasonPhase) ||
+    const bool isSeasonFresh =
+        CinemaRecord().SeasonPassState == SeasonPassStates::Enable && CinemaRecord().CurrentSeasonLevel == 0;
+    return StartIf(isSeasonFresh, Tutorial().SeasonPhase) ||
            StartIf(IsFirstSafeFull() && HasFreeBuilder(), Tutorial().OfficeUpdatePhase) ||
            StartIf(RatingOfAllCinemas() >= Rules().rankForMovieTaskNovice, Tutorial().FilmFestivalPhase);
 }
