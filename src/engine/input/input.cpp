@@ -46,7 +46,8 @@ bool Apply(const Touch& touch) {
 std::span<Finger> Fingers() { return fingers; }
 Vec2 PointerPosition() { return pointer; }
 float Wheel() { return now.wheel; }
-bool WentDown(Key key) { return std::ranges::count(now.keys, key) > 0; }
+bool WentDown(Key key) { return Presses(key) > 0; }
+int Presses(Key key) { return static_cast<int>(std::ranges::count(now.keys, key)); }
 bool TakeBack() { return std::erase(now.keys, Key::Back) > 0; }
 const std::string& TypedText() { return now.text; }
 const std::string& Composition() { return composition; }

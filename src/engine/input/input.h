@@ -29,6 +29,8 @@ Vec2 PointerPosition();
 // Notches turned in this frame; positive is away from the player.
 float Wheel();
 bool WentDown(Key key);
+// How often the key went down in this frame: a slow frame may gather several presses.
+int Presses(Key key);
 // True once for each press of Back, for the first to ask, so that one press serves one page.
 // Ask last, after every other condition for acting on it.
 bool TakeBack();

@@ -116,6 +116,10 @@ TEST_F(PointerTest, TheKitsControlsAnswerToTapsAndNotifyOnlyOfChanges) {
     Testing::RunFrames();
     Input::FeedKey(Input::Key::Backspace);
     Testing::RunFrames();
+    // Presses that fall into one slow frame each count.
+    Input::FeedKey(Input::Key::Backspace);
+    Input::FeedKey(Input::Key::Backspace);
+    Testing::RunFrames();
 
     Tap("select");
     EXPECT_EQ(Get("popup").Height(), 3 * 64 + 16) << "the list is as tall as its options";
@@ -123,7 +127,7 @@ TEST_F(PointerTest, TheKitsControlsAnswerToTapsAndNotifyOnlyOfChanges) {
     Get<Dropdown>("select").SetValueWithoutNotify(1);
     EXPECT_FALSE(Get("popup").IsActiveSelf());
     EXPECT_EQ(Get<Text>("caption").GetText(), "b");
-    EXPECT_THAT(heard, testing::ElementsAre("on", " 电影院", " 电影", "2"));
+    EXPECT_THAT(heard, testing::ElementsAre("on", " 电影院", " 电影", " ", "2"));
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/type/utf8.h"
 
+#include <algorithm>
+
 namespace Engine {
 namespace {
 
@@ -53,7 +55,8 @@ void InputField::OnPointerClick(const PointerEvent&) {
 
 void InputField::OnUpdate() {
     if (!IsFocused()) return;
-    if (Input::WentDown(Input::Key::Backspace)) SetText(Utf8::Prefix(value, Utf8::Length(value) - 1));
+    if (const int erased = Input::Presses(Input::Key::Backspace))
+        SetText(Utf8::Prefix(value, std::max(Utf8::Length(value) - erased, 0)));
     if (!Input::TypedText().empty()) SetText(value + Input::TypedText());
     Show();
     if (Input::WentDown(Input::Key::Enter)) Unfocus();
