@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <functional>
+
 #include "engine/time/time.h"
 #include "engine/ui/ui.h"
 #include "framework/ui/ui_manager.h"
@@ -42,7 +44,10 @@ Vec2 PointedAt() {
     return point;
 }
 
-void PlayStep(Session& session, const std::string& shotFolder) {
+// Told of each tap before it is made, with the step it is meant for.
+using TapWatcher = std::function<void(int step, Vec2 point)>;
+
+void PlayStep(Session& session, const std::string& shotFolder, const TapWatcher& watch) {
     const Ref<NovicePhase> phase = Tutorial().GetCurPhase();
     const int step = Tutorial().CurStep();
     const auto isOver = [&] { return !PellixNoviceManager::IsPlaying(phase) || Tutorial().CurStep() != step; };
@@ -55,21 +60,40 @@ void PlayStep(Session& session, const std::string& shotFolder) {
         if (const auto problems = FindUiProblems(); !problems.empty()) throw Failure(problems.front());
         if (!shotFolder.empty() && taps < 2)
             session.Run(fmt::format("shot {}/{}-{:02}-{}.png", shotFolder, phase->Name(), step, taps));
-        if (!isOver() && IsAskingForTap()) session.Tap(PointedAt());
+        if (isOver() || !IsAskingForTap()) continue;
+        const Vec2 point = PointedAt();
+        if (watch) watch(step, point);
+        session.Tap(point);
     }
+}
+
+void PlayPhase(Session& session, int lastStep, const std::string& shotFolder, const TapWatcher& watch) {
+    if (!session.RunUntil(PellixNoviceManager::IsGuidePlaying, kStartSeconds)) throw Failure("no phase is running");
+    const Ref<NovicePhase> phase = Tutorial().GetCurPhase();
+    const double start = Time::RealTime();
+    while (PellixNoviceManager::IsPlaying(phase) && Tutorial().CurStep() < lastStep)
+        PlayStep(session, shotFolder, watch);
+    if (Tutorial().CurStep() < std::min(lastStep, phase->Steps() - 1))
+        throw Failure(fmt::format("{} was dropped at step {}", phase->Name(), Tutorial().CurStep()));
+    session.Report(fmt::format(R"({{"phase":"{}","seconds":{:.1f}}})", phase->Name(), Time::RealTime() - start));
 }
 
 // guide [STEP] [FOLDER]: stops as that step begins, and saves a shot of whatever it is asked to tap.
 const Command guide("guide", [](Session& session, Arguments& arguments) {
     const int lastStep = arguments.NextIsNumber() ? static_cast<int>(arguments.Number()) : kIntMax;
-    const std::string shotFolder = arguments.Rest();
-    if (!session.RunUntil(PellixNoviceManager::IsGuidePlaying, kStartSeconds)) throw Failure("no phase is running");
-    const Ref<NovicePhase> phase = Tutorial().GetCurPhase();
-    const double start = Time::RealTime();
-    while (PellixNoviceManager::IsPlaying(phase) && Tutorial().CurStep() < lastStep) PlayStep(session, shotFolder);
-    if (Tutorial().CurStep() < std::min(lastStep, phase->Steps() - 1))
-        throw Failure(fmt::format("{} was dropped at step {}", phase->Name(), Tutorial().CurStep()));
-    session.Report(fmt::format(R"({{"phase":"{}","seconds":{:.1f}}})", phase->Name(), Time::RealTime() - start));
+    PlayPhase(session, lastStep, arguments.Rest(), {});
+});
+
+// guide-taps [STEP]: plays as guide does, and reports each tap, origin top left, with the page opened last, so that a
+// player in a real window of the same size can be led through the phase.
+const Command guideTaps("guide-taps", [](Session& session, Arguments& arguments) {
+    const int lastStep = arguments.NextIsNumber() ? static_cast<int>(arguments.Number()) : kIntMax;
+    PlayPhase(session, lastStep, "", [&](int step, Vec2 point) {
+        const Vec2 topLeft = session.Flip(point);
+        const auto open = PellixUIManager::OpenPages();
+        session.Report(fmt::format(R"({{"step":{},"tap":[{},{}],"page":"{}"}})", step, RoundToInt(topLeft.x),
+                                   RoundToInt(topLeft.y), open.empty() ? "" : open.back()->Name()));
+    });
 });
 
 }  // namespace
