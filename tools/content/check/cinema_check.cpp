@@ -112,6 +112,8 @@ void CheckFacility(const LevelData& cinema, const FacilityData& row, const Pelli
     }
     Require(!facility.IsTimeOutLeave || facility.pellixCustomerRouteType != RouteType::None, object,
             "IsTimeOutLeave needs a route type");
+    Require(std::ranges::count(PellixFacilityController::GetAnimName(), facility.InteractionAnim) > 0, object,
+            "InteractionAnim names no clip that a customer may play at a facility");
     if (row.Type == FacilityType::LobbyMainBody)
         Require(facility.PointType == PointKind::Area && facility.CanEnterScreeningRoom && !facility.IsFixedRestrain,
                 object, "the hall must be an open Area with CanEnterScreeningRoom");
