@@ -1,6 +1,7 @@
 #include "data/config/table_manager.h"
 #include "data/settings/ui_config.h"
 #include "engine/text/format.h"
+#include "engine/ui/ui.h"
 #include "framework/ui/ui_manager.h"
 #include "presentation/camera/camera_controller.h"
 #include "simulation/buildings/gold_coin_building_controller.h"
@@ -12,6 +13,7 @@
 #include "tutorial/novice_manager.h"
 #include "tutorial/soft_guide_manager.h"
 #include "tutorial/steps/step_base.h"
+#include "tutorial/ui_guide_targets.h"
 
 namespace Pellix {
 namespace {
@@ -129,6 +131,35 @@ TEST_F(Lessons, StepsForPagesStarsAndCoinBuildingsRunInTurn) {
     const Vec3 after = PellixCameraController::Instance()->OrthoCamera().FinalOffset();
     EXPECT_LT(glm::distance(Vec2(after.x, after.z), Vec2(building.x, building.z)),
               glm::distance(Vec2(before.x, before.z), Vec2(building.x, building.z)));
+}
+
+TEST_F(Lessons, AScrollerStepEndsWhenItsListIsDraggedFarEnough) {
+    constexpr float kTarget = 0.3f;
+    game.Run("tap MainPage/btnShop\nuntil ShopPage/recyclingList\nwait 1");
+    GameObject& shop = PellixUIManager::GetPage(UIConfig::Instance()->ShopPage)->Object();
+    const Ref<ScrollView> list = shop.GetComponentInChildren<RecyclingList>();
+    std::vector<Ref<RectTransform>>& targets = shop.GetComponent<UIGuideTargets>()->Targets;
+    targets.push_back(list->GetComponent<RectTransform>());
+    const Ref<GameObject> root = Testing::Build(Format(R"(
+        <panel name="TrialPhase" anchor="fill" class="NovicePhase" GameLevelID="-1">
+          <panel size="130" class="PellixNoviceStepScroller" page="ShopPage" targetIndex="{0}"
+                 scrollerTargetPosition="{1}"/>
+        </panel>)",
+                                                       Count(targets) - 1, kTarget),
+                                                &Tutorial().Object());
+    Tutorial().ExecutePhase(root->GetComponent<NovicePhase>());
+    game.Wait(1);
+    // While a drag is asked for, a tap in the hole does nothing.
+    game.Tap({360, 700});
+    EXPECT_TRUE(PellixNoviceManager::IsGuidePlaying());
+    EXPECT_FLOAT_EQ(list->NormalizedPosition(), 0);
+
+    // Up the screen, which scrolls the list on; the step then stops it at its mark.
+    game.Drag({360, 280}, {360, 980}, 0.2);
+    game.Wait(1);
+    EXPECT_FALSE(PellixNoviceManager::IsGuidePlaying());
+    EXPECT_FALSE(PellixGuideManager::Instance()->DragEnable);
+    EXPECT_FLOAT_EQ(list->NormalizedPosition(), kTarget);
 }
 
 }  // namespace
