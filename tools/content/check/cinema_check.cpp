@@ -148,6 +148,18 @@ void CheckFacilities(const LevelData& cinema, GameObject& scene) {
     }
 }
 
+// A kind without its body would fail each time that it is drawn to arrive.
+const Check travellers([](const Folders&) {
+    TableManager::Init();
+    const auto require = [](std::string_view table, int id, const std::string& address) {
+        if (!Template(address)) throw ContentError(Format("{0} row {1}: no template \"{2}\"", table, id, address));
+    };
+    for (const CarData& car : TableManager::TbCars().DataList()) require("TbCars", car.Id, car.PrefabPath);
+    for (const BusData& bus : TableManager::TbBuses().DataList()) require("TbBuses", bus.Id, bus.PrefabPath);
+    for (const PassengerData& kind : TableManager::TbPassengers().DataList())
+        require("TbPassengers", kind.Id, kind.PrefabNoSuffix());
+});
+
 const TreeCheck cinemas([](const std::string& address, GameObject& scene) {
     if (All<PellixDistrictsManager>(scene).empty()) return;
     TableManager::Init();
