@@ -13,6 +13,7 @@
 #include "tutorial/novice_manager.h"
 #include "tutorial/soft_guide_manager.h"
 #include "tutorial/steps/step_base.h"
+#include "tutorial/steps/world_lookups.h"
 #include "tutorial/ui_guide_targets.h"
 
 namespace Pellix {
@@ -160,6 +161,26 @@ TEST_F(Lessons, AScrollerStepEndsWhenItsListIsDraggedFarEnough) {
     EXPECT_FALSE(PellixNoviceManager::IsGuidePlaying());
     EXPECT_FALSE(PellixGuideManager::Instance()->DragEnable);
     EXPECT_FLOAT_EQ(list->NormalizedPosition(), kTarget);
+}
+
+TEST_F(Lessons, TheCameraRidesWithTheFirstCustomerAtTheFoodCounterUntilServed) {
+    game.Run("raise 0.1\nwait 1");
+    EmptyTheCinema();
+    const Ref<PellixCustomerController> customer = Place(FacilityType::ConcessionCashier);
+    const Ref<GameObject> root = Testing::Build(R"(
+        <panel name="TrialPhase" anchor="fill" class="NovicePhase" GameLevelID="-1">
+          <panel size="130" class="PellixNoviceStepCamera" guideCameraType="Follow" guideFollowType="FoodCounter"/>
+        </panel>)",
+                                                &Tutorial().Object());
+    Tutorial().ExecutePhase(root->GetComponent<NovicePhase>());
+    game.Wait(2);
+    ASSERT_TRUE(PellixNoviceManager::IsGuidePlaying());
+    const Vec3 camera = PellixCameraController::Instance()->OrthoCamera().FinalOffset();
+    EXPECT_LT(glm::distance(Vec2(camera.x, camera.z), Vec2(customer->Position().x, customer->Position().z)), 2);
+
+    ASSERT_TRUE(game.RunUntil([&] { return customer->TargetFacilityId() != kFoodCounterId; }, 120));
+    game.Wait(1);
+    EXPECT_FALSE(PellixNoviceManager::IsGuidePlaying());
 }
 
 }  // namespace
