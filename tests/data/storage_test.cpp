@@ -82,6 +82,24 @@ TEST_F(StorageTest, ASaveWithoutAVersionMovesIntoTheFirstCinema) {
     EXPECT_EQ(Record().MovieRecordData[101].GetCurrentGameLevelData().Clock, 9);
 }
 
+TEST_F(StorageTest, AShowInARoomThatItsCinemaLacksIsDropped) {
+    const int rooms =
+        Count(TableManager::TbLevels().GetById(1).GetFacilityIdsByType(FacilityType::ScreeningRoomMainBody));
+    ASSERT_LT(rooms, Config().MaxScreeningRoomCount);
+    const auto show = [](int room) { return R"({"ScreeningRoomIndex":)" + std::to_string(room) + R"(,"Clock":9})"; };
+    LoadText(R"({"version":1,"MovieRecordData":{"101":{"MovieId":101,"GameLevelDataInternal":{"1":)" + show(rooms) +
+             R"(}},"102":{"MovieId":102,"GameLevelDataInternal":{"1":)" + show(rooms + 1) + "}}}}");
+    EXPECT_EQ(Record().MovieRecordData[101].GetGameLevelData(1).Clock, 9);
+    EXPECT_EQ(Record().MovieRecordData[102].GetGameLevelData(1).ScreeningRoomIndex, -1);
+    EXPECT_EQ(Record().MovieRecordData[102].GetGameLevelData(1).Clock, -1);
+
+    // The oldest form, whose one show moves into the first cinema.
+    LoadText(R"({"MovieRecordData":{"103":{"MovieId":103,"ScreeningRoomIndex":)" + std::to_string(rooms + 1) +
+             R"(,"Clock":9}}})");
+    Record().Init(false);
+    EXPECT_EQ(Record().MovieRecordData[103].GetGameLevelData(1).ScreeningRoomIndex, -1);
+}
+
 TEST_F(StorageTest, TheOldEncryptedFileServesWhenTheStoreHasNothing) {
     // {"version":1,"diamond":777}
     WriteLegacyFile("7/Wys7fPVCQn2LiKh4/enQNLInS75jTidxqg9hPOhNk=\n");

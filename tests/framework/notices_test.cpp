@@ -9,6 +9,8 @@
 
 using namespace PellixQuenby;
 using namespace Testing;
+using testing::ElementsAre;
+using testing::EndsWith;
 
 namespace {
 
@@ -32,6 +34,10 @@ TEST_F(NoticesTest, PrivacyStopsTimeUntilThePlayerAgrees) {
     const auto dialog = Template("UI/PrivacyCanvas").Instantiate<PrivacyCanvas>();
     bool agreed = false;
     dialog->OnOpen({&*dialog, [&](bool answer) { agreed = answer; }});
+    EXPECT_EQ(Time::Scale(), 0);
+    dialog->OnProtocolClick();
+    dialog->OnPrivacyClick();
+    EXPECT_THAT(Device::Current().openedUrls, ElementsAre(EndsWith("/terms"), EndsWith("/privacy")));
     EXPECT_EQ(Time::Scale(), 0);
     dialog->Find<Button>("btnAgree")->Press();
     EXPECT_TRUE(agreed);

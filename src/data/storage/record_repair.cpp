@@ -62,17 +62,25 @@ void RepairCinemas(RecordData& record) {
     Limit(record.MaxNormalTaskIndex, Count(levels.Item(0).TaskList()));
 }
 
-void RepairShow(int& room, int& hour) {
-    if (room < -1 || room > GameConfig::Instance()->MaxScreeningRoomCount || hour < -1 || hour >= kHoursPerDay)
-        room = hour = -1;
+// A show in a room that its cinema does not have would be asked for a ticket price that nothing can give.
+int RoomCount(int cinemaId) {
+    const LevelData* cinema = TableManager::TbLevels().GetOrDefault(cinemaId);
+    return cinema ? Count(cinema->GetFacilityIdsByType(FacilityType::ScreeningRoomMainBody))
+                  : GameConfig::Instance()->MaxScreeningRoomCount;
+}
+
+void RepairShow(int& room, int& hour, int rooms) {
+    if (room < -1 || room > rooms || hour < -1 || hour >= kHoursPerDay) room = hour = -1;
 }
 
 void RepairMovie(MovieRecordData& movie, const MovieData& row) {
     movie.MovieId = row.Id;
     Limit(movie.Level, GameConfig::Instance()->MovieMaxLevel());
     Limit(movie.DebrisCount, RecordData::kCurrencyMax);
-    RepairShow(movie.ScreeningRoomIndex, movie.Clock);
-    for (auto& [cinema, show] : movie.GameLevelDataInternal) RepairShow(show->ScreeningRoomIndex, show->Clock);
+    // The oldest saves kept one show a movie, which belongs to the first cinema.
+    RepairShow(movie.ScreeningRoomIndex, movie.Clock, RoomCount(TableManager::TbLevels().Item(0).Id));
+    for (auto& [cinema, show] : movie.GameLevelDataInternal)
+        RepairShow(show->ScreeningRoomIndex, show->Clock, RoomCount(cinema));
 }
 
 void RepairMovies(RecordData& record) {

@@ -93,7 +93,7 @@ NavMesh::NavMesh(std::vector<Footprint> allFloors)
     for (const Footprint& floor : floors) extent = extent.Joined(floor);
     columns = int((extent.maxX - extent.minX) / kNavTileSize) + 1;
     rows = int((extent.maxZ - extent.minZ) / kNavTileSize) + 1;
-    marked.assign(size_t(columns * rows), true);
+    marked.assign(size_t(columns) * size_t(rows), true);
 
     const dtNavMeshParams params{
         {extent.minX, 0, extent.minZ}, kNavTileSize, kNavTileSize, columns * rows, kMaxTilePolygons};
@@ -134,8 +134,9 @@ void NavMesh::FindPath(Vec3 from, Vec3 to, std::vector<Vec3>& corners) {
 }
 
 Footprint NavMesh::TileArea(int tile) const {
-    const float x = extent.minX + float(tile % columns) * kNavTileSize;
-    const float z = extent.minZ + float(tile / columns) * kNavTileSize;
+    const int column = tile % columns, row = tile / columns;
+    const float x = extent.minX + float(column) * kNavTileSize;
+    const float z = extent.minZ + float(row) * kNavTileSize;
     return {x, z, x + kNavTileSize, z + kNavTileSize};
 }
 

@@ -20,9 +20,13 @@ protected:
 class PrivacyCanvas : public NoticeDialog {
 public:
     void OnOpen(Callback<bool> onAgreed);
+    // For buttons of their own, beside the links in the text.
+    void OnProtocolClick() { OnLinkClicked(0); }
+    void OnPrivacyClick() { OnLinkClicked(1); }
 
 private:
     void OnCreate() override;
+    // 0 is the terms of use, any other the privacy policy.
     void OnLinkClicked(int index);
     void OnAgreeClick();
 

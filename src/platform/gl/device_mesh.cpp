@@ -82,7 +82,7 @@ void DeviceMesh::Choose(const Mesh& mesh, const Mat4& toClip) {
 
     std::vector<uint32_t> kept;
     for (auto corner = mesh.indices.begin(); corner != mesh.indices.end(); corner += 3) {
-        const Vec2 a = seen[corner[0]], b = seen[corner[1]], c = seen[corner[2]];
+        const Vec2 &a = seen[corner[0]], &b = seen[corner[1]], &c = seen[corner[2]];
         const bool facesAway = (b.x - a.x) * (c.y - a.y) >= (b.y - a.y) * (c.x - a.x);
         const Vec2 gap = glm::max(glm::min(glm::min(a, b), c), -glm::max(glm::max(a, b), c));
         if (!facesAway && std::max(gap.x, gap.y) <= kChoiceReach) kept.insert(kept.end(), corner, corner + 3);

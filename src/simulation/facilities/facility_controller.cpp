@@ -27,6 +27,9 @@ using PointKind = PellixInteractionPointType;
 constexpr int kUnlimitedCapacity = 10000;
 constexpr int kPriorityCount = 3;
 constexpr double kReorderInterval = 3;
+constexpr std::string_view kInteractionAnims[] = {"Idle",     "Sit",         "BasketBall",    "Dance",      "Drive",
+                                                  "Walk",     "Wash",        "Shoot",         "Tang",       "Game",
+                                                  "An_KTVDJ", "An_KTVPiano", "An_KTVDrumKit", "An_Skating", "An_Sleep"};
 
 void CollectWorkers(const GameObject& object, std::vector<Ref<GameObject>>& workers) {
     for (const auto& child : object.ChildSpan()) {
@@ -85,6 +88,8 @@ void PellixFacilityController::InitPoints() {
         if (PointType == PointKind::Queue && index > 0) point.NextPoint = Points[index - 1];
     }
 }
+
+std::span<const std::string_view> PellixFacilityController::GetAnimName() { return kInteractionAnims; }
 
 const FacilityLevelInfo& PellixFacilityController::LevelInfo() const { return TbFacilityData->LevelInfo.at(Level); }
 

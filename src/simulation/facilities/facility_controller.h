@@ -2,7 +2,9 @@
 
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/template.h"
@@ -114,6 +116,8 @@ public:
     bool CanQuickPass = false;
     std::string InteractionAnim = "Idle";
     std::vector<Template> interactEffectPrefabs;
+    // The crowd's clips that InteractionAnim may name.
+    static std::span<const std::string_view> GetAnimName();
 
 protected:
     virtual void OnModelUpdate(GameObject& model);

@@ -15,7 +15,6 @@ namespace {
 
 constexpr Vec3 kAheadOfBus{-45, 0, 0};
 constexpr float kPickUpDistance = 1;
-constexpr int kFoodCounterId = 20002;
 
 PellixCameraController& CityCamera() { return *PellixCameraController::Instance(); }
 

@@ -93,7 +93,6 @@ public:
     }
 
 private:
-    static constexpr int kFoodCounterId = 1007002;
     static constexpr float kLeadIn = 0.5f, kCheckInterval = 1;
 
     void Begin() override {

@@ -10,6 +10,9 @@ namespace Pellix {
 
 NAMED_ENUM(GuideFollowType, FirstBus, FirstPassenger, FoodCounter, FirstCar);
 
+// The concession's cashier, where the first cinema's customers queue for food.
+inline constexpr int kFoodCounterId = 1007002;
+
 inline Ref<PellixCustomerController> FirstCustomer() { return PellixCustomersManager::Instance()->firstPellixCustomer; }
 
 inline bool IsGone(const Ref<PellixCustomerController>& customer) {

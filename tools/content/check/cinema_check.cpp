@@ -112,6 +112,8 @@ void CheckFacility(const LevelData& cinema, const FacilityData& row, const Pelli
     }
     Require(!facility.IsTimeOutLeave || facility.pellixCustomerRouteType != RouteType::None, object,
             "IsTimeOutLeave needs a route type");
+    Require(std::ranges::count(PellixFacilityController::GetAnimName(), facility.InteractionAnim) > 0, object,
+            "InteractionAnim names no clip that a customer may play at a facility");
     if (row.Type == FacilityType::LobbyMainBody)
         Require(facility.PointType == PointKind::Area && facility.CanEnterScreeningRoom && !facility.IsFixedRestrain,
                 object, "the hall must be an open Area with CanEnterScreeningRoom");
@@ -145,6 +147,18 @@ void CheckFacilities(const LevelData& cinema, GameObject& scene) {
         CheckModels(*row, *object);
     }
 }
+
+// A kind without its body would fail each time that it is drawn to arrive.
+const Check travellers([](const Folders&) {
+    TableManager::Init();
+    const auto require = [](std::string_view table, int id, const std::string& address) {
+        if (!Template(address)) throw ContentError(Format("{0} row {1}: no template \"{2}\"", table, id, address));
+    };
+    for (const CarData& car : TableManager::TbCars().DataList()) require("TbCars", car.Id, car.PrefabPath);
+    for (const BusData& bus : TableManager::TbBuses().DataList()) require("TbBuses", bus.Id, bus.PrefabPath);
+    for (const PassengerData& kind : TableManager::TbPassengers().DataList())
+        require("TbPassengers", kind.Id, kind.PrefabNoSuffix());
+});
 
 const TreeCheck cinemas([](const std::string& address, GameObject& scene) {
     if (All<PellixDistrictsManager>(scene).empty()) return;
