@@ -100,6 +100,21 @@ TEST_F(StorageTest, AShowInARoomThatItsCinemaLacksIsDropped) {
     EXPECT_EQ(Record().MovieRecordData[103].GetGameLevelData(1).ScreeningRoomIndex, -1);
 }
 
+TEST_F(StorageTest, ADiyPackWithASlotOfNoQualityIsLaidOutAnew) {
+    LoadText(R"({"version":1,"diyMoviePackInfos":[{"iapId":"FavesPick1","diyMovieSlotInfos":[
+                 {"index":0,"movieQualityType":7,"movieId":0},{"index":1,"movieQualityType":1001,"movieId":101}]}]})");
+    DiyMoviePackInfo asSold{"FavesPick1"};
+    RecordData::ResetDiyMovieSlotInfos(asSold);
+    ASSERT_FALSE(asSold.diyMovieSlotInfos.empty());
+    const auto qualities = [](const DiyMoviePackInfo& pack) {
+        std::vector<std::pair<MovieQualityType, int>> slots;
+        for (const DiyMovieSlotInfo& slot : pack.diyMovieSlotInfos)
+            slots.emplace_back(slot.movieQualityType, slot.movieId);
+        return slots;
+    };
+    EXPECT_EQ(qualities(Record().GetDiyMoviePackInfo("FavesPick1")), qualities(asSold));
+}
+
 TEST_F(StorageTest, TheOldEncryptedFileServesWhenTheStoreHasNothing) {
     // {"version":1,"diamond":777}
     WriteLegacyFile("7/Wys7fPVCQn2LiKh4/enQNLInS75jTidxqg9hPOhNk=\n");

@@ -22,7 +22,7 @@ constexpr int kMostDismissals = 40;
 // These never stand in the way.
 constexpr std::string_view kBackgroundPages[] = {"MainInfoBarPage", "TaskPopDialog"};
 // Taking a reward or sitting through a box comes before closing; Back is the last resort.
-constexpr std::string_view kWaysOut[] = {"btnReward", "btnSkip", "btnOkAgain", "closeBtn", "btnClose"};
+constexpr std::string_view kWaysOut[] = {"btnReward", "rewardBtn", "btnSkip", "btnOkAgain", "closeBtn", "btnClose"};
 
 Ref<PellixUIBasePage> TopPage() {
     Ref<PellixUIBasePage> top;

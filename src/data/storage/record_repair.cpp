@@ -96,8 +96,16 @@ void RepairMovies(RecordData& record) {
         if (isUnknownName(task->NameIdtId)) task->NameIdtId = MovieTaskRecordData().NameIdtId;
         emptyUnknownSlots(task->slotInfos);
     }
-    if (record.diyMoviePackInfos)
-        for (DiyMoviePackInfo& pack : *record.diyMoviePackInfos) emptyUnknownSlots(pack.diyMovieSlotInfos);
+    // A pack with a slot of no quality is laid out anew from its row, the next time that it is looked at.
+    const auto isUnknownQuality = [](const DiyMovieSlotInfo& slot) {
+        return slot.movieQualityType < MovieQualityType::C || slot.movieQualityType > MovieQualityType::SPlus;
+    };
+    if (record.diyMoviePackInfos) {
+        for (DiyMoviePackInfo& pack : *record.diyMoviePackInfos) {
+            emptyUnknownSlots(pack.diyMovieSlotInfos);
+            if (std::ranges::any_of(pack.diyMovieSlotInfos, isUnknownQuality)) pack.diyMovieSlotInfos.clear();
+        }
+    }
 
     // A shelf without a refresh time is stocked anew when it is next looked at.
     std::erase_if(record.shopwindowMovies, [&](const ShopwindowMovieData& offer) { return isUnknownMovie(offer.id); });

@@ -156,6 +156,7 @@ public:
     void Play(double seconds) {
         while (Time::RealTime() < start + seconds) {
             hands.ReturnTo("MainPage");
+            if (!firstPurchase && NextPurchase()) firstPurchase = Time::RealTime() - start;
             if (!DoNextChore()) session.Wait(kIdleSeconds);
             longestWait = std::max(longestWait, Time::RealTime() - lastDeed);
         }
@@ -166,10 +167,11 @@ public:
         std::string deeds;
         for (int i = 0; i < Count(kChores); ++i) deeds += fmt::format(R"("{}":{},)", kChores[i].name, done[i]);
         return fmt::format(
-            R"({{"seconds":{:.0f},{}"longest_wait":{:.0f},"cinema":{},"rooms":{},"rating":{:.0f},"income_a_day":{:.0f},)"
-            R"("cash":{},"diamonds":{},"movies":{}}})",
-            Time::RealTime() - start, deeds, longestWait, SaveRecord().currentGameLevelID,
-            PellixScreeningRoomsManager::Current->GetUnlockedScreeningRoomCount(),
+            R"({{"seconds":{:.0f},{}"longest_wait":{:.0f},"first_purchase":{},"cinema":{},"rooms":{},"rating":{:.0f},)"
+            R"("income_a_day":{:.0f},"cash":{},"diamonds":{},"movies":{}}})",
+            Time::RealTime() - start, deeds, longestWait,
+            firstPurchase ? fmt::format("{:.0f}", *firstPurchase) : std::string("null"),
+            SaveRecord().currentGameLevelID, PellixScreeningRoomsManager::Current->GetUnlockedScreeningRoomCount(),
             CinemaTotal(FacilityDataType::Rating), Cinema().GetTotalProfitPerDay(), CinemaRecord().cash,
             SaveRecord().diamond, Count(Movies().UnlockedMovieIds));
     }
@@ -194,6 +196,8 @@ private:
     Hands hands;
     const double start = Time::RealTime();
     double lastDeed = start, longestWait = 0;
+    // How soon there was something to buy.
+    std::optional<double> firstPurchase;
     std::array<int, std::size(kChores)> done{};
     std::array<double, std::size(kChores)> retryAt{};
 };

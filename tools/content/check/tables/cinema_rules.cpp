@@ -1,3 +1,4 @@
+#include <optional>
 #include <set>
 
 #include "content/check/tables/rule.h"
@@ -85,6 +86,7 @@ public:
         for (const DistrictData* district : cinema.DistrictList())
             if (BodyOf(*district).InitLevel > 0) Raise(BodyOf(*district));
         TableFile("districts").Must(SparePower() >= 0, "supply the power that a new cinema uses");
+        firstPrice = CheapestPurchase();
         for (bool hasBought = true; std::exchange(hasBought, false);)
             for (const FacilityData* facility : cinema.FacilityList())
                 if (facility->DistrictData() && TryToRaise(*facility)) hasBought = true;
@@ -94,8 +96,22 @@ public:
         return levels.contains(facility.Id) ? levels.at(facility.Id) : 0;
     }
     int Rating() const { return Total(&FacilityLevelInfo::Rating); }
+    // The cash price of the cheapest thing that a new cinema can buy, if there is any.
+    std::optional<int> FirstPrice() const { return firstPrice; }
 
 private:
+    std::optional<int> CheapestPurchase() {
+        std::optional<int> cheapest;
+        for (const FacilityData* facility : cinema.FacilityList()) {
+            if (!facility->DistrictData() || !IsAllowedByBody(*facility)) continue;
+            const int price = facility->LevelInfo[LevelOf(*facility) + 1].UpCostCash;
+            const std::map<int, int> before = levels;
+            if (price > 0 && (!cheapest || price < *cheapest) && TryToRaise(*facility)) cheapest = price;
+            levels = before;
+        }
+        return cheapest;
+    }
+
     int Total(int FacilityLevelInfo::* figure) const {
         int total = 0;
         for (const auto& [id, level] : levels) total += AtLevel(Facility(id), level, figure);
@@ -133,6 +149,7 @@ private:
 
     const LevelData& cinema;
     std::map<int, int> levels;
+    std::optional<int> firstPrice;
 };
 
 void CheckTask(const TaskData& task, const LevelData& cinema, int topRating) {
@@ -164,6 +181,9 @@ void CheckTask(const TaskData& task, const LevelData& cinema, int topRating) {
 
 void CheckProgress(const LevelData& cinema, std::set<int>& customerTaskPositions) {
     const Walkthrough walkthrough(cinema);
+    const std::optional<int> firstPrice = walkthrough.FirstPrice();
+    Subject("TbLevels", cinema.Id)
+        .Must(firstPrice && *firstPrice <= cinema.InitCashCount, "start with the cash for something to buy");
     for (const FacilityData* facility : cinema.FacilityList())
         About(*facility).Must(!facility->DistrictData() || walkthrough.LevelOf(*facility) == facility->MaxLevel(),
                               "be able to reach its top level, within power, rating and the cash cap");

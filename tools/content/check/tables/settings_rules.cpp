@@ -16,6 +16,11 @@ namespace {
 using namespace PellixQuenby;
 
 constexpr int kFirstShowHour = 10;
+constexpr int kHoursPerTimeOfDay = 6;
+
+bool IsAtBestTimeOfDay(const MovieData& movie, int hour) {
+    return hour >= 0 && hour / kHoursPerTimeOfDay + ToInt(MovieMasteryType::Morning) == ToInt(movie.MasteryEnum);
+}
 
 const GiftPackData* FindPack(std::string_view iapId) {
     return TableExtensions::GetByIapId(TableManager::TbGiftPack(), iapId);
@@ -30,6 +35,9 @@ void CheckFirstMovies(const GameConfig& config, const Subject& subject) {
                          hours.insert(show.Clock).second,
                      "start with different movies at different hours in room 1");
         commonMovies += movie->QualityId == ToInt(MovieQualityType::C);
+        // Off its time a show earns half, and a new player would learn that the schedule does not matter.
+        subject.Must(IsAtBestTimeOfDay(*movie, show.Clock),
+                     fmt::format("start movie {} at its best time of day", show.MovieId));
     }
     subject.Must(hours.contains(kFirstShowHour) && commonMovies >= 3,
                  "start with a show at 10 and three C movies, for the tutorial");
