@@ -1,7 +1,11 @@
 #include <set>
 
 #include "engine/navigation/walk_area.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/text/format.h"
+#include "presentation/camera/bounds_area.h"
+#include "presentation/camera/camera_controller.h"
 #include "simulation/cinema_test.h"
 #include "simulation/customers/customer_route.h"
 
@@ -61,6 +65,39 @@ TEST_P(Layout, CustomersReachEveryFacilityThatHasPlaces) {
         },
         300);
     EXPECT_THAT(unvisited, testing::IsEmpty());
+}
+
+// Zoomed right out in a wide window, the camera may look from any corner of its bounds; ground must fill the view.
+TEST_P(Layout, TheGroundGoesOnPastEveryViewTheCameraAllows) {
+    constexpr float kWidestWindow = 21.0f / 9.0f;
+    std::vector<Bounds> ground;
+    for (const Ref<MeshRenderer>& renderer : Scenes::FindComponents<MeshRenderer>(Inactive::Include))
+        if (const std::string& name = renderer->Object().Name(); name == "Terrain" || name == "Sea")
+            ground.push_back(renderer->WorldBounds());
+    ASSERT_THAT(ground, testing::Not(testing::IsEmpty()));
+    const auto isOnTheGround = [&](Vec3 point) {
+        return std::ranges::any_of(ground, [&](const Bounds& piece) {
+            return point.x >= piece.min.x && point.x <= piece.max.x && point.z >= piece.min.z && point.z <= piece.max.z;
+        });
+    };
+
+    PellixCameraController& controller = *PellixCameraController::Instance();
+    const Bounds reach = controller.GetComponent<CameraBoundsArea>()->box->WorldBounds();
+    const float widest = Rules().GetCameraSetting(GetParam()).CameraSize.y;
+    for (const float x : {reach.min.x, reach.max.x})
+        for (const float z : {reach.min.z, reach.max.z}) {
+            controller.DirectSet({x, 0, z}, widest);
+            game.Frame();
+            const Vec2 half = Camera::Main()->HalfExtent();
+            const float span = kWidestWindow * half.y / half.x;
+            for (const float across : {0.5f - span / 2, 0.5f + span / 2})
+                for (const float up : {0.0f, 1.0f}) {
+                    const Ray ray = Camera::Main()->ViewportPointToRay({across, up});
+                    const Vec3 seen = ray.At(ray.HitPlane({}, {0, 1, 0}).value_or(0));
+                    EXPECT_TRUE(isOnTheGround(seen))
+                        << "from " << x << " " << z << " the view reaches " << seen.x << " " << seen.z;
+                }
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cinemas, Layout, testing::Values(1, 2, 3));
