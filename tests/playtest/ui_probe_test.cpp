@@ -35,8 +35,9 @@ TEST_F(UiProbeTest, ReportsEachKindOfProblem) {
             <text active="false" text="{1}"/> <text rich="false" text="a name with {0}"/>)");
     Get<Image>("icon").SetSprite("nothing");
     EXPECT_THAT(FindUiProblems(),
-                testing::ElementsAre(HasSubstr("overflows"), HasSubstr("No_Such_Term"), HasSubstr("no font"),
-                                     HasSubstr("unfilled"), HasSubstr("does not fit"), HasSubstr("no sprite nothing")));
+                testing::ElementsAre(HasSubstr("overflows"), HasSubstr("smaller than 18"), HasSubstr("No_Such_Term"),
+                                     HasSubstr("no font"), HasSubstr("unfilled"), HasSubstr("does not fit"),
+                                     HasSubstr("no sprite nothing")));
 }
 
 TEST_F(UiProbeTest, FindsByPathAndKnowsWhatATapWouldReach) {

@@ -21,6 +21,7 @@ using Objects = std::vector<Ref<GameObject>>;
 
 constexpr double kSettleSeconds = 1.5;  // For whatever is still sliding into place.
 constexpr float kAllowedSpill = 4;
+constexpr float kSmallestText = 18;  // In the units of a 720-wide screen.
 
 void CollectVisible(GameObject& object, Objects& found) {
     const Canvas* canvas = object.Query<Canvas>();
@@ -74,6 +75,13 @@ bool SpillsFromItsLine(RectTransform& rect) {
     return !overlapsOnPurpose && std::max(spill.x, spill.y) > kAllowedSpill;
 }
 
+// Signs over the city shrink and grow with the camera: the look's least size is for pages.
+bool InTheCity(GameObject& object) {
+    for (Ref<GameObject> each = &object; each; each = each->Parent())
+        if (const Canvas* canvas = each->Query<Canvas>(); canvas && canvas->IsWorldSpace()) return true;
+    return false;
+}
+
 void InspectText(Text& text, std::vector<std::string>& problems) {
     static const std::regex kPlaceholder(R"(\{\d[^}]*\})");
     const auto report = [&](std::string_view what) {
@@ -81,6 +89,8 @@ void InspectText(Text& text, std::vector<std::string>& problems) {
     };
     if (!text.Term().empty() && !Localisation::Has(text.Term())) report("there is no term " + text.Term());
     if (text.Overflows()) report("the text overflows its box");
+    if (!InTheCity(text.Object()) && !text.GetText().empty() && text.FittedSize() < kSmallestText - 0.05f)
+        report(fmt::format("it is shown at {:.1f}, smaller than {}", text.FittedSize(), kSmallestText));
     if (text.HasMissingGlyph()) report("no font has one of its characters");
     if (text.Style().richText && std::regex_search(text.GetText(), kPlaceholder)) report("a placeholder is unfilled");
 }

@@ -107,6 +107,10 @@ void PellixRankPage::TurnDay(int direction) {
 
 void PellixRankPage::OnHelpClick() {
     PlayClickSound();
+    OpenHelp();
+}
+
+void PellixRankPage::OpenHelp() {
     const auto help = PellixUIManager::Open<PellixInfoPage>(UIConfig::Instance()->RankInfoPage);
     help->SetTitle(Loc::GetText("Rank_Window_Title"));
     help->SetDesc(Format("1.{0}\n\n2.{1}\n\n3.{2}\n\n4.{3}", Loc::GetText("Rank_WindowTips_Txt_01"),

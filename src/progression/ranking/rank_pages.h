@@ -13,6 +13,8 @@ class RankPrizes;
 class PellixRankPage : public PellixUIBasePage {
 public:
     void OnOpen() override;
+    // The page of the chart's rules.
+    static void OpenHelp();
 
 private:
     static constexpr int kEarlier = 1, kLater = -1;

@@ -3,6 +3,7 @@
 #include "data/settings/ui_config.h"
 #include "engine/assets/resources.h"
 #include "engine/scene/registry.h"
+#include "framework/language/language_manager.h"
 #include "framework/ui/ui_manager.h"
 #include "playtest/command.h"
 #include "playtest/ui_probe.h"
@@ -58,6 +59,16 @@ std::vector<std::string> Inspect(Session& session, const std::string& name, cons
     }
     return problems;
 }
+
+// As the settings page's choice does, so that it is stored and the styles that follow the language apply.
+const Command language("language", [](Session& session, Arguments& arguments) {
+    const std::string name = arguments.Word();
+    const std::optional<DefaultLanguage> chosen = EnumFromName<DefaultLanguage>(name);
+    if (!chosen || *chosen == DefaultLanguage::FollowSystem)
+        throw Failure(fmt::format("there is no language \"{}\"; try German or Chinese_Simplified", name));
+    LanguageManager::ChangeLanguageTo(*chosen);
+    session.Frame();
+});
 
 const Command sweep("sweep", [](Session& session, Arguments& arguments) {
     const std::string shotFolder = arguments.Rest();

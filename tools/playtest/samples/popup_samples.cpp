@@ -2,6 +2,7 @@
 #include "framework/language/loc.h"
 #include "framework/ui/ui_manager.h"
 #include "playtest/command.h"
+#include "progression/ranking/rank_pages.h"
 #include "ui/main/popups/diamond_cost_page.h"
 
 using namespace Pellix;
@@ -17,6 +18,9 @@ const PageSample commonPop("CommonPop", [] {
 const PageSample diamondCost("DiamondCostPage", [] {
     PellixUIManager::Open<PellixDiamondCostPage>(UIConfig::Instance()->DiamondCostPage)->DiamondInit(30);
 });
+
+// Its text comes from the chart that opens it.
+const PageSample rankInfo("RankInfoPage", &PellixRankPage::OpenHelp);
 
 }  // namespace
 }  // namespace Playtest

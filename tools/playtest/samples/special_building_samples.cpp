@@ -18,7 +18,8 @@ const PageSample build("GoldCoinBuildPage", [] {
 });
 
 const PageSample upgrade("GoldCoinUpgradePage", [] {
-    SaveRecord().GoldCoinBuildingLevelUp(1);
+    // Built, but once only: a sweep may open it many times, and levels end.
+    if (SaveRecord().GetGoldCoinBuildingRecordData(1).level == 0) SaveRecord().GoldCoinBuildingLevelUp(1);
     PellixUIManager::Open<GoldCoinPage>(UIConfig::Instance()->GoldCoinUpgradePage)->SetInfo(1, nullptr);
 });
 

@@ -148,6 +148,11 @@ bool Text::Overflows() {
     return Arranged().Overflows();
 }
 
+float Text::FittedSize() {
+    GetRect().RebuildLayout();
+    return Arranged().FontSize();
+}
+
 bool Text::HasMissingGlyph() const { return Shaped().HasMissingGlyph(); }
 
 float Text::PreferredWidth() const { return std::ceil(Shaped().Measure(style.fontSize).x); }

@@ -62,6 +62,8 @@ public:
 
     // Whether it does not fit even at its smallest size.
     bool Overflows();
+    // The size that it is drawn at, in its canvas's units, once it has been fitted to its box.
+    float FittedSize();
     bool HasMissingGlyph() const;
 
     float PreferredWidth() const override;
