@@ -203,6 +203,19 @@ void CheckProgress(const LevelData& cinema, std::set<int>& customerTaskPositions
     }
 }
 
+// Tasks come one after another, and some ask for top levels that only diamonds buy, so the tasks pay for those.
+void CheckDiamonds(const LevelData& cinema) {
+    int given = 0, asked = 0;
+    for (const TaskData* task : cinema.TaskList())
+        if (task->RewardType == TaskRewardType::Diamond) given += task->RewardValue;
+    for (const FacilityData* facility : cinema.FacilityList())
+        if (facility->DistrictData())
+            for (const FacilityLevelInfo& info : facility->LevelInfo) asked += std::max(info.UpCostDiamond, 0);
+    const std::string rule =
+        fmt::format("give cinema {} the {} diamonds of its districts' top levels", cinema.Id, asked);
+    TableFile("TbTasks").Must(given >= asked, rule);
+}
+
 void CheckCinema(const LevelData& cinema) {
     const Subject subject("TbLevels", cinema.Id);
     subject.Must(cinema.LevelTask == Count(cinema.TaskList()),
@@ -224,6 +237,7 @@ const Check cinemas([](const Folders&) {
     for (const LevelData& cinema : TableManager::TbLevels().DataList()) {
         CheckCinema(cinema);
         CheckProgress(cinema, customerTaskPositions);
+        CheckDiamonds(cinema);
     }
     TableFile("TbCars").Must(TableManager::TbCars().GetOrDefault(10020), "have the tutorial's car, 10020");
     TableFile("TbPassengers").Must(TableManager::TbPassengers().DataList().size() >= 7, "have seven rows or more");
