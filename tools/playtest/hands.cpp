@@ -86,7 +86,8 @@ bool Hands::ReturnTo(std::string_view pageName) {
 }
 
 void Hands::Dismiss(const PellixUIBasePage& page) {
-    const std::string name = page.Name();
+    // A copy: a tap may close the page.
+    const std::string name = page.Name();  // NOLINT(performance-unnecessary-copy-initialization)
     for (const std::string_view button : kWaysOut)
         if (Tap(fmt::format("{}/{}", name, button))) return;
     // The page may have been waiting for something of its own to end.

@@ -108,7 +108,7 @@ void AddRod(NodeReader& reader, MeshBrush brush) {
 void Extrude(std::vector<Vec2> outline, float from, float to, const MeshBrush& brush) {
     float area = 0;
     for (size_t i = 0; i < outline.size(); ++i) {
-        const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+        const Vec2 &a = outline[i], &b = outline[(i + 1) % outline.size()];
         area += a.x * b.y - b.x * a.y;
     }
     if (area < 0) std::ranges::reverse(outline);

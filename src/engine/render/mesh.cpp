@@ -1,12 +1,14 @@
 #include "engine/render/mesh.h"
 
+#include <cmath>
+
 #include <glm/mat3x3.hpp>
 #include <glm/matrix.hpp>
 
 namespace Engine {
 
 PackedColor Pack(Color color) {
-    const auto toByte = [](float channel) { return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f); };
+    const auto toByte = [](float channel) { return static_cast<uint8_t>(std::lround(Clamp01(channel) * 255)); };
     return {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
 }
 

@@ -140,7 +140,8 @@ Routine PellixActivityTaskPanel::TaskCompleteAnimation(ActivityClaim claim) {
     if (index == shownCount) co_return;
 
     isAnimation = true;
-    const Card card = cards[index];
+    // A copy: the cards can change while this waits.
+    const Card card = cards[index];  // NOLINT(performance-unnecessary-copy-initialization)
     Slide(*card, PlaceOf(index), PlaceOf(index) + kOffScreen);
     co_await RealSeconds(kSlideSeconds);
     Tweens::Kill(&*card);

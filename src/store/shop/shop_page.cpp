@@ -96,7 +96,7 @@ void PellixShopPage::PutAwayPagesBehind() {
 
 void PellixShopPage::LoadData() {
     const auto addProducts = [this](const auto& iapIds) {
-        for (const std::string iapId : iapIds) AddRow(Template("shop_" + iapId), iapId);
+        for (const std::string& iapId : iapIds) AddRow(Template("shop_" + iapId), iapId);
     };
     datas.clear();
     AddSection(ShopPageId::GachaBox);

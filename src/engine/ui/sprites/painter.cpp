@@ -37,7 +37,7 @@ float PolygonDistance(Vec2 point, const std::vector<Vec2>& corners) {
     float nearest = std::numeric_limits<float>::max();
     bool inside = false;
     for (std::size_t i = 0; i < corners.size(); ++i) {
-        const Vec2 from = corners[i], to = corners[(i + 1) % corners.size()];
+        const Vec2 &from = corners[i], &to = corners[(i + 1) % corners.size()];
         const Vec2 edge = to - from, offset = point - from;
         nearest =
             std::min(nearest, glm::length(offset - edge * Clamp01(glm::dot(offset, edge) / glm::dot(edge, edge))));

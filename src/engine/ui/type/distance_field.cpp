@@ -42,7 +42,8 @@ Bitmap ToDistanceField(const Bitmap& coverage, float spread) {
     Bitmap field(coverage.width, coverage.height);
     for (std::size_t i = 0; i < field.pixels.size(); ++i) {
         const float depth = std::sqrt(toOutside[i]) - std::sqrt(toInside[i]);
-        const auto value = static_cast<std::uint8_t>(std::clamp(0.5f + depth / (2 * spread), 0.0f, 1.0f) * 255 + 0.5f);
+        const auto value =
+            static_cast<std::uint8_t>(std::lround(std::clamp(0.5f + depth / (2 * spread), 0.0f, 1.0f) * 255));
         field.pixels[i] = {value, value, value, value};
     }
     return field;

@@ -141,7 +141,8 @@ void PellixMainPage::OnUpdate() {
 void PellixMainPage::CheckFrameRate() {
     constexpr int kWarmUpFrames = 120, kSamples = 180, kDone = -1;
     constexpr float kLowestGoodFps = 50, kReducedScale = 0.75f;
-    if (frameCount == kDone || ++frameCount <= kWarmUpFrames) return;
+    if (frameCount == kDone) return;
+    if (++frameCount <= kWarmUpFrames) return;
     if (frameCount <= kWarmUpFrames + kSamples) {
         fpsTotal += TimeManager::FPS();
         return;
