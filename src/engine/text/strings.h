@@ -12,6 +12,8 @@ std::string_view Trim(std::string_view text);
 // These two know ASCII letters only.
 std::string ToLower(std::string_view text);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+// Capitals for the Latin and Cyrillic letters of the game's languages; other scripts have none.
+std::string ToCapitals(std::string_view text);
 std::string ReplaceAll(std::string_view text, std::string_view what, std::string_view with);
 // In characters, not UTF-8 bytes.
 int CharacterCount(std::string_view text);

@@ -1,5 +1,6 @@
 #include "engine/ui/draw/draw_list.h"
 
+#include "engine/localisation/localisation.h"
 #include "engine/ui/draw/visible_graphics.h"
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/sprites/shape.h"
@@ -92,6 +93,10 @@ struct DrawList::Quad {
 };
 
 void DrawList::Build() {
+    if (paintedIn != Localisation::CurrentLanguage()) {
+        atlas.Clear();
+        paintedIn = Localisation::CurrentLanguage();
+    }
     Gather();
     if (!atlas.IsFull()) return;
     // It has filled up with what earlier pages showed.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 
 #include "engine/ui/draw/atlas.h"
 #include "engine/ui/draw/brush.h"
@@ -68,6 +69,7 @@ private:
     std::vector<uint32_t> indices;
     std::vector<Batch> batches;
     Atlas atlas;
+    std::string paintedIn;  // The language of the atlas's pictures, some of which have words.
 };
 
 }  // namespace Engine

@@ -1,3 +1,5 @@
+#include "engine/localisation/localisation.h"
+#include "engine/text/strings.h"
 #include "engine/ui/affine.h"
 #include "engine/ui/sprites/label.h"
 #include "engine/ui/sprites/recipe.h"
@@ -132,7 +134,8 @@ private:
 
     void Write() {
         const Color fade = kWhite.WithAlpha(layer.alpha);
-        PaintText(bitmap, toPixels, layer.text, layer.size,
+        const std::string& translated = layer.term.empty() ? layer.term : Localisation::Translate(layer.term);
+        PaintText(bitmap, toPixels, translated.empty() ? layer.text : ToCapitals(translated), layer.size,
                   {.fontSize = layer.size.y,
                    .typeface = layer.typeface,
                    .color = layer.fill.top * fade,

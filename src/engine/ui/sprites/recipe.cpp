@@ -111,10 +111,12 @@ Recipe ReadPoster(NodeReader& reader) {
         {.at = {0, -101}, .size = {260, 102}, .fill = {night.WithAlpha(0), night}},
     };
     for (const NodePtr& child : reader.GetNode().children) recipe.layers.push_back(ReadLayer(*child, recipe.size));
+    const std::string* term = reader.Take("term");
     recipe.layers.push_back({.kind = Kind::Label,
                              .at = {0, -114},
                              .size = {232, 34},
                              .text = reader.Require<std::string>("title"),
+                             .term = term ? *term : "",
                              .typeface = Typeface::Poster});
     return recipe;
 }

@@ -25,6 +25,7 @@ struct Recipe {
         bool flip = false;
 
         std::string text;  // The emoji, or the label's words.
+        std::string term;  // A label shows this term's translation in capitals instead, when the language has it.
         Engine::Sprite sprite;
         Typeface typeface = Typeface::Bold;
         Fill fill;
