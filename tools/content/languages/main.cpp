@@ -3,6 +3,7 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <set>
 
 #include "content/common/step.h"
@@ -81,12 +82,23 @@ std::set<int> Placeholders(const Term& term) {
     return used;
 }
 
+// Its markup, which links, colours and pictures hang on. Where a line breaks is each language's own affair.
+std::multiset<std::string> Tags(const Term& term) {
+    static const std::regex kTag("<[^>]*>");
+    std::multiset<std::string> tags;
+    for (auto found = std::sregex_iterator(term.text.begin(), term.text.end(), kTag); found != std::sregex_iterator();
+         ++found)
+        if (found->str() != "<br>") tags.insert(found->str());
+    return tags;
+}
+
 void Check(const Terms& terms, const Terms& english) {
     for (const auto& [name, term] : terms) {
         if (term.text.empty()) Fail(term.place, name + " is empty");
         if (!english.contains(name)) Fail(term.place, name + " is not an English term");
         if (Placeholders(term) != Placeholders(english.at(name)))
             Fail(term.place, name + " has other placeholders than in English");
+        if (Tags(term) != Tags(english.at(name))) Fail(term.place, name + " has other markup than in English");
     }
 }
 
