@@ -18,6 +18,12 @@ TEST(Autoplay, DoesEveryChoreOfAYoungCinemaAndSpendsNoDiamonds) {
     EXPECT_GE(Pellix::SaveRecord().diamond, diamonds);
 }
 
+TEST(Autoplay, FindsSomethingToBuyWithinHalfAMinuteOfTheTutorialsEnd) {
+    Session session({});
+    session.Run("ready\nguide");
+    EXPECT_THAT(session.Run("autoplay 30"), ContainsRegex(R"("first_purchase":([0-9]|[12][0-9]|30),)"));
+}
+
 TEST(Autoplay, MovesOnToTheNextCinema) {
     Session session({.skipTutorial = true});
     session.Run("ready\nmax-out\nfill-schedule");
