@@ -43,6 +43,23 @@ TEST_F(ShowsTest, AtTheTopEveryRoomGetsAnAudience) {
     EXPECT_TRUE(game.RunUntil(everyRoomHasHadOne, 240));
 }
 
+TEST_F(ShowsTest, AMovieScheduledWhileAShowRunsHasAnAudienceForTheNextHour) {
+    game.Run("max-out\nfill-schedule");
+    ASSERT_TRUE(game.RunUntil([] { return Room(1).LastCustomerCount > 0; }, 150));
+    RunToMinute(50);
+    const int hourAfterNext = (SaveRecord().GameHour + 2) % 24;
+    const int movie = Movies().GetScheduledMovie(1, hourAfterNext);
+    ASSERT_GT(movie, 0);
+    Movies().UnScheduleMovie(movie);
+    RunToMinute(10);
+    ASSERT_LE(Room(1).NextMovieId, 0);
+
+    Movies().ScheduleMovie(1, hourAfterNext, movie);
+    RunToMinute(45);
+    EXPECT_EQ(Room(1).NextMovieId, movie);
+    EXPECT_GT(Room(1).NextCustomerCount, 0);
+}
+
 TEST_F(ShowsTest, TheSeatBudgetFollowsTheHall) {
     struct Case {
         int waiting, shows, budget;

@@ -70,6 +70,7 @@ void PellixScreeningRoomsManager::UpdateState() {
         // After a load, the cycle is joined at whichever of its minutes comes first.
         if ((phase != change.from && phase != Sleep) || SaveRecord().GameMinute != Rules().*change.minute) continue;
         if (change.to == StartPlayMovie) RefreshScreeningRoom();
+        if (change.to == StartLineUp) CatchUpWithTheTimeTable();
         if (change.to == CustomerGetIn && NextShowCount() > 0)
             AudioManager::PlaySound(AudioConfig::Instance()->MovieStart);
         phase = change.to;
@@ -90,6 +91,16 @@ void PellixScreeningRoomsManager::RefreshScreeningRoom() {
     }
     if (guestsGone > 0) PellixActivityManager::Instance()->UpdateTaskProgress(ActivityTaskType::GuestTreat, guestsGone);
     CalculateSeatCount();
+}
+
+// Movies put into the next hour after this show began still get their audience; nobody has lined up yet.
+void PellixScreeningRoomsManager::CatchUpWithTheTimeTable() {
+    bool isChanged = false;
+    for (PellixScreeningRoomInfo& room : std::span(ScreeningRoomInfos).subspan(1)) {
+        const int next = ShowAfterThisHour(room.ScreeningRoomIndex);
+        isChanged |= std::exchange(room.NextMovieId, next) != next;
+    }
+    if (isChanged) CalculateSeatCount();
 }
 
 void PellixScreeningRoomsManager::CalculateSeatCount() {

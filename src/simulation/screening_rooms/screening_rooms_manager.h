@@ -47,6 +47,7 @@ public:
 private:
     void OnCreate() override { Current = this; }
     void RefreshScreeningRoom();
+    void CatchUpWithTheTimeTable();
     void CalculateSeatCount();
     int NextShowCount() const;
 
