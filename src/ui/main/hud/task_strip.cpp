@@ -39,7 +39,8 @@ void TaskStrip::ShowTask(int taskIndex) {
     const PellixTaskManager& tasks = *PellixTaskManager::Current;
     const int current = tasks.GetCurNormalTaskValue(taskIndex), target = tasks.GetMaxNormalTaskValue(taskIndex);
     taskGotoText->SetText(tasks.GetNormalTaskDesc(taskIndex));
-    progressText->SetText(Format("{0}/{1}", current, target));
+    // What was built before the task came up counts, but the strip never claims more than the task asks.
+    progressText->SetText(Format("{0}/{1}", std::min(current, target), target));
     progressFill->SetFillAmount(static_cast<float>(current) / std::max(target, 1));
 }
 
