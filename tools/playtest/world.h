@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+namespace Playtest {
+
+// Whether a cinema is loaded and the loading page has gone, as `ready` waits for.
+bool IsCinemaReady();
+// Throws Failure, naming the command, while it is not: the world's pools and managers are not there yet.
+void RequireReady(std::string_view command);
+
+}  // namespace Playtest
