@@ -51,7 +51,7 @@ const Command popups("popups", [](Session& session, Arguments&) {
             report["popups"].push_back({{"page", page->Name()}, {"order", page->GetCanvas()->SortingOrder()}});
     if (const Ref<Canvas>& root = PellixUIManager::RootCanvas)
         for (const auto& child : root->Object().ChildSpan())
-            if (child->Name() == "PopUpBg" && child->IsActiveSelf())
+            if (child->Name().starts_with("PopUpBg") && child->IsActiveSelf())
                 report["background_orders"].push_back(child->GetComponent<Canvas>()->SortingOrder());
     report["backgrounds"] = report["background_orders"].size();
     session.Report(report.dump());

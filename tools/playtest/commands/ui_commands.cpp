@@ -19,6 +19,7 @@ using Json = nlohmann::ordered_json;
 
 // Its own text, or else the first below it, as on a button.
 std::string TextOf(const GameObject& object) {
+    if (const Text* own = object.Query<Text>()) return own->PlainText();
     const Ref<Text> text = object.GetComponentInChildren<Text>();
     return text ? text->PlainText() : "";
 }
