@@ -16,4 +16,8 @@ void RequireReady(std::string_view command) {
     if (!IsCinemaReady()) throw Failure(fmt::format("{} needs a cinema: run `ready` first", command));
 }
 
+void RequireCinema() {
+    if (!Pellix::PellixGameLevelManager::isLevelLoaded) throw Failure("no cinema is loaded yet: run `ready` first");
+}
+
 }  // namespace Playtest

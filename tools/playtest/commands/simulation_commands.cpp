@@ -26,7 +26,7 @@ namespace {
 using namespace Pellix;
 
 PellixDistrictsManager& Cinema() {
-    if (!PellixGameLevelManager::isLevelLoaded) throw Failure("no cinema is loaded yet: run `ready` first");
+    RequireCinema();
     return *PellixDistrictsManager::Current;
 }
 
@@ -123,7 +123,6 @@ const Command crowd("crowd", [](Session& session, Arguments& arguments) {
 });
 
 const Command tapDistrict("tap-district", [](Session& session, Arguments& arguments) {
-    RequireReady("tap district");
     PellixDistrictController& district = District(arguments);
     if (!session.RunUntil(&PellixUIManager::IsInputOn, 10)) throw Failure("input stays off");
     const Vec3 middle = district.Object().GetComponentInChildren<BoxCollider>()->WorldBounds().Center();
