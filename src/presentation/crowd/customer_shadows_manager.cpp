@@ -30,7 +30,9 @@ bool PellixCustomerShadowsManager::SetUpOnce() {
 }
 
 void PellixCustomerShadowsManager::Show(Vec3 position) {
-    if (!SetUpOnce() && Count(queued) < kMostQuads) queued.push_back(Compose(position, {}, Vec3(1)));
+    if (SetUpOnce() || Count(queued) >= kMostQuads) return;
+    Mat4& placed = queued.emplace_back(1);
+    placed[3] = Vec4(position, 1);
 }
 
 void PellixCustomerShadowsManager::DrawMeshDirect() {
