@@ -14,6 +14,8 @@
 namespace Pellix {
 namespace {
 
+constexpr float kBackdropShare = 0.9f;  // Of the screen's width and height.
+
 constexpr float kCloseSeconds = 0.35f;
 constexpr int kTicksAfterLastCharacter = 3;
 
@@ -59,8 +61,12 @@ std::vector<Rect> ReadableInFocus() {
             const Vec2 scale = shown.Size() / laidOut.Size();
             found.push_back({shown.min + (ink.min - laidOut.min) * scale, shown.min + (ink.max - laidOut.min) * scale});
         }
+        // A backdrop that closes the page on a tap is no button to read.
+        const Vec2 screen = PellixUIManager::ScreenSize() * kBackdropShare;
         for (const Ref<Button>& button : page->Object().GetComponentsInChildren<Button>())
-            if (button->Interactable()) found.push_back(button->GetRect().ScreenRect());
+            if (const Rect shown = button->GetRect().ScreenRect();
+                button->Interactable() && (shown.Width() < screen.x || shown.Height() < screen.y))
+                found.push_back(shown);
     }
     return found;
 }

@@ -8,6 +8,8 @@
 namespace Pellix {
 namespace {
 
+constexpr float kBackdropShare = 0.9f;  // Of the screen's width and height.
+
 constexpr float kDarkness = 0.7f;
 // The hand is a square picture, this far behind its fingertip along its arm, which each tip turns its own way.
 constexpr float kHandHalfSide = 62;
@@ -31,8 +33,12 @@ std::vector<Rect> ReadableInFocus(RectTransform& mask) {
             found.push_back(
                 InMask(mask, {shown.min + (ink.min - box.min) * scale, shown.min + (ink.max - box.min) * scale}));
         }
+        // A backdrop that closes the page on a tap is no button to read.
+        const Vec2 screen = PellixUIManager::ScreenSize() * kBackdropShare;
         for (const Ref<Button>& button : page->Object().GetComponentsInChildren<Button>())
-            if (button->Interactable()) found.push_back(InMask(mask, button->GetRect().ScreenRect()));
+            if (const Rect shown = button->GetRect().ScreenRect();
+                button->Interactable() && (shown.Width() < screen.x || shown.Height() < screen.y))
+                found.push_back(InMask(mask, shown));
     }
     return found;
 }
@@ -147,8 +153,8 @@ void PellixGuideManager::Show(Ref<RectTransform> newTarget, float darkness) {
     mask->SetAlpha(darkness);
 }
 
-void PellixGuideManager::Guide(Ref<RectTransform> newTarget, GuideShapeType shape, GuideTipType tip) {
-    Show(newTarget, kDarkness);
+void PellixGuideManager::Guide(Ref<RectTransform> newTarget, GuideShapeType shape, GuideTipType tip, bool dims) {
+    Show(newTarget, dims ? kDarkness : 0);
     const std::vector<Rect> readable = ReadableInFocus(mask->GetRect());
     const Image::Hole hole = HoleOver(*target, shape, mask->GetRect(), readable);
     mask->SetHole(hole);
