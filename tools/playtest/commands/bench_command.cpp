@@ -57,12 +57,30 @@ const Command bench("bench", [](Session& session, Arguments& arguments) {
             triangles += static_cast<double>(stats.triangles);
         });
     }
+    // As many frames again, with the pages timed apart from the city: a frame in which nothing on them changed, and
+    // one in which some of them had to be drawn again.
+    double pages = 0, stillPages = 0;
+    int stillFrames = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+        session.Frame();
+        Platform::DrawStats stats;
+        renderer.DrawWorld(stats);
+        glFinish();
+        const double took = Milliseconds([&] {
+            renderer.DrawPages(stats);
+            glFinish();
+        });
+        pages += took;
+        if (!stats.pagesChanged) stillPages += took, ++stillFrames;
+    }
     std::ranges::sort(logic);
     session.Report(fmt::format(
-        R"({{"frames":{},"customers":{},"logic_ms":{:.3f},"logic_p99_ms":{:.3f},"draw_ms":{:.2f},"draw_calls":{:.1f},"triangles":{:.0f}}})",
+        R"({{"frames":{},"customers":{},"logic_ms":{:.3f},"logic_p99_ms":{:.3f},"draw_ms":{:.2f},"draw_calls":{:.1f},"triangles":{:.0f},"pages_ms":{:.3f},"still_pages_ms":{},"still_share":{:.2f}}})",
         frames, Pellix::PellixCustomersManager::Instance()->CustomerCount(),
         std::reduce(logic.begin(), logic.end()) / frames, logic[frames * 99 / 100], drawing / frames,
-        drawCalls / frames, triangles / frames));
+        drawCalls / frames, triangles / frames, pages / frames,
+        stillFrames > 0 ? fmt::format("{:.3f}", stillPages / stillFrames) : "null",
+        static_cast<double>(stillFrames) / frames));
 });
 
 }  // namespace
