@@ -150,11 +150,12 @@ TEST(CharacterPlayback, ACrowdIsOneDrawAKindAndOneForItsShadows) {
     RenderList list;
     list.Collect(*Camera::Main());
     ASSERT_EQ(list.Batches().size(), 4u);
-    const Mesh& blobs = *list.Batches().back().mesh;
-    EXPECT_EQ(blobs.VertexCount(), 675 * 4);
-    EXPECT_EQ(blobs.vertices[0].position, Vec3(0, 0.1f, 4.5f));
+    const RenderList::Batch& blobs = list.Batches().back();
+    ASSERT_EQ(blobs.instances.size(), 675u);
+    EXPECT_EQ(Vec3(blobs.instances[0].Transform() * Vec4(blobs.mesh->vertices[0].position, 1)), Vec3(0, 0.1f, 4.5f));
     shadows->DrawMeshDirect();
-    EXPECT_EQ(blobs.VertexCount(), 0);
+    list.Collect(*Camera::Main());
+    EXPECT_EQ(list.Batches().size(), 3u);
 
     for (int i = 0; i < 1100; ++i) shadows->Show(Mat4());
     list.Collect(*Camera::Main());
