@@ -141,8 +141,10 @@ TEST(CharacterPlayback, ACrowdIsOneDrawAKindAndOneForItsShadows) {
           <repeat count="60"> <person character="${pick(i, 'student', 'granny', 'punk')}"/> </repeat>
         </node>)");
     int count = 0;
-    for (const auto& character : scene->GetComponentsInChildren<Character>())
+    for (const auto& character : scene->GetComponentsInChildren<Character>()) {
         character->PlayAnim(++count % 2 ? "Walk" : "Sit");
+        EXPECT_EQ(character->Object().ChildCount(), 0) << "its bones live in the baked poses, not in objects";
+    }
     const auto shadows = Pellix::PellixCustomerShadowsManager::Instance();
     for (int i = 0; i < 700; ++i) shadows->Show(Vec3(1, 0, 5));
     shadows->DrawMeshDirect();

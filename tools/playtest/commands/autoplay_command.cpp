@@ -175,6 +175,9 @@ int OpenTaskBoxes(Hands& hands) {
     return opened;
 }
 
+// Set for a sitting that keeps to the cinema at hand.
+bool isStaying = false;
+
 int MoveOn(Hands& hands) { return GoTo(hands, SaveRecord().maxUnlockedGameLevelID + 1); }
 
 // How far a cinema has come, read from the save, whether it is loaded or not.
@@ -355,11 +358,11 @@ constexpr Chore kChores[] = {
     {"shows", [] { return Movies().HasUnscheduledMovie() && FindFreeHour(); }, Schedule},
     {"movie_stars", [] { return Movies().HasCanUpgradeMovies(); }, UpgradeMovie},
     {"task_boxes", HasAnyTaskBoxToOpen, OpenTaskBoxes},
-    {"moves", [] { return PellixGameLevelManager::Instance()->HasNewGameLevel(); }, MoveOn},
+    {"moves", [] { return !isStaying && PellixGameLevelManager::Instance()->HasNewGameLevel(); }, MoveOn},
     {"upgrades", [] { return static_cast<bool>(NextPurchase()); }, Upgrade},
     {"singles", [] { return static_cast<bool>(AffordableSingle()); }, BuySingles},
     {"coin_buildings", HasGoldCoinChore, TendGoldCoins},
-    {"returns", [] { return BestCinema() != SaveRecord().currentGameLevelID; }, GoBack},
+    {"returns", [] { return !isStaying && BestCinema() != SaveRecord().currentGameLevelID; }, GoBack},
 };
 constexpr int kReturns = std::size(kChores) - 1;
 
@@ -439,8 +442,10 @@ private:
 };
 
 const Command autoplay("autoplay", [](Session& session, Arguments& arguments) {
+    const double seconds = arguments.Number();
+    isStaying = !arguments.IsEmpty() && arguments.Word() == "stay";
     Sitting sitting(session);
-    sitting.Play(arguments.Number());
+    sitting.Play(seconds);
     session.Report(sitting.Summary());
 });
 

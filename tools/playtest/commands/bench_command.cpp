@@ -61,13 +61,13 @@ const Command bench("bench", [](Session& session, Arguments& arguments) {
     // one in which some of them had to be drawn again.
     double pages = 0, stillPages = 0;
     int stillFrames = 0;
-    for (int frame = 0; frame < frames; ++frame) {
+    for (int frame = 0; renderer && frame < frames; ++frame) {
         session.Frame();
         Platform::DrawStats stats;
-        renderer.DrawWorld(stats);
+        renderer->DrawWorld(stats);
         glFinish();
         const double took = Milliseconds([&] {
-            renderer.DrawPages(stats);
+            renderer->DrawPages(stats);
             glFinish();
         });
         pages += took;
