@@ -16,7 +16,8 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
         throw std::runtime_error("Cannot write to the data folder " + folder.string() + ": " + std::strerror(errno));
     if (flock(file, LOCK_EX | LOCK_NB) == 0) return;
     close(file);
-    throw std::runtime_error("Cannot use the data folder " + folder.string() + ": another copy of the game is using it");
+    throw std::runtime_error("Cannot use the data folder " + folder.string() +
+                             ": another copy of the game is using it");
 }
 
 FolderLock::~FolderLock() { close(file); }
