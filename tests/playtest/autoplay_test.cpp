@@ -8,20 +8,48 @@ namespace {
 using testing::ContainsRegex;
 using testing::HasSubstr;
 
-TEST(Autoplay, DoesEveryChoreOfAYoungCinemaAndSpendsNoDiamonds) {
+TEST(Autoplay, DoesEveryChoreOfAYoungCinema) {
     Session session({.skipTutorial = true});
     session.Run("ready\nset /commonKeyCount 3\nset /MovieRecordData/101/DebrisCount 1");
-    const int diamonds = Pellix::SaveRecord().diamond;
-    const std::string summary = session.Run("autoplay 180");
-    for (const std::string chore : {"tasks", "boxes", "shows", "movie_stars", "upgrades"})
+    const std::string summary = session.Run("autoplay 300");
+    for (const std::string chore : {"tasks", "boxes", "shows", "movie_stars", "upgrades", "singles", "coin_buildings"})
         EXPECT_THAT(summary, ContainsRegex('"' + chore + "\":[1-9]"));
-    EXPECT_GE(Pellix::SaveRecord().diamond, diamonds);
+}
+
+// Diamonds and gold coins go on what only they buy, and the coins are fetched from their buildings.
+TEST(Autoplay, SpendsDiamondsAndGoldCoinsOnlyOnWhatCashCannotBuy) {
+    Session session({.skipTutorial = true});
+    session.Run("ready\nmax-out\nset /diamond 2000\nset /goldCoin 0");
+    session.Run(R"(set /goldCoinBuildingRecordDatas/1 {"id":1,"level":6,"goldCoin":30.5})");
+    const std::string summary = session.Run("autoplay 150");
+    EXPECT_THAT(summary, HasSubstr(R"("singles_at_top":3,)"));
+    EXPECT_THAT(summary, ContainsRegex(R"("coin_buildings":[1-9])"));
+    EXPECT_GE(Pellix::SaveRecord().goldCoin, 30);
 }
 
 TEST(Autoplay, FindsSomethingToBuyWithinHalfAMinuteOfTheTutorialsEnd) {
     Session session({});
     session.Run("ready\nguide");
     EXPECT_THAT(session.Run("autoplay 30"), ContainsRegex(R"("first_purchase":([0-9]|[12][0-9]|30),)"));
+}
+
+TEST(Autoplay, OpensTheTaskBoxOfACinemaWhoseTasksAreDone) {
+    Session session({.skipTutorial = true});
+    session.Run("ready\nset /GameLevelRecord/1/MaxNormalTaskIndex 88");
+    const int diamonds = Pellix::SaveRecord().diamond;
+    EXPECT_THAT(session.Run("autoplay 40"), HasSubstr(R"("task_boxes":1,)"));
+    EXPECT_GE(Pellix::SaveRecord().diamond, diamonds + 300);
+}
+
+// A cinema left behind keeps its cash; once the one at hand has nothing to buy, play goes back to spend it.
+TEST(Autoplay, GoesBackToAnEarlierCinemaThatHasSavedUp) {
+    Session session({.skipTutorial = true});
+    session.Run("ready\nset /maxUnlockedGameLevelID 2\ncinema 2\nmax-out\nset /diamond 0");
+    session.Run("set /GameLevelRecord/1/cash 100000");
+    const std::string summary = session.Run("autoplay 240");
+    EXPECT_THAT(summary, HasSubstr(R"("returns":1,)"));
+    EXPECT_THAT(summary, HasSubstr(R"("cinema":1,)"));
+    EXPECT_LT(Pellix::SaveRecord().GetGameLevelRecordData(1).cash, 100000);
 }
 
 TEST(Autoplay, MovesOnToTheNextCinema) {

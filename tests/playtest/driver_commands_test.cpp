@@ -83,7 +83,8 @@ TEST(DriverCommandsTest, EveryPathThatUiPrintsResolvesToItsNode) {
         checked += path.starts_with("Presentation/");
     }
     EXPECT_GT(checked, 0);
-    for (const Json& node : Report(session, "ui").at("nodes"))
+    const Json report = Report(session, "ui");
+    for (const Json& node : report.at("nodes"))
         EXPECT_NO_THROW(session.Run("until " + node.at("path").get<std::string>() + " 0")) << node.at("path");
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/ui.h"
 #include "framework/ui/ui_manager.h"
+#include "playtest/coverage.h"
 #include "playtest/session.h"
 
 using namespace Engine;
@@ -202,6 +203,7 @@ std::vector<std::string> FindUiProblems() {
             problems.push_back(object->Path() + ": it does not fit in its row or column");
     }
     for (const std::string& name : Sprite::Missing()) problems.push_back("there is no sprite " + name);
+    std::ranges::move(FindCoveredNodes(), std::back_inserter(problems));
     return problems;
 }
 

@@ -1,12 +1,19 @@
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
+#include "engine/picking/collider.h"
+#include "engine/render/camera.h"
 #include "engine/time/time.h"
 #include "engine/ui/ui.h"
 #include "framework/language/loc.h"
 #include "playtest/command.h"
 #include "playtest/hands.h"
 #include "playtest/ui_probe.h"
+#include "presentation/camera/camera_controller.h"
 #include "progression/tasks/task_manager.h"
+#include "simulation/buildings/gold_coin_building_controller.h"
+#include "simulation/buildings/gold_coin_manager.h"
+#include "simulation/buildings/single_facility.h"
 #include "simulation/districts/district_controller.h"
 #include "simulation/districts/districts_manager.h"
 #include "simulation/facilities/facility_controller.h"
@@ -14,9 +21,10 @@
 #include "simulation/movies/movies_manager.h"
 #include "simulation/screening_rooms/screening_rooms_manager.h"
 #include "ui/management/building/upgrade_price.h"
+#include "ui/management/special_buildings/special_building_reward_pop.h"
 
-// A sensible player who spends no money, no diamonds and no time on videos. It reads the game to make up its mind,
-// and changes it by taps alone.
+// A sensible player who spends no money and no time on videos: diamonds and gold coins go on what only they buy. It
+// reads the game to make up its mind, and changes it by taps alone.
 namespace Playtest {
 namespace {
 
@@ -27,29 +35,44 @@ constexpr double kIdleSeconds = 1;
 constexpr double kRetrySeconds = 20;
 // A new district is worth saving for, at up to this many times the price of the cheapest upgrade.
 constexpr float kNewDistrictAppeal = 3;
+// A cinema is not left again sooner than this, so that going back and forth costs little of the play.
+constexpr double kLeastStaySeconds = 90;
+// Gold coins are fetched when a building is this full, or when they are wanted.
+constexpr float kGoldCoinHarvest = 0.5f;
 
 PellixDistrictsManager& Cinema() { return *PellixDistrictsManager::Current; }
 PellixMoviesManager& Movies() { return *PellixMoviesManager::Instance(); }
 
-bool IsOnOffer(const PellixFacilityController& facility) {
-    if (facility.IsMainBody && Cinema().GetAllBuildingInBuilding() >= SaveRecord().BuildingWorkerMaxCount) return false;
-    const bool canBeSavedFor =
-        facility.DiscountedUpCostCash() <= std::max(CinemaRecord().cash, CinemaRecord().GetCashCap());
-    return canBeSavedFor && UpgradePrice::Of(facility).IsCash() && facility.IsUpdateConditionEnough(true);
+bool CanPay(const PellixFacilityController& facility) {
+    switch (UpgradePrice::Of(facility).currency) {
+        case FacilityDataType::UpCostDiamond: return facility.IsUpdateDiamondEnough();
+        case FacilityDataType::UpCostGoldCoin: return facility.IsUpdateGoldCoinEnough();
+        default: return facility.IsUpdateCashEnough();
+    }
 }
 
-// None while it is still saving up.
+bool IsOnOffer(const PellixFacilityController& facility) {
+    if (facility.IsMainBody && Cinema().GetAllBuildingInBuilding() >= SaveRecord().BuildingWorkerMaxCount) return false;
+    if (!facility.IsUpdateConditionEnough(true)) return false;
+    // Diamonds and gold coins are not saved up for here: they come from elsewhere.
+    if (!UpgradePrice::Of(facility).IsCash()) return CanPay(facility);
+    return facility.DiscountedUpCostCash() <= std::max(CinemaRecord().cash, CinemaRecord().GetCashCap());
+}
+
+// None while it is still saving up. A level that only diamonds or gold coins buy comes first once it can be paid.
 Ref<PellixFacilityController> NextPurchase() {
     Ref<PellixFacilityController> best;
     float bestScore = std::numeric_limits<float>::max();
     for (const auto& [id, facility] : Cinema().FacilityControllers) {
         const bool isNewDistrict = facility->IsMainBody && facility->Level == 0;
-        const float score = static_cast<float>(facility->UpCostCash()) / (isNewDistrict ? kNewDistrictAppeal : 1);
+        const float score = UpgradePrice::Of(*facility).IsCash()
+                                ? static_cast<float>(facility->UpCostCash()) / (isNewDistrict ? kNewDistrictAppeal : 1)
+                                : 0;
         if (score >= bestScore || !IsOnOffer(*facility)) continue;
         best = facility;
         bestScore = score;
     }
-    return best && best->IsUpdateCashEnough() ? best : nullptr;
+    return best && CanPay(*best) ? best : nullptr;
 }
 
 bool Buy(Hands& hands, const PellixFacilityController& facility) {
@@ -60,6 +83,7 @@ bool Buy(Hands& hands, const PellixFacilityController& facility) {
     }
     for (const char* button : {"upgradeBtn", "discountUpgradeBtn", "buildBtn", "discountBuildBtn"})
         if (hands.Tap(button)) break;
+    if (hands.IsOn("CommonPop")) hands.Tap("CommonPop/btnOk");
     return facility.Level > level;
 }
 
@@ -122,13 +146,202 @@ int UpgradeMovie(Hands& hands) {
     return stars;
 }
 
-int MoveOn(Hands& hands) {
-    const LevelData& next = TableManager::TbLevels().GetById(SaveRecord().maxUnlockedGameLevelID + 1);
-    if (!hands.Tap("MainPage/btnSwitchLevel") || !hands.IsOn("PellixSwitchLevel")) return 0;
+bool GoTo(Hands& hands, int cinemaId) {
+    const LevelData& cinema = TableManager::TbLevels().GetById(cinemaId);
+    if (!hands.Tap("MainPage/btnSwitchLevel") || !hands.IsOn("PellixSwitchLevel")) return false;
     for (const Ref<GameObject>& name : FindAllVisible("PellixSwitchLevel/textName"))
-        if (name->GetComponent<Text>()->PlainText() == Loc::GetText(next.NameIdt))
-            return hands.Tap(*name->Parent()->Find("btnGo"));
-    return 0;
+        if (name->GetComponent<Text>()->PlainText() == Loc::GetText(cinema.NameIdt))
+            return hands.Tap(*name->Parent()->Find("btnGo")) && SaveRecord().currentGameLevelID == cinemaId;
+    return false;
+}
+
+// A cinema's tasks, all done, give the rewards of its box on the level map.
+bool HasTaskBoxToOpen(int cinemaId) {
+    const LevelData& cinema = TableManager::TbLevels().GetById(cinemaId);
+    GameLevelRecordData& record = SaveRecord().GetGameLevelRecordData(cinemaId);
+    return record.MaxNormalTaskIndex >= cinema.LevelTask && record.GetLevelTaskRewardState(0) == 0;
+}
+
+bool HasAnyTaskBoxToOpen() {
+    for (int id = 1; id <= SaveRecord().maxUnlockedGameLevelID; ++id)
+        if (HasTaskBoxToOpen(id)) return true;
+    return false;
+}
+
+int OpenTaskBoxes(Hands& hands) {
+    if (!hands.Tap("MainPage/btnSwitchLevel") || !hands.IsOn("PellixSwitchLevel")) return 0;
+    int opened = 0;
+    while (hands.ReturnTo("PellixSwitchLevel") && hands.Tap("PellixSwitchLevel/getReward")) ++opened;
+    return opened;
+}
+
+// Set for a sitting that keeps to the cinema at hand.
+bool isStaying = false;
+
+int MoveOn(Hands& hands) { return GoTo(hands, SaveRecord().maxUnlockedGameLevelID + 1); }
+
+// How far a cinema has come, read from the save, whether it is loaded or not.
+struct Standing {
+    int districts = 0, districtsAtTop = 0, singles = 0, singlesAtTop = 0, tasks = 0, tasksClaimed = 0;
+    bool isTaskBoxOpen = false;
+    // The least that its next cash purchase costs, or 0 when none is left.
+    int cheapestCash = 0;
+
+    bool IsFinished() const {
+        return districtsAtTop == districts && singlesAtTop == singles && tasksClaimed == tasks && isTaskBoxOpen;
+    }
+};
+
+Standing StandingOf(int cinemaId) {
+    const LevelData& cinema = TableManager::TbLevels().GetById(cinemaId);
+    GameLevelRecordData& record = SaveRecord().GetGameLevelRecordData(cinemaId);
+    Standing standing{.tasks = cinema.LevelTask,
+                      .tasksClaimed = std::min(record.MaxNormalTaskIndex, cinema.LevelTask),
+                      .isTaskBoxOpen = record.GetLevelTaskRewardState(0) != 0};
+    for (const DistrictData* district : cinema.DistrictList()) {
+        DistrictRecordData& levels = SaveRecord().GetDistrictRecordDataByID(district->Id);
+        bool isAtTop = true;
+        for (const int id : district->FacilityIds) {
+            const FacilityData& facility = TableManager::GetFacilityDataById(id);
+            const int level = levels.GetFacilityLevel(id);
+            if (level >= facility.MaxLevel()) continue;
+            isAtTop = false;
+            const int price = facility.LevelInfo[level + 1].UpCostCash;
+            if (price > 0 && (standing.cheapestCash == 0 || price < standing.cheapestCash))
+                standing.cheapestCash = price;
+        }
+        ++standing.districts;
+        standing.districtsAtTop += isAtTop;
+    }
+    for (const FacilityData* facility : cinema.FacilityList()) {
+        if (facility->DistrictData()) continue;
+        ++standing.singles;
+        standing.singlesAtTop += record.GetSingleFacilityRecordData(facility->Id).level >= facility->MaxLevel();
+    }
+    return standing;
+}
+
+// Where play pays best: the cinema at hand while it has something to buy; else the highest unfinished cinema that
+// has saved up for its next purchase; else, once the cinema at hand is done, the highest that is not.
+int BestCinema() {
+    const int here = SaveRecord().currentGameLevelID, highest = SaveRecord().maxUnlockedGameLevelID;
+    const Standing standing = StandingOf(here);
+    if (!standing.IsFinished() && NextPurchase()) return here;
+    int fallback = here;
+    for (int id = highest; id >= 1; --id) {
+        if (id == here) continue;
+        const Standing there = StandingOf(id);
+        if (there.IsFinished()) continue;
+        const int cash = SaveRecord().GetGameLevelRecordData(id).cash;
+        if (there.cheapestCash > 0 && there.cheapestCash <= cash) return id;
+        if (fallback == here && (standing.IsFinished() || id == highest)) fallback = id;
+    }
+    return fallback;
+}
+
+int GoBack(Hands& hands) { return GoTo(hands, BestCinema()); }
+
+// Needs a session for its taps in the world; set by the sitting.
+Session* world = nullptr;
+
+// Puts the camera over a building out in the world, and tells where on the screen its middle is.
+std::optional<Vec2> LookAt(SpecialBuilding& building) {
+    const Ref<BoxCollider> collider = building.Object().GetComponentInChildren<BoxCollider>();
+    if (!collider) return std::nullopt;
+    const Vec3 middle = collider->WorldBounds().Center();
+    PellixCameraController::Instance()->DirectSet(middle, Camera::Main()->orthographicSize);
+    world->Frame();
+    return Camera::Main()->WorldToScreenPoint(middle);
+}
+
+// Taps a building out in the world, as tap-district does a district.
+bool TapBuilding(Hands& hands, Session& session, SpecialBuilding& building) {
+    if (!hands.IsOn("MainPage")) return false;
+    const std::optional<Vec2> middle = LookAt(building);
+    if (!middle) return false;
+    const Vec2 point = *middle;
+    if (WorldSelectable::At(point).Get() != &building) return false;
+    session.Tap(point);
+    session.Wait(0.2);
+    return !hands.IsOn("MainPage");
+}
+
+int NextSinglePrice(const PellixSingleFacilityController& single) {
+    const FacilityData& facility = TableManager::GetFacilityDataById(single.id);
+    return single.Level() >= facility.MaxLevel() ? 0 : facility.LevelInfo[single.Level() + 1].UpCostDiamond;
+}
+
+Ref<PellixSingleFacilityController> AffordableSingle() {
+    for (const Ref<PellixSingleFacilityController>& single : PellixSingleFacilityManager::SingleFacilityControllers)
+        if (const int price = NextSinglePrice(*single); price > 0 && price <= SaveRecord().diamond) return single;
+    return nullptr;
+}
+
+int BuySingles(Hands& hands) {
+    int bought = 0;
+    while (const Ref<PellixSingleFacilityController> single = AffordableSingle()) {
+        const int level = single->Level();
+        if (!TapBuilding(hands, *world, *single) || !hands.Tap("SingleFacilityUpgradePage/upgradeBtn")) break;
+        hands.ReturnTo("MainPage");
+        if (single->Level() == level) break;
+        ++bought;
+    }
+    return bought;
+}
+
+const GoldCoinBuildingInfo* NextGoldCoinLevel(const PellixGoldCoinBuildingController& building) {
+    const std::vector<GoldCoinBuildingInfo>& levels =
+        TableManager::TbGoldCoinBuilding().GetById(building.id).BuildingInfo;
+    const int level = SaveRecord().GetGoldCoinBuildingRecordData(building.id).level;
+    return level + 1 < Count(levels) ? &levels[level] : nullptr;
+}
+
+bool CanPayGoldCoinLevel(const PellixGoldCoinBuildingController& building) {
+    const GoldCoinBuildingInfo* next = NextGoldCoinLevel(building);
+    if (!next) return false;
+    return next->CostType == BuildingCostType::Cash ? CinemaRecord().cash >= next->CostValue
+                                                    : SaveRecord().diamond >= next->CostValue;
+}
+
+bool IsWorthHarvesting(const PellixGoldCoinBuildingController& building) {
+    const GoldCoinBuildingRecordData& record = SaveRecord().GetGoldCoinBuildingRecordData(building.id);
+    if (record.level == 0 || record.goldCoin < 1) return false;
+    const auto capacity = static_cast<float>(PellixGoldCoinManager::GetGoldCoinCapacityMax(building.id, record.level));
+    return record.goldCoin >= capacity * kGoldCoinHarvest;
+}
+
+bool HasGoldCoinChore() {
+    return std::ranges::any_of(PellixGoldCoinManager::GoldCoinBuildingControllers, [](const auto& building) {
+        return building->Object().IsActiveInHierarchy() &&
+               (CanPayGoldCoinLevel(*building) || IsWorthHarvesting(*building));
+    });
+}
+
+// Fetches the coins of the buildings that are full enough, and builds or raises those that can be paid for.
+int TendGoldCoins(Hands& hands) {
+    int done = 0;
+    for (const Ref<PellixGoldCoinBuildingController>& building : PellixGoldCoinManager::GoldCoinBuildingControllers) {
+        if (!building->Object().IsActiveInHierarchy()) continue;
+        GoldCoinBuildingRecordData& record = SaveRecord().GetGoldCoinBuildingRecordData(building->id);
+        if (IsWorthHarvesting(*building)) {
+            const int before = SaveRecord().goldCoin;
+            const Ref<GameObject> bubble = building->Object().FindDescendant("btnOk");
+            if (bubble && LookAt(*building)) hands.Tap(*bubble);
+            hands.ReturnTo("MainPage");
+            done += SaveRecord().goldCoin > before;
+        }
+        while (CanPayGoldCoinLevel(*building)) {
+            const int level = record.level;
+            if (!TapBuilding(hands, *world, *building) || !(hands.Tap("btnBuy") || hands.Tap("discountUpgradeBtn")) ||
+                record.level == level) {
+                hands.ReturnTo("MainPage");
+                break;
+            }
+            hands.ReturnTo("MainPage");
+            ++done;
+        }
+    }
+    return done;
 }
 
 struct Chore {
@@ -144,14 +357,19 @@ constexpr Chore kChores[] = {
     {"boxes", [] { return SaveRecord().HasBoxToOpen(); }, OpenBoxes},
     {"shows", [] { return Movies().HasUnscheduledMovie() && FindFreeHour(); }, Schedule},
     {"movie_stars", [] { return Movies().HasCanUpgradeMovies(); }, UpgradeMovie},
-    {"moves", [] { return PellixGameLevelManager::Instance()->HasNewGameLevel(); }, MoveOn},
+    {"task_boxes", HasAnyTaskBoxToOpen, OpenTaskBoxes},
+    {"moves", [] { return !isStaying && PellixGameLevelManager::Instance()->HasNewGameLevel(); }, MoveOn},
     {"upgrades", [] { return static_cast<bool>(NextPurchase()); }, Upgrade},
+    {"singles", [] { return static_cast<bool>(AffordableSingle()); }, BuySingles},
+    {"coin_buildings", HasGoldCoinChore, TendGoldCoins},
+    {"returns", [] { return !isStaying && BestCinema() != SaveRecord().currentGameLevelID; }, GoBack},
 };
+constexpr int kReturns = std::size(kChores) - 1;
 
 // One stretch of play, and its tally.
 class Sitting {
 public:
-    explicit Sitting(Session& session) : session(session), hands(session) {}
+    explicit Sitting(Session& session) : session(session), hands(session) { world = &session; }
 
     void Play(double seconds) {
         while (Time::RealTime() < start + seconds) {
@@ -166,6 +384,20 @@ public:
     std::string Summary() const {
         std::string deeds;
         for (int i = 0; i < Count(kChores); ++i) deeds += fmt::format(R"("{}":{},)", kChores[i].name, done[i]);
+        Standing all;
+        std::vector<int> finished;
+        for (const LevelData& cinema : TableManager::TbLevels().DataList()) {
+            if (cinema.Id > SaveRecord().maxUnlockedGameLevelID) continue;
+            const Standing one = StandingOf(cinema.Id);
+            if (one.IsFinished()) finished.push_back(cinema.Id);
+            all.districts += one.districts, all.districtsAtTop += one.districtsAtTop, all.singles += one.singles;
+            all.singlesAtTop += one.singlesAtTop, all.tasks += one.tasks, all.tasksClaimed += one.tasksClaimed;
+        }
+        deeds += fmt::format(
+            R"("districts_at_top":{},"districts":{},"singles_at_top":{},"singles":{},"tasks_claimed":{},"tasks":{},)"
+            R"("gold_coins":{},"finished":[{}],)",
+            all.districtsAtTop, all.districts, all.singlesAtTop, all.singles, all.tasksClaimed, all.tasks,
+            SaveRecord().goldCoin, fmt::join(finished, ","));
         return fmt::format(
             R"({{"seconds":{:.0f},{}"longest_wait":{:.0f},"first_purchase":{},"cinema":{},"rooms":{},"rating":{:.0f},)"
             R"("income_a_day":{:.0f},"cash":{},"diamonds":{},"movies":{}}})",
@@ -179,6 +411,11 @@ public:
 private:
     bool DoNextChore() {
         for (int i = 0; i < Count(kChores); ++i) {
+            if (SaveRecord().currentGameLevelID != cinemaAtHand) {
+                cinemaAtHand = SaveRecord().currentGameLevelID;
+                arrived = Time::RealTime();
+            }
+            if (i == kReturns && Time::RealTime() < arrived + kLeastStaySeconds) continue;
             if (Time::RealTime() < retryAt[i] || !kChores[i].isDue()) continue;
             const int deeds = kChores[i].run(hands);
             if (deeds > 0) {
@@ -196,6 +433,8 @@ private:
     Hands hands;
     const double start = Time::RealTime();
     double lastDeed = start, longestWait = 0;
+    int cinemaAtHand = SaveRecord().currentGameLevelID;
+    double arrived = start;
     // How soon there was something to buy.
     std::optional<double> firstPurchase;
     std::array<int, std::size(kChores)> done{};
@@ -203,8 +442,10 @@ private:
 };
 
 const Command autoplay("autoplay", [](Session& session, Arguments& arguments) {
+    const double seconds = arguments.Number();
+    isStaying = !arguments.IsEmpty() && arguments.Word() == "stay";
     Sitting sitting(session);
-    sitting.Play(arguments.Number());
+    sitting.Play(seconds);
     session.Report(sitting.Summary());
 });
 

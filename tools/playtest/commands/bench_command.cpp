@@ -16,18 +16,42 @@ double Milliseconds(auto work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+// What runs between two frames of logic: the real drawing, nothing, or a write through more memory than any cache
+// holds, which leaves the logic's working set as cold as drawing does but costs the same on every machine.
+enum class Between { Draw, Nothing, Wipe };
+
+Between ParseBetween(Arguments& arguments) {
+    const std::string word = arguments.IsEmpty() ? "draw" : arguments.Word();
+    if (word == "draw") return Between::Draw;
+    if (word == "nothing") return Between::Nothing;
+    if (word == "wipe") return Between::Wipe;
+    throw Failure("bench runs its frames with draw, nothing or wipe between them, not " + word);
+}
+
+void Wipe() {
+    static std::vector<uint64_t> memory(size_t{64} << 20 >> 3);
+    for (uint64_t& word : memory) ++word;
+}
+
+// bench S [draw|nothing|wipe]: S seconds of frames; with nothing but drawing between them unless told otherwise.
 const Command bench("bench", [](Session& session, Arguments& arguments) {
     const int frames = std::max(RoundToInt(arguments.Number() / session.GetOptions().step), 1);
-    Platform::Renderer& renderer = OffscreenRenderer(Platform::Renderer::Quality::Plain);
-    renderer.Draw();  // compiles the shaders and uploads the city, which is no part of a frame
-    glFinish();
+    const Between between = ParseBetween(arguments);
+    Platform::Renderer* renderer = nullptr;
+    if (between == Between::Draw) {
+        renderer = &OffscreenRenderer(Platform::Renderer::Quality::Plain);
+        renderer->Draw();  // compiles the shaders and uploads the city, which is no part of a frame
+        glFinish();
+    }
 
     std::vector<double> logic;
     double drawing = 0, drawCalls = 0, triangles = 0;
     for (int frame = 0; frame < frames; ++frame) {
         logic.push_back(Milliseconds([&] { session.Frame(); }));
+        if (between == Between::Wipe) Wipe();
+        if (!renderer) continue;
         drawing += Milliseconds([&] {
-            const Platform::DrawStats stats = renderer.Draw();
+            const Platform::DrawStats stats = renderer->Draw();
             glFinish();
             drawCalls += stats.drawCalls;
             triangles += static_cast<double>(stats.triangles);
@@ -37,13 +61,13 @@ const Command bench("bench", [](Session& session, Arguments& arguments) {
     // one in which some of them had to be drawn again.
     double pages = 0, stillPages = 0;
     int stillFrames = 0;
-    for (int frame = 0; frame < frames; ++frame) {
+    for (int frame = 0; renderer && frame < frames; ++frame) {
         session.Frame();
         Platform::DrawStats stats;
-        renderer.DrawWorld(stats);
+        renderer->DrawWorld(stats);
         glFinish();
         const double took = Milliseconds([&] {
-            renderer.DrawPages(stats);
+            renderer->DrawPages(stats);
             glFinish();
         });
         pages += took;

@@ -38,6 +38,7 @@ void InputField::SetText(std::string_view text) {
         else
             refusedUntil = Time::UnscaledTime() + kRefusalSeconds;
     }
+    if (refusal) refusal->SetActive(Time::UnscaledTime() < refusedUntil);
     if (characterLimit > 0) line.resize(Utf8::Prefix(line, characterLimit).size());
     if (line == value) return;
     value = line;

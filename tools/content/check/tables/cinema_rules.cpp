@@ -86,6 +86,8 @@ public:
         for (const DistrictData* district : cinema.DistrictList())
             if (BodyOf(*district).InitLevel > 0) Raise(BodyOf(*district));
         TableFile("districts").Must(SparePower() >= 0, "supply the power that a new cinema uses");
+        startTips = Total(&FacilityLevelInfo::Tip);
+        firstCap = CashCap();
         firstPrice = CheapestPurchase();
         for (bool hasBought = true; std::exchange(hasBought, false);)
             for (const FacilityData* facility : cinema.FacilityList())
@@ -98,6 +100,9 @@ public:
     int Rating() const { return Total(&FacilityLevelInfo::Rating); }
     // The cash price of the cheapest thing that a new cinema can buy, if there is any.
     std::optional<int> FirstPrice() const { return firstPrice; }
+    // What a new cinema's facilities tip in a game hour, and the cash cap of its first office.
+    int StartTips() const { return startTips; }
+    int FirstCap() const { return firstCap; }
 
 private:
     std::optional<int> CheapestPurchase() {
@@ -118,6 +123,10 @@ private:
         return total;
     }
     int SparePower() const { return Total(&FacilityLevelInfo::Power) - Total(&FacilityLevelInfo::CostPower); }
+    int CashCap() const {
+        const int officeLevel = LevelOf(Facility(cinema.GetMainBodyByType(DistrictType::Office)));
+        return GameConfig::Instance()->GetOfficeMoneyMax(officeLevel);
+    }
 
     bool IsAllowedByBody(const FacilityData& facility) const {
         const int next = LevelOf(facility) + 1;
@@ -133,9 +142,7 @@ private:
     bool TryToRaise(const FacilityData& facility) {
         if (!IsAllowedByBody(facility)) return false;
         const FacilityLevelInfo& next = facility.LevelInfo[LevelOf(facility) + 1];
-        const int officeLevel = LevelOf(Facility(cinema.GetMainBodyByType(DistrictType::Office)));
-        if (next.PreRank > Rating() || next.UpCostCash > GameConfig::Instance()->GetOfficeMoneyMax(officeLevel))
-            return false;
+        if (next.PreRank > Rating() || next.UpCostCash > CashCap()) return false;
         if (&facility == &BodyOf(*facility.DistrictData()))
             for (const int id : facility.DistrictData()->FacilityIds)
                 if (id != facility.Id && IsAllowedByBody(Facility(id))) return false;
@@ -150,6 +157,7 @@ private:
     const LevelData& cinema;
     std::map<int, int> levels;
     std::optional<int> firstPrice;
+    int startTips = 0, firstCap = 0;
 };
 
 void CheckTask(const TaskData& task, const LevelData& cinema, int topRating) {
@@ -184,6 +192,11 @@ void CheckProgress(const LevelData& cinema, std::set<int>& customerTaskPositions
     const std::optional<int> firstPrice = walkthrough.FirstPrice();
     Subject("TbLevels", cinema.Id)
         .Must(firstPrice && *firstPrice <= cinema.InitCashCount, "start with the cash for something to buy");
+    // Earnings stop at the cap, so a cinema that opened above it would earn nothing until the player spent.
+    Subject("TbLevels", cinema.Id)
+        .Must(cinema.InitCashCount + walkthrough.StartTips() <= walkthrough.FirstCap(),
+              fmt::format("start with room under its first cash cap of {} for its first hour's {} in tips",
+                          walkthrough.FirstCap(), walkthrough.StartTips()));
     for (const FacilityData* facility : cinema.FacilityList())
         About(*facility).Must(!facility->DistrictData() || walkthrough.LevelOf(*facility) == facility->MaxLevel(),
                               "be able to reach its top level, within power, rating and the cash cap");
