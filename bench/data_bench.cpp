@@ -4,26 +4,9 @@
 #include "data/save/record_manager.h"
 #include "data/storage/io_utils.h"
 #include "playtest/session.h"
-#include "simulation/movies/movies_manager.h"
 namespace {
 
 using namespace Pellix;
-
-// Every cinema built out, every movie owned and scheduled in each, and every collectible found.
-void MakeLateGame(RecordData& record) {
-    for (const FacilityData& facility : TableManager::TbFacilities().DataList())
-        if (const DistrictData* district = facility.DistrictData())
-            record.GetDistrictRecordDataByID(district->Id).SetFacilityLevel(facility.Id, facility.MaxLevel());
-    PellixMoviesManager::Instance()->GainAllMovie();
-    for (const LevelData& cinema : TableManager::TbLevels().DataList()) {
-        for (const SeasonPassRewardData* step : cinema.SeasonPassRewardList())
-            record.GetGameLevelRecordData(cinema.Id).FreeSeasonReward.Claim(step->Level);
-        for (auto& [id, movie] : record.MovieRecordData) movie.GetGameLevelData(cinema.Id);
-    }
-    for (const EliteManagerData& manager : TableManager::TbEliteManager().DataList())
-        record.HireEliteManager(manager.Id);
-    for (const CollectionData& item : TableManager::TbCollection().DataList()) record.UnlockCollection(item.Id);
-}
 
 // A process holds one game, so run each of these alone. The target is 20 ms.
 void LoadAllTables(benchmark::State& state) {
@@ -32,11 +15,14 @@ void LoadAllTables(benchmark::State& state) {
 }
 BENCHMARK(LoadAllTables)->Iterations(50)->Unit(benchmark::kMillisecond);
 
-// With the frame in which the cloud mirror is written. The target is 3 ms.
+// A real late game, kept as it stood after 40 hours of autoplay in hour-long sittings two hours apart: the third
+// cinema nearly finished, the first two left as autoplay moved on. Run from the repository's root.
+constexpr const char* kLateGame = "tests/fixtures/saves/late_game.json";
+
+// A save, with the frame in which the cloud mirror is written. The target is 1.5 ms.
 void SaveLateGame(benchmark::State& state) {
-    Playtest::Session session({.skipTutorial = true});
+    Playtest::Session session({.record = kLateGame});
     session.Run("ready");
-    MakeLateGame(*PellixRecordManager::Data());
     for (auto _ : state) {
         PellixRecordManager::Instance()->Save();
         session.Frame();
@@ -44,5 +30,13 @@ void SaveLateGame(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(IOUtils::SerializeObject(*PellixRecordManager::Data()).size());
 }
 BENCHMARK(SaveLateGame)->Iterations(300)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The same frames without the save, which the save is measured against.
+void FrameOfLateGame(benchmark::State& state) {
+    Playtest::Session session({.record = kLateGame});
+    session.Run("ready");
+    for (auto _ : state) session.Frame();
+}
+BENCHMARK(FrameOfLateGame)->Iterations(300)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -69,6 +69,9 @@ void UiStillPage(benchmark::State& state) {
     state.counters["allocations"] = {static_cast<double>(allocated), benchmark::Counter::kAvgIterations};
 }
 
+// Drawing a page from scratch, as a graphics card would every frame, and laying the picture of a page on which
+// nothing changed over the frame, as the software renderer does.
+template <bool caches>
 void UiDrawPage(benchmark::State& state) {
     const Shown page(kPages[state.range()]);
     const auto window = Platform::GlWindow::Offscreen();
@@ -76,15 +79,20 @@ void UiDrawPage(benchmark::State& state) {
     Platform::RenderTarget target;
     target.Reshape(size);
     target.Bind();
-    Platform::UiPass pass;
+    Platform::UiPass pass(caches);
     Platform::DrawStats stats;
     const auto draw = [&] {
         pass.Draw(size, stats = {});
         glFinish();
     };
     draw();
-    for (auto _ : state) draw();
+    long redrawn = 0;
+    for (auto _ : state) {
+        draw();
+        redrawn += stats.pagesChanged;
+    }
     state.counters["draw_calls"] = stats.drawCalls;
+    state.counters["redrawn"] = static_cast<double>(redrawn);
 }
 
 void UiScrollList(benchmark::State& state) {
@@ -107,7 +115,8 @@ void UiPaintPoster(benchmark::State& state) {
 
 BENCHMARK(UiOpenPage)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(UiStillPage)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
-BENCHMARK(UiDrawPage)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(UiDrawPage<false>)->Name("UiDrawPage")->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(UiDrawPage<true>)->Name("UiStillPageDrawn")->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(UiScrollList)->Arg(10)->Arg(10'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(UiPaintPoster)->Unit(benchmark::kMillisecond);
 

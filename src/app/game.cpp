@@ -18,11 +18,17 @@ const std::string kFirstScene = "Loading";
 
 }  // namespace
 
-Game::Game(uint64_t seed) : lock(Device::Current().dataFolder) {
+Game::Game(uint64_t seed) {
     Resources::Mount(ContentFolder());
     if (!Resources::FindFile(NodePack::kFileName))
         throw ContentError("the content file " + (ContentFolder() / NodePack::kFileName).string() + " is missing");
-    Platform::SqliteStore::InstallIn(Device::Current().dataFolder);
+    try {
+        lock.emplace(Device::Current().dataFolder);
+        Platform::SqliteStore::InstallIn(Device::Current().dataFolder);
+    } catch (const std::runtime_error& fault) {
+        // The loading page tells the player and closes the game, whatever the desktop can show of its own.
+        Storage::InstallFaulty(fault.what());
+    }
     Random::Seed(seed);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 
 #include "platform/folder_lock.h"
 
@@ -10,7 +11,8 @@ namespace App {
 // One run of the game on the installed Device, for the window and the playtest driver alike. A process holds one.
 class Game {
 public:
-    // Takes the device's data folder and finds the content. Throws, with a message for the player, when it cannot.
+    // Takes the device's data folder and finds the content. Throws, with a message for the player, when the content
+    // is missing. A data folder that cannot be used leaves Storage::Fault() set.
     explicit Game(uint64_t seed);
     // Quits properly.
     ~Game();
@@ -22,7 +24,7 @@ public:
     static std::filesystem::path ContentFolder();
 
 private:
-    Platform::FolderLock lock;
+    std::optional<Platform::FolderLock> lock;
 };
 
 }  // namespace App

@@ -1,9 +1,12 @@
+#include <fmt/format.h>
 #include <CLI/CLI.hpp>
+
 #include <random>
 
 #include "app/game.h"
 #include "engine/audio/audio_device.h"
 #include "engine/core/log.h"
+#include "engine/storage/storage.h"
 #include "platform/audio/speakers.h"
 #include "platform/window/desktop.h"
 #include "platform/window/game_window.h"
@@ -32,13 +35,15 @@ int Play(const Options& options) {
 
     // The game comes first, so that a folder in use or missing content is reported before any window opens.
     App::Game game(std::random_device{}());
+    const std::string& fault = Engine::Storage::Fault();
+    if (!fault.empty()) fmt::print(stderr, "{}: {}\n", kTitle, fault);
     Platform::GameWindow window(kTitle);
     window.SetIcon("🍿");
     Engine::AudioListener::SetDevice(Platform::OpenSpeakers());
     Engine::Log::OnMessage().Add(&FailIfLoading);
     game.Start();
     window.Run();
-    return desktop.exitCode;
+    return fault.empty() ? desktop.exitCode : EXIT_FAILURE;
 }
 
 }  // namespace

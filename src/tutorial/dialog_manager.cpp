@@ -7,15 +7,69 @@
 #include "engine/ui/ui.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/language/loc.h"
+#include "framework/ui/ui_manager.h"
 #include "tutorial/novice_manager.h"
+#include "tutorial/novice_npc_renderer.h"
 
 namespace Pellix {
 namespace {
 
+constexpr float kBackdropShare = 0.9f;  // Of the screen's width and height.
+
 constexpr float kCloseSeconds = 0.35f;
 constexpr int kTicksAfterLastCharacter = 3;
 
+// Poppy as she stands on the low box, from her origin, and how she peeks from under the high one.
+constexpr Vec2 kPoppyOrigin{160, 230};
+constexpr float kPoppyHalfWidth = 170, kPoppyHeight = 400;  // Her arms swing wide.
+constexpr float kPeekingScale = 0.6f, kPeekingOverlap = 40, kPeekAbove = 96;
+// Under the info bar, clear of the main page's income bars and of the name's ribbon above the box.
+constexpr float kGapUnderBar = 100;
+
+// Low, and under the info bar; across the screen, clear of the main page's buttons on one side, or on both.
+constexpr SpeechSpot kLowSpot{0, 0.94f, 0.03f, true};
+constexpr std::array kSpots{kLowSpot,
+                            SpeechSpot{0, 0.94f, 0.03f},
+                            SpeechSpot{0, 0.79f, 0.03f},
+                            SpeechSpot{0.38f, 0.79f, 0.03f},
+                            SpeechSpot{0, 0.69f, 0.155f},
+                            SpeechSpot{0.38f, 0.69f, 0.155f},
+                            SpeechSpot{0.52f, 0.69f, 0.155f}};
+
 void PlayClickSound() { AudioManager::PlaySound(AudioConfig::Instance()->ClickUI); }
+
+float OverlapArea(const Rect& a, const Rect& b) {
+    const Rect both = a.Intersection(b);
+    return both.IsEmpty() ? 0 : both.Width() * both.Height();
+}
+
+Ref<GameObject> PageInFocus() {
+    for (const auto& page : PellixUIManager::OpenPages())
+        if (PellixUIManager::IsFocusOn(page)) return &page->Object();
+    return {};
+}
+
+// What the player reads and presses on the page in focus, on screen: the letters of its texts and its buttons.
+std::vector<Rect> ReadableInFocus() {
+    std::vector<Rect> found;
+    for (const auto& page : PellixUIManager::OpenPages()) {
+        if (!PellixUIManager::IsFocusOn(page)) continue;
+        for (const Ref<Text>& text : page->Object().GetComponentsInChildren<Text>()) {
+            const Rect ink = text->InkRect(), laidOut = text->GetRect().LaidOutRect(),
+                       shown = text->GetRect().ScreenRect();
+            if (ink.IsEmpty() || laidOut.IsEmpty() || !text->IsEnabled()) continue;
+            const Vec2 scale = shown.Size() / laidOut.Size();
+            found.push_back({shown.min + (ink.min - laidOut.min) * scale, shown.min + (ink.max - laidOut.min) * scale});
+        }
+        // A backdrop that closes the page on a tap is no button to read.
+        const Vec2 screen = PellixUIManager::ScreenSize() * kBackdropShare;
+        for (const Ref<Button>& button : page->Object().GetComponentsInChildren<Button>())
+            if (const Rect shown = button->GetRect().ScreenRect();
+                button->Interactable() && (shown.Width() < screen.x || shown.Height() < screen.y))
+                found.push_back(shown);
+    }
+    return found;
+}
 
 }  // namespace
 
@@ -23,6 +77,8 @@ REGISTER_COMPONENT(PellixDialogManager);
 
 void PellixDialogManager::Init() {
     nextStepBtn->OnClick(this, &PellixDialogManager::OnNextStepClick);
+    restingBoxBottom = box->AnchoredPosition().y;
+    restingBoxWidth = box->Size().x;
     SetActive(false);
 }
 
@@ -34,6 +90,7 @@ void PellixDialogManager::Show(std::vector<std::string> newTexts, bool areTerms,
     isClosing = false;
     curIndex = 0;
     Show(texts.at(0));
+    DockBox();
     if (isAnimIn) PlayAnim(true);
     if (voiceClip) AudioManager::PlaySound(voiceClip);
 }
@@ -96,8 +153,93 @@ Routine PellixDialogManager::HideAfterAnimation() {
     Hide();
 }
 
+// Scored on where the box comes to rest, since it may still be sliding from its last place.
+void PellixDialogManager::DockBox() {
+    const Rect room = nextStepBtn->GetRect().LocalRect(), shown = nextStepBtn->GetRect().ScreenRect();
+    const Vec2 toScreen = shown.Size() / room.Size();
+    const auto onScreen = [&](const Rect& fromCorner) {
+        return Rect{shown.min + fromCorner.min * toScreen, shown.min + fromCorner.max * toScreen};
+    };
+    const std::vector<Rect> readable = ReadableInFocus();
+    const auto hidden = [&](const std::optional<SpeechSpot>& spot) {
+        const Place place = PlaceFor(spot);
+        const Vec2 size{place.boxWidth, box->Size().y};
+        const Vec2 corner = Vec2((room.Width() - size.x) / 2, restingBoxBottom) + place.boxShift;
+        const Vec2 origin = place.poppyShift + kPoppyOrigin * place.poppyScale;
+        const Vec2 reach = Vec2(kPoppyHalfWidth, kPoppyHeight) * place.poppyScale;
+        const Rect speech = onScreen({corner, corner + size});
+        const Rect poppy = onScreen({{origin.x - reach.x, origin.y}, origin + reach});
+        float area = 0;
+        for (const Rect& each : readable) area += OverlapArea(each, speech) + OverlapArea(each, poppy);
+        return area;
+    };
+    PutPageBack();
+    std::optional<SpeechSpot> best;
+    float leastHidden = hidden(best);
+    for (const SpeechSpot& spot : kSpots)
+        if (const float area = hidden(spot); area < leastHidden) best = spot, leastHidden = area;
+    MoveTo(PlaceFor(best));
+    dockedFor = PageInFocus();
+    if (leastHidden == 0 || readable.empty() || !dockedFor) return;
+
+    // Nowhere is free: the page rises until its lowest line clears the box.
+    const Place low = PlaceFor(kLowSpot);
+    const float boxTop = onScreen({{0, restingBoxBottom}, {0, restingBoxBottom + box->Size().y + kPeekAbove}}).max.y;
+    float lowest = shown.max.y;
+    for (const Rect& each : readable) lowest = std::min(lowest, each.min.y);
+    const float rise = (boxTop - lowest) / toScreen.y;
+    if (rise <= 0) return;
+    MoveTo(low);
+    movedPage = dockedFor->GetComponent<RectTransform>();
+    movedFrom = movedPage->AnchoredPosition();
+    movedPage->SetAnchoredPosition(movedFrom + Vec2(0, rise));
+}
+
+void PellixDialogManager::PutPageBack() {
+    if (movedPage) movedPage->SetAnchoredPosition(movedFrom);
+    movedPage = {};
+}
+
+void PellixDialogManager::OnUpdate() {
+    if (const Ref<GameObject> page = PageInFocus(); page && page != dockedFor) DockBox();
+}
+
+PellixDialogManager::Place PellixDialogManager::PlaceFor(const std::optional<SpeechSpot>& spot) const {
+    if (!spot) return {.boxWidth = restingBoxWidth};
+    const Rect room = nextStepBtn->GetRect().LocalRect();
+    if (spot->isLow) {
+        const float width = room.Width() * spot->width, boxTop = restingBoxBottom + box->Size().y;
+        const Vec2 poppyOrigin{room.Width() * spot->left + kPeekingScale * kPoppyHalfWidth,
+                               boxTop + kPeekAbove - kPeekingScale * kPoppyHeight};
+        return {.boxShift = {room.Width() * spot->left + width / 2 - room.Width() / 2, 0},
+                .boxWidth = width,
+                .poppyScale = kPeekingScale,
+                .poppyShift = poppyOrigin - kPeekingScale * kPoppyOrigin};
+    }
+    // The top spot keeps clear of the info bar, and of the name's ribbon above the box.
+    const float top = spot->top == 0 ? room.Height() - infoBarHeight - kGapUnderBar : room.Height() * (1 - spot->top);
+    const float width = room.Width() * spot->width, left = room.Width() * spot->left;
+    const float bottom = top - box->Size().y;
+    const float poppyTop = bottom + kPeekingOverlap;
+    const Vec2 poppyOrigin{left + kPeekingScale * kPoppyHalfWidth, poppyTop - kPeekingScale * kPoppyHeight};
+    return {.boxShift = {left + width / 2 - room.Width() / 2, bottom - restingBoxBottom},
+            .boxWidth = width,
+            .poppyScale = kPeekingScale,
+            .poppyShift = poppyOrigin - kPeekingScale * kPoppyOrigin};
+}
+
+void PellixDialogManager::MoveTo(const Place& place) const {
+    dock->SetAnchoredPosition(place.boxShift);
+    box->SetSize({place.boxWidth, box->Size().y});
+    poppyDock->SetAnchoredPosition(place.poppyShift);
+    poppyDock->Object().SetLocalScale(place.poppyScale);
+}
+
 void PellixDialogManager::Hide() {
     SetActive(false);
+    MoveTo(PlaceFor(std::nullopt));
+    PutPageBack();
+    dockedFor = {};
     isClosing = false;
     PellixNoviceManager::Instance()->PostExecute();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/audio/audio_clip.h"
 #include "engine/ui/forward.h"
 #include "framework/core/singleton.h"
@@ -9,6 +11,13 @@ class Animator;
 }
 
 namespace Pellix {
+
+// A place for the speech box, in shares of the room: its top, and its width and left edge. A low one keeps the box
+// where it rests, with Poppy peeking from behind its top edge.
+struct SpeechSpot {
+    float top = 0, width = 1, left = 0;
+    bool isLow = false;
+};
 
 // The guide's speech box. It types its texts out in real time, and ends the current step as it hides.
 class PellixDialogManager : public Singleton<PellixDialogManager> {
@@ -33,17 +42,39 @@ private:
     void PlayTypeSound(int tick) const;
     void PlayAnim(bool isIn) const;
     Routine HideAfterAnimation();
+    // Where the box and Poppy go, from where they rest low.
+    struct Place {
+        Vec2 boxShift{0};
+        float boxWidth = 0;
+        float poppyScale = 1;
+        Vec2 poppyShift{0};
+    };
+    // A place for the box, in shares of the room: its top, and its width and left edge.
+    // Low, as it rests, unless a spot higher up or narrower, or Poppy peeking, hides less of the page in focus; when
+    // every spot hides some of it, the page moves up out of the box's way. Again when another page comes into focus.
+    void DockBox();
+    void OnUpdate() override;
+    Place PlaceFor(const std::optional<SpeechSpot>& spot) const;
+    void MoveTo(const Place& place) const;
 
     Ref<Text> dialogueText;
     Ref<Button> nextStepBtn;
     Ref<GameObject> nextHint;
+    Ref<RectTransform> dock, box, poppyDock;
+    float infoBarHeight = 0;
     AudioClip textAudio;
     // Ticks between type sounds; 0 for none.
     int audioInterval = 2;
     float intervalSeconds = 0.04f;
-    FIELDS(dialogueText, nextStepBtn, nextHint, textAudio, audioInterval, intervalSeconds);
+    FIELDS(dialogueText, nextStepBtn, nextHint, dock, box, poppyDock, infoBarHeight, textAudio, audioInterval,
+           intervalSeconds);
 
     std::vector<std::string> texts;
+    float restingBoxBottom = 0, restingBoxWidth = 0;
+    Ref<GameObject> dockedFor;  // The page in focus when it was docked.
+    Ref<RectTransform> movedPage;
+    Vec2 movedFrom{0};
+    void PutPageBack();
     int curIndex = 0;
     bool isIDT = false, typing = false, isClosing = false, isAnimOut = false;
 };

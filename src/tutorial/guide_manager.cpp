@@ -2,19 +2,131 @@
 
 #include "engine/scene/registry.h"
 #include "engine/ui/ui.h"
+#include "framework/ui/ui_manager.h"
 #include "tutorial/novice_manager.h"
 
 namespace Pellix {
 namespace {
 
-constexpr float kDarkness = 0.7f;
+constexpr float kBackdropShare = 0.9f;  // Of the screen's width and height.
 
-Image::Hole HoleOver(RectTransform& target, GuideShapeType shape, RectTransform& mask) {
-    const Rect onScreen = target.ScreenRect();
-    const Rect area{mask.ScreenToLocal(onScreen.min), mask.ScreenToLocal(onScreen.max)};
-    const Vec2 halfSize = area.Size() / 2.0f;
-    if (shape == GuideShapeType::Circle) return Image::Hole::Circle(area.Center(), glm::length(halfSize));
-    return {area.Center(), halfSize - RaycastMargins(target)};
+constexpr float kDarkness = 0.7f;
+// The hand is a square picture, this far behind its fingertip along its arm, which each tip turns its own way.
+constexpr float kHandHalfSide = 62;
+constexpr Vec2 kHandFromFingertip{18, -70};
+constexpr float kHandStep = 4;
+constexpr int kHandSteps = 60;
+
+Rect InMask(RectTransform& mask, const Rect& onScreen) {
+    return {mask.ScreenToLocal(onScreen.min), mask.ScreenToLocal(onScreen.max)};
+}
+
+// The letters of the shown texts and the buttons of the page in focus, in the mask's space.
+std::vector<Rect> ReadableInFocus(RectTransform& mask) {
+    std::vector<Rect> found;
+    for (const auto& page : PellixUIManager::OpenPages()) {
+        if (!PellixUIManager::IsFocusOn(page)) continue;
+        for (const Ref<Text>& text : page->Object().GetComponentsInChildren<Text>()) {
+            const Rect ink = text->InkRect(), box = text->GetRect().LaidOutRect(), shown = text->GetRect().ScreenRect();
+            if (ink.IsEmpty() || box.IsEmpty() || !text->IsEnabled()) continue;
+            const Vec2 scale = shown.Size() / box.Size();
+            found.push_back(
+                InMask(mask, {shown.min + (ink.min - box.min) * scale, shown.min + (ink.max - box.min) * scale}));
+        }
+        // A backdrop that closes the page on a tap is no button to read.
+        const Vec2 screen = PellixUIManager::ScreenSize() * kBackdropShare;
+        for (const Ref<Button>& button : page->Object().GetComponentsInChildren<Button>())
+            if (const Rect shown = button->GetRect().ScreenRect();
+                button->Interactable() && (shown.Width() < screen.x || shown.Height() < screen.y))
+                found.push_back(InMask(mask, shown));
+    }
+    return found;
+}
+
+float FarthestCorner(const Rect& rect, Vec2 from) {
+    return glm::length(glm::max(glm::abs(rect.min - from), glm::abs(rect.max - from)));
+}
+
+// A circle holds the whole of its target, and the whole of whatever lies mostly within it: a text or a button that the
+// dim cuts is hard to read.
+float CircleRadius(const Rect& area, const std::vector<Rect>& readable) {
+    const Vec2 center = area.Center();
+    float radius = glm::length(area.Size() / 2.0f);
+    for (int pass = 0; pass < 2; ++pass)
+        for (const Rect& each : readable)
+            if (glm::length(each.Center() - center) < radius) radius = std::max(radius, FarthestCorner(each, center));
+    return radius;
+}
+
+// The picture of the hand for a tip, placed by its fingertip.
+struct Hand {
+    Affine turn;  // From the square's own space, its middle at the origin.
+
+    Hand(GuideTipType tip, Vec2 fingertip) {
+        const auto [degrees, mirror] = [tip] {
+            switch (tip) {
+                case GuideTipType::CircleLeft: return std::pair(-35.0f, -1.0f);
+                case GuideTipType::CircleRight: return std::pair(35.0f, 1.0f);
+                case GuideTipType::CircleLeftBottom: return std::pair(-145.0f, 1.0f);
+                default: return std::pair(145.0f, -1.0f);
+            }
+        }();
+        const Affine arm = Affine::Placed(fingertip, degrees);
+        turn = Affine::Placed(arm(kHandFromFingertip * Vec2(mirror, 1)), degrees);
+    }
+
+    Vec2 Middle() const { return turn.origin; }
+    bool Holds(Vec2 point) const {
+        const Vec2 local = turn.Inverse(point);
+        return std::max(std::abs(local.x), std::abs(local.y)) <= kHandHalfSide;
+    }
+    // Sampled both ways, which is close enough for a hand.
+    int Covers(const Rect& rect) const {
+        int count = 0;
+        for (int x = 0; x <= 4; ++x)
+            for (int y = 0; y <= 4; ++y) {
+                count += Holds(glm::mix(rect.min, rect.max, Vec2(x, y) / 4.0f));
+                count += rect.Contains(turn(kHandHalfSide * (Vec2(x, y) / 2.0f - 1.0f)));
+            }
+        return count;
+    }
+    // A hand may reach in from the edge of the screen, but not from beyond it.
+    bool FitsIn(const Rect& room, Vec2 fingertip) const {
+        const Rect inner{room.min + kHandHalfSide / 2, room.max - kHandHalfSide / 2};
+        return inner.Contains(Middle()) && inner.Contains(fingertip);
+    }
+};
+
+// The fingertip rests just outside the target, so that the hand hides none of it, at the place that hides the least of
+// whatever else the player may read: off the middle of the target, or off one of its ends or corners. The side that
+// the step asks for wins a tie.
+std::pair<GuideTipType, Vec2> PlaceHand(GuideTipType asked, const Rect& target, const Rect& room,
+                                        const std::vector<Rect>& readable) {
+    std::pair best{asked, target.Center()};
+    int bestCost = kIntMax;
+    for (const GuideTipType tip : {asked, GuideTipType::CircleLeft, GuideTipType::CircleRight,
+                                   GuideTipType::CircleLeftBottom, GuideTipType::CircleRightBottom}) {
+        const Vec2 away = glm::normalize(Hand(tip, {}).Middle());
+        for (const Vec2& from : {Vec2(0.5f), Vec2(0, 0.5f), Vec2(1, 0.5f), Vec2(0.5f, 0), Vec2(0.5f, 1), Vec2(0),
+                                 Vec2(1), Vec2(0, 1), Vec2(1, 0)}) {
+            Vec2 fingertip = glm::mix(target.min, target.max, from);
+            for (int step = 0; step < kHandSteps && Hand(tip, fingertip).Covers(target) > 0; ++step)
+                fingertip += away * kHandStep;
+            const Hand hand(tip, fingertip);
+            if (hand.Covers(target) > 0) continue;
+            int cost = hand.FitsIn(room, fingertip) ? 0 : 1000;
+            for (const Rect& each : readable) cost += hand.Covers(each);
+            if (cost < bestCost) best = {tip, fingertip}, bestCost = cost;
+        }
+    }
+    return best;
+}
+
+Image::Hole HoleOver(RectTransform& target, GuideShapeType shape, RectTransform& mask,
+                     const std::vector<Rect>& readable) {
+    const Rect area = InMask(mask, target.ScreenRect());
+    if (shape == GuideShapeType::Circle) return Image::Hole::Circle(area.Center(), CircleRadius(area, readable));
+    return {area.Center(), area.Size() / 2.0f - RaycastMargins(target)};
 }
 
 void SendDone() { PellixNoviceManager::Instance()->PostExecute(); }
@@ -41,14 +153,18 @@ void PellixGuideManager::Show(Ref<RectTransform> newTarget, float darkness) {
     mask->SetAlpha(darkness);
 }
 
-void PellixGuideManager::Guide(Ref<RectTransform> newTarget, GuideShapeType shape, GuideTipType tip) {
-    Show(newTarget, kDarkness);
-    const Image::Hole hole = HoleOver(*target, shape, mask->GetRect());
+void PellixGuideManager::Guide(Ref<RectTransform> newTarget, GuideShapeType shape, GuideTipType tip, bool dims) {
+    Show(newTarget, dims ? kDarkness : 0);
+    const std::vector<Rect> readable = ReadableInFocus(mask->GetRect());
+    const Image::Hole hole = HoleOver(*target, shape, mask->GetRect(), readable);
     mask->SetHole(hole);
     ring->SetActive(shape == GuideShapeType::Circle);
     ring->SetAnchoredPosition(hole.center);
     ring->SetSize(hole.halfSize * 2.0f);
-    ShowTip(tip, hole.center);
+    if (tip == GuideTipType::None) return ShowTip(tip, hole.center);
+    const auto [side, fingertip] =
+        PlaceHand(tip, InMask(mask->GetRect(), target->ScreenRect()), mask->GetRect().LocalRect(), readable);
+    ShowTip(side, fingertip);
 }
 
 void PellixGuideManager::BlockAll() {

@@ -17,7 +17,8 @@ class PellixGuideManager : public Singleton<PellixGuideManager>, public ClickHan
 public:
     void Init();
     void Hide() const { SetActive(false); }
-    void Guide(Ref<RectTransform> newTarget, GuideShapeType shape, GuideTipType tip);
+    // Without `dims`, it shows the ring and the hand over a page that the player should see whole, such as a reveal.
+    void Guide(Ref<RectTransform> newTarget, GuideShapeType shape, GuideTipType tip, bool dims = true);
     // Invisible, and without a hole.
     void BlockAll();
     void ShowTip(GuideTipType tip, Vec2 position);

@@ -1,4 +1,8 @@
 #include "engine/storage/storage.h"
+
+#include <fstream>
+
+#include "data/config/table_manager.h"
 #include "data/record_fixture.h"
 #include "data/storage/io_utils.h"
 #include "engine/text/json.h"
@@ -39,6 +43,30 @@ protected:
     static void StartPastTutorial() {
         Manager().Init();
         Record().SetComplete("StartPhase", true);
+    }
+    // A record as the game writes it once the start tutorial is over: its cinema, districts and movies in place.
+    static std::string Sound(int diamonds) {
+        RecordData record(RecordData::kCurrentVersion);
+        record.diamond = diamonds;
+        record.GetGameLevelRecordData(1);
+        record.GetDistrictRecordDataByID(District()).SetFacilityLevel(Facility(), 3);
+        record.MovieRecordData[101] = {.MovieId = 101, .IsUnlocked = true};
+        return IOUtils::SerializeObject(record);
+    }
+    static int District() { return TableManager::TbDistricts().DataList().front().Id; }
+    static int Facility() { return TableManager::TbDistricts().DataList().front().FacilityIds.front(); }
+    // The sound record with some of its members replaced. DISTRICT and FACILITY stand for the first of each.
+    static std::string SoundWith(std::string members) {
+        for (const auto& [name, id] : {std::pair{"DISTRICT", District()}, std::pair{"FACILITY", Facility()}})
+            for (size_t at; (at = members.find(name)) != std::string::npos;)
+                members.replace(at, std::string_view(name).size(), std::to_string(id));
+        return SoundWithMembers(members);
+    }
+    static std::string SoundWithMembers(std::string_view members) {
+        Json record = Json::Parse(Sound(40));
+        const Json replaced = Json::Parse(members);
+        for (const auto& [name, value] : replaced.AsObject()) record[name] = value;
+        return record.Dump();
     }
     void WriteLegacyFile(std::string_view text) {
         std::filesystem::create_directory(folder / "Save");
@@ -129,7 +157,7 @@ TEST_F(StorageTest, TheOldEncryptedFileServesWhenTheStoreHasNothing) {
 TEST_F(StorageTest, AnUnreadableSaveIsKeptAndTheLastGoodOneServes) {
     EXPECT_EQ(LoadText("[1]"), Source::New);
     EXPECT_TRUE(Manager().HasRecoveryNotice());
-    LoadText(R"({"version":1,"diamond":321})");
+    LoadText(Sound(321));
     for (int start = 0; start < 2; ++start) {
         EXPECT_EQ(LoadText(R"({"diamond":"many"})"), Source::Store);
         EXPECT_EQ(Record().diamond, 321);
@@ -137,6 +165,107 @@ TEST_F(StorageTest, AnUnreadableSaveIsKeptAndTheLastGoodOneServes) {
     EXPECT_EQ(Stored(".unreadable"), "[1]");
     EXPECT_EQ(Stored(".unreadable.2"), R"({"diamond":"many"})");
     EXPECT_EQ(Stored(".unreadable.3"), std::nullopt);
+}
+
+TEST_F(StorageTest, HostileRecordsAreRepairedWhole) {
+    const std::string cinema = Json(Json::Parse(Sound(40)).At("GameLevelRecord")).Dump();
+    struct Case {
+        std::string members;
+        std::function<bool(const RecordData&)> holds;
+        bool noticeable = true, lostProgress = false;
+    };
+    const Case cases[] = {
+        {R"({"diamond":-5,"goldCoin":-6,"commonKeyCount":-1,"rareKeyCount":-2,"epicKeyCount":-3,"freeBoxCount":-4})",
+         [](const RecordData& r) {
+             return r.diamond == 0 && r.goldCoin == 0 && r.commonKeyCount == 0 && r.rareKeyCount == 0 &&
+                    r.epicKeyCount == 0 && r.freeBoxCount == 0;
+         }},
+        {R"({"districtRecordData":{"DISTRICT":{"facilitiesLevel":{"FACILITY":3}},"99999":{},"100000":{}}})",
+         [](const RecordData& r) { return r.districtRecordData.size() == 1 && r.districtRecordData.Find(District()); }},
+        {R"({"districtRecordData":{"DISTRICT":{"facilitiesLevel":{"FACILITY":100000,"42":1}}}})",
+         [](const RecordData& r) {
+             const auto& levels = r.districtRecordData.Find(District())->facilitiesLevel;
+             return levels.size() == 1 && levels.Find(Facility()) &&
+                    *levels.Find(Facility()) == TableManager::GetFacilityDataById(Facility()).MaxLevel();
+         }},
+        {R"({"cinemaName":"\u202eAn\u200bother\u007f Palace of Pictures of the Night"})",
+         [](const RecordData& r) { return r.cinemaName == "Another Palace o"; }},
+        {R"({"cinemaName":"\u200b\u0001"})", [](const RecordData& r) { return r.cinemaName == "cinema"; }},
+        {R"({"currentGameLevelID":99,"maxUnlockedGameLevelID":99})",
+         [](const RecordData& r) { return r.currentGameLevelID == 1 && r.maxUnlockedGameLevelID == 1; }},
+        {R"({"currentGameLevelID":2,"maxUnlockedGameLevelID":1})",
+         [](const RecordData& r) { return r.currentGameLevelID == 1; }},
+        {R"({"GameLevelRecord":null})", [](const RecordData& r) { return !r.GameLevelRecord; }, true, true},
+        {R"({"districtRecordData":null})", [](const RecordData& r) { return r.districtRecordData.empty(); }, true,
+         true},
+        {R"({"MovieRecordData":null,"Assistants":null})", [](const RecordData& r) { return r.MovieRecordData.empty(); },
+         true, true},
+        {R"({"analytics":null})", [](const RecordData& r) { return r.analytics.empty(); }, false},
+    };
+    RecordRepairs sound{.count = -1};
+    ASSERT_TRUE(IOUtils::DeserializeRecord(Sound(40), &sound));
+    EXPECT_EQ(sound.count, 0);
+    for (const Case& hostile : cases) {
+        SCOPED_TRACE(hostile.members);
+        RecordRepairs repairs;
+        const std::shared_ptr<RecordData> record = IOUtils::DeserializeRecord(SoundWith(hostile.members), &repairs);
+        ASSERT_TRUE(record);
+        EXPECT_TRUE(hostile.holds(*record));
+        EXPECT_GT(repairs.count, 0);
+        EXPECT_EQ(repairs.noticeable, hostile.noticeable);
+        EXPECT_EQ(repairs.lostProgress, hostile.lostProgress);
+        // Repaired once, it needs nothing more.
+        RecordRepairs again;
+        IOUtils::DeserializeRecord(IOUtils::SerializeObject(*record), &again);
+        EXPECT_EQ(again.count, hostile.lostProgress && !record->GameLevelRecord ? 1 : 0);
+    }
+}
+
+TEST_F(StorageTest, DamagedSavesGiveWayToTheBackupAndNeverBecomeIt) {
+    struct Case {
+        std::string stored;
+        bool hasBackup;
+        Source source;
+        int diamonds;
+        bool keptAside;
+    };
+    const Case cases[] = {
+        {"", true, Source::Store, 321, true},
+        {"", false, Source::New, 40, true},
+        {SoundWith(R"({"diamond":7,"districtRecordData":null})"), true, Source::Store, 321, true},
+        {SoundWith(R"({"diamond":7,"GameLevelRecord":null})"), true, Source::Store, 321, true},
+        {SoundWith(R"({"diamond":7,"MovieRecordData":null})"), true, Source::Store, 321, true},
+        {SoundWith(R"({"diamond":7,"districtRecordData":null})"), false, Source::Store, 7, false},
+        {SoundWith(R"({"diamond":-7})"), true, Source::Store, 0, false},
+    };
+    for (const Case& damaged : cases) {
+        SCOPED_TRACE(damaged.stored.substr(0, 40));
+        Storage::Install([](std::string_view) { return std::make_unique<TroubledStore>(); });
+        if (damaged.hasBackup) LoadText(Sound(321));
+        const std::optional<std::string> backup = Stored(".backup");
+        EXPECT_EQ(LoadText(damaged.stored), damaged.source);
+        EXPECT_EQ(Record().diamond, damaged.diamonds);
+        EXPECT_TRUE(Manager().HasRecoveryNotice());
+        EXPECT_EQ(Stored(".backup"), backup);
+        EXPECT_EQ(Stored(".unreadable"), damaged.keptAside ? std::optional(damaged.stored) : std::nullopt);
+    }
+}
+
+// The hostile saves kept here include whatever the fuzzer found: each must start up and be readable again once saved.
+TEST_F(StorageTest, EveryKeptHostileSaveStartsAndReadsBack) {
+    int kept = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("tests/fixtures/saves")) {
+        SCOPED_TRACE(entry.path().string());
+        std::ifstream file(entry.path(), std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(file), {}};
+        ++kept;
+        const std::shared_ptr<RecordData> record = IOUtils::DeserializeRecord(text);
+        if (!record) continue;
+        PellixRecordManager::SetData(record);
+        record->Init(false);
+        EXPECT_TRUE(IOUtils::DeserializeRecord(IOUtils::SerializeObject(*record)));
+    }
+    EXPECT_GE(kept, 2);
 }
 
 TEST_F(StorageTest, ADamagedStoreIsReported) {
@@ -160,6 +289,11 @@ TEST_F(StorageTest, SavingWorksWithNoCinemaLoadedAndAFailedWriteChangesNothing) 
     Record().AddDiamond(1);
     Manager().Save();
     EXPECT_EQ(Stored(), saved);
+    EXPECT_TRUE(Manager().IsSaveFailing());
+    TroubledStore::isFull = false;
+    Manager().Save();
+    EXPECT_FALSE(Manager().IsSaveFailing());
+    EXPECT_NE(Stored(), saved);
 }
 
 TEST_F(StorageTest, CloudContentBlocksLaterSavesAndUploadsWaitAMinute) {

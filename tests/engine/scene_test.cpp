@@ -113,6 +113,27 @@ TEST(Scene, ReparentingKeepsTheWorldPoseAndChildrenFollowTheirParent) {
     EXPECT_THROW(parent->SetParent(child), std::invalid_argument);
 }
 
+// A move touches only the object moved; what lies below catches up when it is next read, whenever that is.
+TEST(Scene, AMatrixReadAtAnyTimeFollowsTheLatestMoveOfEveryAncestor) {
+    const auto root = Build(R"(<node> <node name="a" position="1 0 0"> <node name="b" position="0 1 0"/> </node>
+                                       <node name="c" position="0 0 5"/> </node>)");
+    const auto a = root->Find("a"), b = root->Find("a/b"), c = root->Find("c");
+    const auto near = [](Vec3 seen, Vec3 wanted) { return glm::distance(seen, wanted) < 1e-5f; };
+    EXPECT_TRUE(near(b->Position(), {1, 1, 0}));
+    root->SetLocalPosition({10, 0, 0});
+    EXPECT_TRUE(near(a->Position(), {11, 0, 0}));
+    EXPECT_TRUE(near(b->Position(), {11, 1, 0})) << "after its parent caught up";
+    a->SetLocalScale(2);
+    root->SetLocalPosition({20, 0, 0});
+    EXPECT_TRUE(near(b->Position(), {21, 2, 0})) << "two changes above it, neither read";
+    b->SetParent(c, Keep::Local);
+    EXPECT_TRUE(near(b->Position(), {20, 1, 5}));
+    c->SetLocalRotation(FromEuler({0, 90, 0}));
+    EXPECT_TRUE(near(b->Position(), {20, 1, 5}));
+    b->SetLocalPosition({1, 0, 0});
+    EXPECT_TRUE(near(b->Position(), c->ToWorld({1, 0, 0})));
+}
+
 TEST(Scene, EachCopyOfATemplateIsBoundToItsOwnNodes) {
     const Ref<Kiosk> first = Build(kKiosk)->GetComponent<Kiosk>();
     const Ref<Kiosk> second = Template(first->Object()).Instantiate<Kiosk>();

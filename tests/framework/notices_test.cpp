@@ -17,6 +17,8 @@ namespace {
 class NoticesTest : public testing::Test {
 protected:
     void SetUp() override { MountContent(); }
+    // A test that speeds the game up must not leave the next one running fast.
+    void TearDown() override { TimeManager::ResetSpeed(); }
 };
 
 TEST_F(NoticesTest, TheSplashHoldsTheMainSceneBackForItsTime) {

@@ -1,6 +1,7 @@
 #include "platform/storage/sqlite_store.h"
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -49,13 +50,53 @@ TEST_F(SqliteStoreTest, AWriteThatFindsTheDiskFullChangesNothing) {
 }
 
 TEST_F(SqliteStoreTest, SetsADamagedFileAsideAndRefusesAMissingFolder) {
-    const std::string rubbish(5000, '?');
-    Files::Write(file, rubbish);
-    SqliteStore store(file);
-    EXPECT_TRUE(store.WasDamaged());
-    EXPECT_TRUE(store.Set("key", "value"));
-    EXPECT_EQ(Files::Read(folder / "save.db.damaged"), rubbish);
-    EXPECT_THROW(SqliteStore(folder / "missing" / "save.db"), std::runtime_error);
+    struct Case {
+        const char* damage;
+        std::function<void(const std::filesystem::path&)> make;
+    };
+    const Case cases[] = {
+        {"rubbish", [](const auto& path) { Files::Write(path, std::string(5000, '?')); }},
+        {"empty", [](const auto& path) { Files::Write(path, ""); }},
+        {"a folder", [](const auto& path) { std::filesystem::create_directories(path / "inside"); }},
+    };
+    for (const Case& damaged : cases) {
+        SCOPED_TRACE(damaged.damage);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        damaged.make(file);
+        SqliteStore store(file);
+        EXPECT_TRUE(store.WasDamaged());
+        EXPECT_TRUE(store.Set("key", "value"));
+        EXPECT_TRUE(std::filesystem::exists(folder / "save.db.damaged"));
+    }
+    try {
+        SqliteStore missing(folder / "missing" / "save.db");
+        ADD_FAILURE() << "a store opened in a missing folder";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("Cannot write to"));
+        EXPECT_THAT(error.what(), testing::HasSubstr((folder / "missing").string()));
+    }
+}
+
+TEST_F(SqliteStoreTest, SaysWhetherReadingOrWritingFailed) {
+    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+    {
+        SqliteStore(file).Set("key", "value");
+    }
+    const auto refusal = [&] {
+        try {
+            SqliteStore store(file);
+        } catch (const std::runtime_error& error) {
+            return std::string(error.what());
+        }
+        return std::string();
+    };
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    EXPECT_THAT(refusal(), testing::StartsWith("Cannot read " + file.string()));
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    EXPECT_THAT(refusal(), testing::StartsWith("Cannot write to " + file.string()));
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
 }
 
 TEST_F(SqliteStoreTest, PreferencesReachTheDiskSoonWithoutAFlush) {

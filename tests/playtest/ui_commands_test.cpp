@@ -3,6 +3,7 @@
 
 using namespace Playtest;
 using testing::HasSubstr;
+using testing::Not;
 using testing::ThrowsMessage;
 
 namespace {
@@ -28,6 +29,28 @@ TEST(UiCommandsTest, ScriptsReadAndWorkAPageThroughRealInput) {
     };
     for (const auto& failure : failures)
         EXPECT_THAT([&] { session.Run(failure.first); }, ThrowsMessage<Failure>(HasSubstr(failure.second)));
+}
+
+TEST(UiCommandsTest, ReportsImagesAndWaitsForAButtonToBeEnabled) {
+    Testing::MountContent();
+    Testing::AddContent(R"(
+      <scene name="Loading"><canvas name="Form">
+        <button name="locked" size="80" interactable="false"/>
+        <image name="bar" anchor="top" size="200 20" sprite="bar_blue" fillAmount="0.25"/>
+        <node name="hidden" active="false"><text name="note" text="later"/></node>
+      </canvas></scene>)",
+                        "scenes/form.xml");
+    Session session;
+    EXPECT_THAT(session.Run("ui"), HasSubstr(R"("path":"Form/bar","text":"","rect":[260,0,200,20],"button":false,)"
+                                             R"("enabled":true,"sprite":"bar_blue","fill":0.25})"));
+    EXPECT_THAT(session.Run("ui"), Not(HasSubstr("note")));
+    EXPECT_THAT(session.Run("ui all"), HasSubstr(R"("path":"Form/hidden/note","text":"later")"));
+    EXPECT_THAT(session.Run("ui all"), HasSubstr(R"("inactive":true)"));
+
+    session.Run("until locked 0.1");
+    EXPECT_THAT([&] { session.Run("until locked enabled 0.1"); },
+                ThrowsMessage<Failure>(HasSubstr("Form/locked stayed disabled")));
+    EXPECT_THAT([&] { session.Run("until locked soon"); }, ThrowsMessage<Failure>(HasSubstr("[enabled]")));
 }
 
 }  // namespace

@@ -141,8 +141,10 @@ TEST(CharacterPlayback, ACrowdIsOneDrawAKindAndOneForItsShadows) {
           <repeat count="60"> <person character="${pick(i, 'student', 'granny', 'punk')}"/> </repeat>
         </node>)");
     int count = 0;
-    for (const auto& character : scene->GetComponentsInChildren<Character>())
+    for (const auto& character : scene->GetComponentsInChildren<Character>()) {
         character->PlayAnim(++count % 2 ? "Walk" : "Sit");
+        EXPECT_EQ(character->Object().ChildCount(), 0) << "its bones live in the baked poses, not in objects";
+    }
     const auto shadows = Pellix::PellixCustomerShadowsManager::Instance();
     for (int i = 0; i < 700; ++i) shadows->Show(Vec3(1, 0, 5));
     shadows->DrawMeshDirect();
@@ -150,11 +152,12 @@ TEST(CharacterPlayback, ACrowdIsOneDrawAKindAndOneForItsShadows) {
     RenderList list;
     list.Collect(*Camera::Main());
     ASSERT_EQ(list.Batches().size(), 4u);
-    const Mesh& blobs = *list.Batches().back().mesh;
-    EXPECT_EQ(blobs.VertexCount(), 675 * 4);
-    EXPECT_EQ(blobs.vertices[0].position, Vec3(0, 0.1f, 4.5f));
+    const RenderList::Batch& blobs = list.Batches().back();
+    ASSERT_EQ(blobs.instances.size(), 675u);
+    EXPECT_EQ(Vec3(blobs.instances[0].Transform() * Vec4(blobs.mesh->vertices[0].position, 1)), Vec3(0, 0.1f, 4.5f));
     shadows->DrawMeshDirect();
-    EXPECT_EQ(blobs.VertexCount(), 0);
+    list.Collect(*Camera::Main());
+    EXPECT_EQ(list.Batches().size(), 3u);
 
     for (int i = 0; i < 1100; ++i) shadows->Show(Mat4());
     list.Collect(*Camera::Main());

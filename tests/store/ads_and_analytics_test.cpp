@@ -1,3 +1,8 @@
+#include <sys/resource.h>
+
+#include <csignal>
+#include <fstream>
+
 #include "engine/time/date_time.h"
 #include "services/local/event_file.h"
 #include "store/ads/ad_button.h"
@@ -113,6 +118,30 @@ TEST(EventFile, NeverGrowsPastItsCap) {
         file.Flush();
     }
     EXPECT_LE(file_size(folder / "log.jsonl") + file_size(folder / "log.old"), 2 * Services::EventFile::kMaxBytes);
+    remove_all(folder);
+}
+
+TEST(EventFile, KeepsWhatAFullDiskRefusedForTheNextFlush) {
+    const auto folder = Playtest::MakeTemporaryFolder();
+    Services::EventFile file(folder, "log");
+    file.Add("first");
+    file.Flush();
+    const auto lines = [&] {
+        std::ifstream text(folder / "log.jsonl");
+        std::vector<std::string> read;
+        for (std::string line; std::getline(text, line);) read.push_back(line);
+        return read;
+    };
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit tight{file_size(folder / "log.jsonl") + 10, RLIM_INFINITY}, roomy{RLIM_INFINITY, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &tight);
+    file.Add("second", {{"text", std::string(50'000, 'x')}});
+    file.Flush();
+    EXPECT_EQ(lines().size(), 1u);
+    setrlimit(RLIMIT_FSIZE, &roomy);
+    file.Flush();
+    ASSERT_EQ(lines().size(), 2u);
+    EXPECT_THAT(lines()[1], StartsWith(R"({"event":"second")"));
     remove_all(folder);
 }
 

@@ -47,9 +47,20 @@ double Arguments::Number() { return NumberIn(Word()); }
 double Arguments::Duration() {
     static const std::map<char, double> kUnits = {{'s', 1}, {'m', 60}, {'h', 3600}, {'d', 86400}};
     const std::string word = Word();
-    const auto unit = kUnits.find(word.back());
-    if (unit == kUnits.end()) throw Failure(fmt::format("\"{}\" needs a unit: s, m, h or d", word));
-    return NumberIn(word.substr(0, word.size() - 1)) * unit->second;
+    std::string_view rest = word;
+    const double sign = rest.starts_with('-') ? -1 : 1;
+    if (rest.starts_with('-') || rest.starts_with('+')) rest.remove_prefix(1);
+    // A sum of parts, each a number and its unit, as in "1h30m".
+    double seconds = 0;
+    do {
+        const size_t end = rest.find_first_not_of("0123456789.");
+        const auto unit = end == rest.npos ? kUnits.end() : kUnits.find(rest[end]);
+        if (end == 0 || unit == kUnits.end())
+            throw Failure(fmt::format("\"{}\" needs a unit after each number: s, m, h or d", word));
+        seconds += NumberIn(rest.substr(0, end)) * unit->second;
+        rest.remove_prefix(end + 1);
+    } while (!rest.empty());
+    return sign * seconds;
 }
 
 Vec2 Arguments::Point() { return Vec2{Number(), Number()}; }

@@ -17,7 +17,7 @@ public:
     std::string Word();
     double Number();
     double Number(double fallback) { return IsEmpty() ? fallback : Number(); }
-    // "+2h", "-30m", "90s" or "1d", in seconds.
+    // "+2h", "-30m", "90s", "1d" or a sum such as "+1h30m", in seconds.
     double Duration();
     // Two numbers.
     Engine::Vec2 Point();

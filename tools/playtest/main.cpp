@@ -43,6 +43,9 @@ void Describe(CLI::App& app, Invocation& run) {
     app.add_option("--record", options.record, "Store this file's text as the save first")->check(CLI::ExistingFile);
     app.add_option("--tables", options.tables, "Read the table files found here instead")
         ->check(CLI::ExistingDirectory);
+    app.add_option("--settings", options.settings,
+                   "Read the settings, scene and cinema files found here instead, named as under content/")
+        ->check(CLI::ExistingDirectory);
     app.add_flag("--skip-tutorial", options.skipTutorial, "Mark every tutorial phase complete");
     app.add_flag("--debug", options.debug, "Run as a debug build");
     app.add_option("--scratch", run.scratch)->group("");

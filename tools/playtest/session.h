@@ -30,7 +30,7 @@ struct Options {
     float step = 1.0f / 60;
     Engine::Vec2i size{720, 1280};
     std::string language = "English";
-    std::filesystem::path record, tables;
+    std::filesystem::path record, tables, settings;
     bool skipTutorial = false;
     bool debug = false;
 };

@@ -10,6 +10,7 @@
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/ui.h"
 #include "framework/ui/ui_manager.h"
+#include "playtest/coverage.h"
 #include "playtest/session.h"
 
 using namespace Engine;
@@ -105,18 +106,36 @@ Objects VisibleObjects() {
     return found;
 }
 
-Objects FindAllVisible(std::string_view path) {
-    const Objects visible = VisibleObjects();
+// The objects that hold a canvas of the city, which a path may name on its way down to what shows.
+Objects HoldersOf(const Objects& visible) {
+    Objects holders;
+    for (const Ref<GameObject>& object : visible) {
+        const Canvas* canvas = object->Query<Canvas>();
+        if (!canvas || !canvas->IsRoot()) continue;
+        for (Ref<GameObject> above = object->Parent(); above; above = above->Parent())
+            if (std::ranges::find(holders, above) == holders.end()) holders.push_back(above);
+    }
+    return holders;
+}
+
+Objects FindAllAmong(const Objects& visible, std::string_view path) {
+    Objects candidates = HoldersOf(visible);
+    candidates.insert(candidates.end(), visible.begin(), visible.end());
+    const auto steps = SplitList(path, '/');
     std::optional<Objects> matches;
-    for (const std::string_view step : SplitList(path, '/')) {
+    for (size_t at = 0; at < steps.size(); ++at) {
+        const std::string_view step = steps[at];
         const std::size_t bracket = step.ends_with(']') ? step.find('[') : step.npos;
         Objects next;
-        std::ranges::copy_if(visible, std::back_inserter(next), [&](const Ref<GameObject>& object) {
-            const auto holdsIt = [&](const Ref<GameObject>& above) {
-                return object != above && object->IsWithin(*above);
-            };
-            return object->Name() == step.substr(0, bracket) && (!matches || std::ranges::any_of(*matches, holdsIt));
-        });
+        // Only the last step must show: the ones before it may name what holds a city's canvas.
+        std::ranges::copy_if(at + 1 < steps.size() ? candidates : visible, std::back_inserter(next),
+                             [&](const Ref<GameObject>& object) {
+                                 const auto holdsIt = [&](const Ref<GameObject>& above) {
+                                     return object != above && object->IsWithin(*above);
+                                 };
+                                 return object->Name() == step.substr(0, bracket) &&
+                                        (!matches || std::ranges::any_of(*matches, holdsIt));
+                             });
         if (bracket != step.npos) {
             const auto index = ToNumber<std::size_t>(step.substr(bracket + 1, step.size() - bracket - 2));
             next = index && *index < next.size() ? Objects{next[*index]} : Objects{};
@@ -125,6 +144,21 @@ Objects FindAllVisible(std::string_view path) {
     }
     return matches.value_or(Objects{});
 }
+
+std::string PathAmong(const Objects& visible, const GameObject& object) {
+    // A script's words end at a space, so a pooled copy's name such as "Pop(Clone) 12" is skipped as a level.
+    std::vector<std::string_view> names;
+    for (const GameObject* each = &object; each; each = each->Parent().Get())
+        if (each->Name().find_first_of(" /[") == std::string::npos || each == &object) names.push_back(each->Name());
+    std::string path = fmt::to_string(fmt::join(names.rbegin(), names.rend(), "/"));
+    const Objects matches = FindAllAmong(visible, path);
+    const auto found =
+        std::ranges::find_if(matches, [&](const Ref<GameObject>& each) { return each.Get() == &object; });
+    if (found == matches.end() || found == matches.begin()) return path;
+    return fmt::format("{}[{}]", path, found - matches.begin());
+}
+
+Objects FindAllVisible(std::string_view path) { return FindAllAmong(VisibleObjects(), path); }
 
 Ref<GameObject> FindVisible(std::string_view path) {
     const Objects matches = FindAllVisible(path);
@@ -169,13 +203,20 @@ std::vector<std::string> FindUiProblems() {
             problems.push_back(object->Path() + ": it does not fit in its row or column");
     }
     for (const std::string& name : Sprite::Missing()) problems.push_back("there is no sprite " + name);
+    std::ranges::move(FindCoveredNodes(), std::back_inserter(problems));
     return problems;
 }
 
-Ref<GameObject> WaitFor(Session& session, std::string_view path, double seconds) {
+Ref<GameObject> WaitFor(Session& session, std::string_view path, double seconds, bool enabled) {
     Ref<GameObject> node;
-    if (session.RunUntil([&] { return (node = FindVisible(path)) && IsInputOn(*node); }, seconds)) return node;
-    throw Failure(node ? fmt::format("input stayed off for {}", node->Path()) : fmt::format("{} did not show", path));
+    const auto isEnabled = [&] {
+        const Selectable* control = node->Query<Selectable>();
+        return !enabled || !control || control->Interactable();
+    };
+    if (session.RunUntil([&] { return (node = FindVisible(path)) && IsInputOn(*node) && isEnabled(); }, seconds))
+        return node;
+    if (!node) throw Failure(fmt::format("{} did not show", path));
+    throw Failure(IsInputOn(*node) ? node->Path() + " stayed disabled" : "input stayed off for " + node->Path());
 }
 
 void TapNode(Session& session, std::string_view path) {

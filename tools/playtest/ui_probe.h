@@ -16,6 +16,11 @@ std::vector<Engine::Ref<Engine::GameObject>> FindAllVisible(std::string_view pat
 Engine::Ref<Engine::GameObject> FindVisible(std::string_view path);
 // Every object on a canvas that is switched on and not faded out, in the order of the tree.
 std::vector<Engine::Ref<Engine::GameObject>> VisibleObjects();
+// The same search among objects found already.
+std::vector<Engine::Ref<Engine::GameObject>> FindAllAmong(const std::vector<Engine::Ref<Engine::GameObject>>& visible,
+                                                          std::string_view path);
+// A path that leads the other commands to this very object among those, with an index where its names are shared.
+std::string PathAmong(const std::vector<Engine::Ref<Engine::GameObject>>& visible, const Engine::GameObject& object);
 
 // Whether neither the input gate nor a group above it keeps taps away.
 bool IsInputOn(const Engine::GameObject& object);
@@ -28,7 +33,9 @@ void Reveal(Engine::GameObject& object);
 std::vector<std::string> FindUiProblems();
 
 // These two throw Failure.
-Engine::Ref<Engine::GameObject> WaitFor(Session& session, std::string_view path, double seconds = 10);
+// With `enabled`, until its control takes input as well.
+Engine::Ref<Engine::GameObject> WaitFor(Session& session, std::string_view path, double seconds = 10,
+                                        bool enabled = false);
 void TapNode(Session& session, std::string_view path);
 
 }  // namespace Playtest

@@ -3,6 +3,7 @@
 #include "data/settings/ui_config.h"
 #include "data/storage/io_utils.h"
 #include "engine/core/device.h"
+#include "engine/core/log.h"
 #include "engine/storage/storage.h"
 #include "engine/text/format.h"
 #include "engine/time/time.h"
@@ -59,7 +60,12 @@ void KeepUnreadable(const std::string& text) {
 
 void SettleStartUp() { PellixGameManager::Instance()->initOver = true; }
 
+// Before the pages are up (in a test, say) the notice goes to the log alone.
 void Tell(const std::string& text, const char* sprite, Callback<bool> onClosed = {}) {
+    if (!PellixUIManager::RootCanvas) {
+        Log::Warning(text);
+        return onClosed(true);
+    }
     PellixUIManager::CommonPopSingle(text, std::move(onClosed), "", UIConfig::Instance()->GetSpriteByName(sprite));
 }
 
@@ -74,12 +80,8 @@ void PellixRecordManager::Init() {
 }
 
 PellixRecordManager::Source PellixRecordManager::Load() {
-    if (const std::optional<std::string> stored = IOUtils::ReadDataViaStore(kSaveKey)) {
-        data = IOUtils::DeserializeRecord(*stored);
-        if (!data) return Recover(*stored);
-        Storage::SaveStore().Set(kBackupKey, *stored);
-        return Source::Store;
-    }
+    recoveryNotice.clear();
+    if (const std::optional<std::string> stored = IOUtils::ReadDataViaStore(kSaveKey)) return LoadStored(*stored);
 
     const bool wasDamaged = Storage::SaveStore().WasDamaged();
     const std::filesystem::path legacyFile = Device::Current().dataFolder / "Save" / kSaveKey;
@@ -94,6 +96,25 @@ PellixRecordManager::Source PellixRecordManager::Load() {
     if (wasDamaged) recoveryNotice = "Save_Txt_Unreadable";
     data = std::make_shared<RecordData>(RecordData::kCurrentVersion);
     return Source::New;
+}
+
+PellixRecordManager::Source PellixRecordManager::LoadStored(const std::string& stored) {
+    RecordRepairs repairs;
+    data = IOUtils::DeserializeRecord(stored, &repairs);
+    // A record that lost its cinemas, districts or movies is damage like any other, when the backup still has them.
+    if (!data || (repairs.lostProgress && BackupHoldsProgress())) return Recover(stored);
+    // Only a record that needed nothing is trusted to stand in for a damaged one later.
+    if (repairs.count == 0)
+        Storage::SaveStore().Set(kBackupKey, stored);
+    else if (repairs.noticeable)
+        recoveryNotice = "Save_Txt_Repaired";
+    return Source::Store;
+}
+
+bool PellixRecordManager::BackupHoldsProgress() {
+    const std::optional<std::string> backup = IOUtils::ReadDataViaStore(kBackupKey);
+    RecordRepairs repairs;
+    return backup && IOUtils::DeserializeRecord(*backup, &repairs) && !repairs.lostProgress;
 }
 
 PellixRecordManager::Source PellixRecordManager::Recover(const std::string& unreadable) {
@@ -115,9 +136,21 @@ void PellixRecordManager::Save() {
     CheckGameVriefInformation();
     CheckGameStatistics();
     const std::string text = IOUtils::SerializeObject(*data);
-    if (!IOUtils::SaveDataViaStore(kSaveKey, text)) return;
+    if (!IOUtils::SaveDataViaStore(kSaveKey, text)) return OnSaveFailed();
+    if (std::exchange(isSaveFailing, false)) Tell(Loc::GetText("Save_Txt_Working"), kHappySprite);
     // A cloud copy that could not be fetched may be further ahead, and is not overwritten unasked.
     if (!PellixPlayFabManager::Instance()->HasReadFailed()) Upload(text);
+}
+
+// Said once until a save works again: the next saves retry in silence.
+void PellixRecordManager::OnSaveFailed() {
+    if (std::exchange(isSaveFailing, true)) return;
+    using enum KeyValueStore::Fault;
+    const KeyValueStore::Fault fault = Storage::SaveStore().LastFault();
+    const char* reason = fault == DiskFull   ? "Save_Txt_DiskFull"
+                         : fault == NoAccess ? "Save_Txt_NoAccess"
+                                             : "Save_Txt_WriteError";
+    Tell(Loc::GetModelText("Save_Txt_Failing", Loc::GetText(reason)), kSadSprite);
 }
 
 void PellixRecordManager::CheckGameVriefInformation() {

@@ -25,10 +25,13 @@ public:
     void Init();
     bool Initted() const { return initted; }
     Source Load();
-    // True from a load that found the save unreadable until the player has been told. Start-up waits for that.
+    // True from a load that found the save unreadable or repaired it, until the player has been told. Start-up waits
+    // for that.
     bool HasRecoveryNotice() const { return !recoveryNotice.empty(); }
-    // Does nothing before Init, during the start tutorial and while a restart is pending.
+    // Does nothing before Init, during the start tutorial and while a restart is pending. The first save that fails
+    // tells the player why, and the first that works after it says so.
     void Save();
+    bool IsSaveFailing() const { return isSaveFailing; }
     void CheckGameVriefInformation();
     void CheckGameStatistics();
 
@@ -51,7 +54,10 @@ public:
 private:
     static constexpr float kUploadInterval = 60;
 
+    Source LoadStored(const std::string& stored);
+    static bool BackupHoldsProgress();
     Source Recover(const std::string& unreadable);
+    void OnSaveFailed();
     void Upload(const std::string& recordText);
     void ShowRecoveryNotice();
 
@@ -61,6 +67,7 @@ private:
     bool isPause = false;
     bool skipFrame = false;
     bool waitingForRestart = false;
+    bool isSaveFailing = false;
     float timerCloudSave = kUploadInterval;
     // The term that tells the player what became of an unreadable save.
     std::string recoveryNotice;

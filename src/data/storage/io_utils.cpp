@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/cipher.h"
 #include "engine/storage/storage.h"
+#include "engine/text/format.h"
 #include "engine/text/json_fields.h"
 #include "framework/core/build_config.h"
 
@@ -15,15 +16,15 @@ namespace PellixQuenby::IOUtils {
 namespace {
 
 template <class T>
-bool ReadObject(std::string_view text, T& object, const std::string& what) {
+std::optional<Json> ReadObject(std::string_view text, T& object, const std::string& what) {
     try {
-        const Json json = Json::Parse(text);
+        Json json = Json::Parse(text);
         if (!json.IsObject()) throw JsonError("expected an object");
         FromJson(json, object);
-        return true;
+        return json;
     } catch (const JsonError& error) {
         Log::Warning(what + " cannot be read: " + RepairUtf8(error.what()));
-        return false;
+        return std::nullopt;
     }
 }
 
@@ -33,11 +34,14 @@ std::string SerializeObject(const RecordData& record) { return ToJson(record).Du
 std::string SerializeObject(const RecordData::GameBriefInformation& brief) { return ToJson(brief).Dump(); }
 std::string SerializeObject(const OrderedMap<std::string, int>& counters) { return ToJson(counters).Dump(); }
 
-std::shared_ptr<RecordData> DeserializeRecord(std::string_view text) {
+std::shared_ptr<RecordData> DeserializeRecord(std::string_view text, RecordRepairs* repairs) {
     // A text that does not name its version is of the first.
     auto record = std::make_shared<RecordData>(0);
-    if (!ReadObject(text, *record, "A save")) return nullptr;
-    RepairRecord(*record);
+    const std::optional<Json> json = ReadObject(text, *record, "A save");
+    if (!json) return nullptr;
+    const RecordRepairs made = RepairRecord(*record, *json);
+    if (made.count > 0) Log::Warning(Format("A save needed {0} repairs", made.count));
+    if (repairs) *repairs = made;
     return record;
 }
 

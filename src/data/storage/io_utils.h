@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/save/record_data.h"
+#include "data/storage/record_repair.h"
 
 // The save as text, and the places where that text is kept.
 namespace PellixQuenby::IOUtils {
@@ -15,8 +16,8 @@ std::string SerializeObject(const RecordData::GameBriefInformation& brief);
 std::string SerializeObject(const OrderedMap<std::string, int>& counters);
 
 // These read untrusted text: they answer none, with a warning, for one that is no such thing.
-// A record comes back with whatever the tables do not know taken out of it.
-std::shared_ptr<RecordData> DeserializeRecord(std::string_view text);
+// A record comes back repaired (record_repair.h), and `repairs` tells what that changed.
+std::shared_ptr<RecordData> DeserializeRecord(std::string_view text, RecordRepairs* repairs = nullptr);
 std::optional<RecordData::GameBriefInformation> DeserializeBrief(std::string_view text);
 
 // False when the store could not be written, so that its previous text stands. A debug build leaves a readable copy.

@@ -36,6 +36,7 @@ void PathMover::Step(float deltaTime) {
     Vec3 start = Position();
     if (!PathHolds(start)) {
         const bool wasUnderWay = hasPath;
+        if (!wasUnderWay && !WalkArea::MayFindNewPath()) return;  // waits its turn where it stands
         FindPath(start);
         const Vec3 escape = Level(corners.front() - start);
         if (wasUnderWay && corners.size() > 1 && glm::length(escape) > kLongestEscape) start += escape;

@@ -6,12 +6,15 @@
 #include "engine/navigation/nav_mesh.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/registry.h"
+#include "engine/time/time.h"
 
 namespace Engine {
 namespace {
 
 // A mover that has missed more cuts than these simply looks for a new path.
 constexpr size_t kRememberedCuts = 32;
+// New paths a frame: a path across a furnished cinema costs some 10 us.
+constexpr int kNewPathsPerFrame = 12;
 
 struct Ground {
     std::vector<const WalkShape*> floors, cuts;
@@ -77,6 +80,13 @@ void WalkCut::OnEnable() { Add(TheGround().cuts, this); }
 void WalkCut::OnDisable() { Remove(TheGround().cuts, this); }
 
 void WalkArea::ForceUpdate() { TheGround().stale = true; }
+
+bool WalkArea::MayFindNewPath() {
+    static int64_t frame = -1;
+    static int found = 0;
+    if (std::exchange(frame, Time::FrameCount()) != frame) found = 0;
+    return found++ < kNewPathsPerFrame;
+}
 
 void WalkArea::FindPath(Vec3 from, Vec3 to, std::vector<Vec3>& corners) {
     UpToDateGround().mesh->FindPath(from, to, corners);

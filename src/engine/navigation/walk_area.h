@@ -41,6 +41,11 @@ void ForceUpdate();
 // The corners from the walkable spot nearest to `from` to the one nearest to `to`; none without any floor.
 void FindPath(Vec3 from, Vec3 to, std::vector<Vec3>& corners);
 
+// Whether a mover may look for the path to a new destination in this frame. A frame allows a few, so that a crowd
+// sent off at once, as an audience that a show lets out or a bus that unloads, finds its ways over several frames
+// rather than all in one. A mover that walks already and finds its path blocked looks at once.
+bool MayFindNewPath();
+
 // Grows with every cut that is added, so that a mover can tell whether its path still holds.
 int Revision();
 bool IsBlockedSince(int revision, Vec3 from, std::span<const Vec3> corners);

@@ -32,8 +32,10 @@ struct Material {
     bool flat = false;
     // Lower queues are drawn first.
     int renderQueue = kOpaqueQueue;
+    // An unlit picture that still darkens with the street at night, as a sign does.
+    bool nightTint = false;
 
-    FIELDS(name, shader, color, emissionColor, texture, emissionMap, transparent, flat, renderQueue);
+    FIELDS(name, shader, color, emissionColor, texture, emissionMap, transparent, flat, renderQueue, nightTint);
 };
 
 using MaterialPtr = std::shared_ptr<Material>;

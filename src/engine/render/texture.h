@@ -43,6 +43,9 @@ public:
 
     TextureFilter filter = TextureFilter::Linear;
     TextureWrap wrap = TextureWrap::Clamp;
+    // Read only by whole texels, never by coordinates that its height scales, so that the device need hold no more of
+    // it than the rows applied so far.
+    bool isFetchedByTexel = false;
     mutable std::unique_ptr<DeviceCopy> deviceCopy;
 
 private:

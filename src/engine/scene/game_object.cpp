@@ -155,11 +155,17 @@ void GameObject::SetRotation(Quat rotation) {
 }
 
 const Mat4& GameObject::WorldMatrix() const {
-    if (isMatrixStale) {
+    if (matrixCheckedIn == transformEpoch) return worldMatrix;
+    const Mat4* parentMatrix = parent ? &parent->WorldMatrix() : nullptr;
+    const uint64_t parentStamp = parent ? parent->matrixStamp : 0;
+    if (isMatrixStale || parentStamp != parentStampUsed) {
         const Mat4 local = Compose(localPosition, localRotation, localScale);
-        worldMatrix = parent ? parent->WorldMatrix() * local : local;
+        worldMatrix = parentMatrix ? *parentMatrix * local : local;
         isMatrixStale = false;
+        matrixStamp = ++lastMatrixStamp;
+        parentStampUsed = parentStamp;
     }
+    matrixCheckedIn = transformEpoch;
     return worldMatrix;
 }
 
@@ -176,10 +182,9 @@ Vec3 GameObject::ToLocal(Vec3 worldPoint) const {
     return local;
 }
 
-// Below a stale object everything is stale already.
 void GameObject::InvalidateTransform() {
-    if (std::exchange(isMatrixStale, true)) return;
-    for (const auto& child : children) child->InvalidateTransform();
+    isMatrixStale = true;
+    ++transformEpoch;
 }
 
 Component& GameObject::Attach(std::unique_ptr<Component> component) {

@@ -166,10 +166,17 @@ private:
     std::unique_ptr<GameObject> Detach();
     void InvalidateTransform();
 
+    // Any change of a local transform or a parent starts a new epoch. An object checked in the current epoch returns
+    // its matrix at once; otherwise it compares the stamp of its parent's matrix with the one it was built from. So a
+    // change touches one object, and what lies below finds out when it is next asked.
+    static inline uint64_t transformEpoch = 1, lastMatrixStamp = 0;
+
     std::string name, tag;
     Layer layer = Layer::Default;
     bool activeSelf = true, activeInHierarchy = false;
     mutable bool isMatrixStale = true;
+    // The epoch in which the matrix was last known to be current; its own stamp, and its parent's when it was built.
+    mutable uint64_t matrixCheckedIn = 0, matrixStamp = 0, parentStampUsed = 0;
     GameObject* parent = nullptr;
     Scene* scene = nullptr;  // roots only
     Siblings children;

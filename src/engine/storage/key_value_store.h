@@ -25,6 +25,9 @@ public:
 
     // True when what was stored could not be read, so that it was set aside and this store started empty.
     virtual bool WasDamaged() const { return false; }
+    // Why the last write failed, as the player is told.
+    enum class Fault { None, DiskFull, NoAccess, Other };
+    virtual Fault LastFault() const { return Fault::None; }
 
     bool Has(std::string_view key) const { return Get(key).has_value(); }
     bool Set(std::string key, std::string value) { return WriteOne({std::move(key), std::move(value)}); }

@@ -19,6 +19,7 @@ struct Stores {
     std::unique_ptr<KeyValueStore> preferences = open("preferences");
     std::map<std::string, std::string, std::less<>> unwritten = {};
     double lastFlush = 0;
+    std::string fault = {};
 };
 
 Stores& Current() {
@@ -51,6 +52,13 @@ void Storage::Install(Opener opener) {
     Preferences::Flush();
     Current() = Stores{std::move(opener)};
 }
+
+void Storage::InstallFaulty(std::string fault) {
+    Install([](std::string_view) { return std::make_unique<MemoryStore>(); });
+    Current().fault = std::move(fault);
+}
+
+const std::string& Storage::Fault() { return Current().fault; }
 
 KeyValueStore& Storage::SaveStore() { return *Current().save; }
 KeyValueStore& Storage::PreferenceStore() { return *Current().preferences; }

@@ -15,6 +15,11 @@ public:
 
     // Closes the stores in use and opens them anew. Throws when one cannot be opened.
     static void Install(Opener opener);
+    // Falls back on stores in memory when the platform's cannot be opened, and keeps why, so that the game can tell
+    // the player in its own window before it closes.
+    static void InstallFaulty(std::string fault);
+    // Empty unless InstallFaulty came last.
+    static const std::string& Fault();
 
     static KeyValueStore& SaveStore();
     static KeyValueStore& PreferenceStore();

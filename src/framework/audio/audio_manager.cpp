@@ -175,6 +175,8 @@ AudioCaseCustom AudioManager::GetCustomSource(bool autoRelease, AudioType type) 
 
 void AudioManager::StopSound(Ref<AudioSource> source, float fadeTime) { Stop(Use::Sound, source, fadeTime); }
 void AudioManager::StopMusic(Ref<AudioSource> source, float fadeTime) { Stop(Use::Music, source, fadeTime); }
+Ref<AudioSource> AudioManager::MusicSource() { return currentMusicSource; }
+
 void AudioManager::StopCurrentMusic(float fadeTime) { StopMusic(currentMusicSource, fadeTime); }
 
 void AudioManager::StopStream(const AudioCase& audioCase, float fadeTime) {

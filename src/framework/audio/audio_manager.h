@@ -18,6 +18,8 @@ public:
     // Replaces the current music. While music is switched off the clip is remembered for later.
     static void PlayMusic(AudioClip clip, float share = 1, float fadeTime = 0);
     static bool IsPlayingSound(const AudioClip& clip);
+    // The source of the current music, if any has played.
+    static Ref<AudioSource> MusicSource();
 
     static bool IsMusicEnabled();
     static bool IsAudioEnabled();

@@ -34,6 +34,7 @@ using GlRenderbuffer = GlObject<glGenRenderbuffers, glDeleteRenderbuffers>;
 struct DrawStats {
     int drawCalls = 0;
     long triangles = 0;
+    bool pagesChanged = false;  // Whether the pages had to be drawn again, or a picture of them was laid over.
 
     void Count(long indices, long instances = 1) {
         ++drawCalls;

@@ -21,21 +21,25 @@ Renderer::Quality Renderer::QualityOfThisDevice() {
 Renderer::Renderer(Quality quality)
     : quality(quality),
       worldPass(std::make_unique<WorldPass>(quality == Quality::Fine)),
-      uiPass(std::make_unique<UiPass>()) {}
+      uiPass(std::make_unique<UiPass>(quality == Quality::Plain)) {}
 
 Renderer::~Renderer() = default;
 
 DrawStats Renderer::Draw() {
     DrawStats stats;
-    picture.Reshape(Device::Current().screenSize);
     DrawWorld(stats);
+    DrawPages(stats);
+    return stats;
+}
+
+void Renderer::DrawPages(DrawStats& stats) {
     picture.Bind();
     uiPass->Draw(picture.Size(), stats);
-    return stats;
 }
 
 void Renderer::DrawWorld(DrawStats& stats) {
     constexpr int kSamples = 4;
+    picture.Reshape(Device::Current().screenSize);
     const Ref<Camera> camera = Camera::Main();
     if (!camera || camera->cullingMask == 0) {
         picture.Bind();

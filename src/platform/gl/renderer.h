@@ -21,12 +21,13 @@ public:
     ~Renderer();
 
     DrawStats Draw();
+    // Its two halves, for whoever times them apart: the city, then the pages over it.
+    void DrawWorld(DrawStats& stats);
+    void DrawPages(DrawStats& stats);
     const RenderTarget& Picture() const { return picture; }
     void SavePng(const std::filesystem::path& file) const;
 
 private:
-    void DrawWorld(DrawStats& stats);
-
     Quality quality;
     RenderTarget picture, worldPicture;
     std::unique_ptr<WorldPass> worldPass;

@@ -16,7 +16,19 @@ constexpr int kMostMipLevels = 4;
 
 struct DeviceTexture : Engine::DeviceCopy {
     GlTexture id;
+    int rows = 0;         // Held on the device.
+    int uploadedEnd = 0;  // The rows up to here have been uploaded.
 };
+
+// A texture read by texels grows on the device, in powers of two, as its rows are applied.
+int RowsToHold(const Texture& texture, const DeviceTexture& device, const Texture::RowRange& applied) {
+    if (!texture.isFetchedByTexel) return texture.Height();
+    constexpr int kLeastRows = 64;
+    const int needed = std::max(device.uploadedEnd, applied.end);
+    int rows = std::max(device.rows, kLeastRows);
+    while (rows < needed) rows *= 2;
+    return std::min(rows, texture.Height());
+}
 
 struct GlFormat {
     GLenum storage, channels, type;
@@ -30,11 +42,11 @@ GlFormat FormatOf(const Texture& texture) {
     return kFormats[static_cast<int>(texture.Format())];
 }
 
-void Allocate(const Texture& texture) {
+void Allocate(const Texture& texture, int rows) {
     const bool mipmapped = texture.filter == TextureFilter::Mipmapped;
     const int fullChain = std::bit_width(static_cast<unsigned>(std::max(texture.Width(), texture.Height())));
     glTexStorage2D(GL_TEXTURE_2D, mipmapped ? std::min(fullChain, kMostMipLevels) : 1, FormatOf(texture).storage,
-                   texture.Width(), texture.Height());
+                   texture.Width(), rows);
     const GLint filter = texture.filter == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
     const GLint wrap = texture.wrap == Engine::TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
@@ -43,8 +55,7 @@ void Allocate(const Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
-void UploadAppliedRows(const Texture& texture) {
-    const Texture::RowRange rows = texture.TakeAppliedRows();
+void UploadRows(const Texture& texture, const Texture::RowRange& rows) {
     if (rows.Empty()) return;
     const GlFormat format = FormatOf(texture);
     const size_t start = static_cast<size_t>(rows.first) * texture.Width() * texture.BytesPerTexel();
@@ -57,12 +68,23 @@ void UploadAppliedRows(const Texture& texture) {
 }  // namespace
 
 void BindTexture(const Texture& texture, int unit) {
-    const bool isNew = !texture.deviceCopy;
-    if (isNew) texture.deviceCopy = std::make_unique<DeviceTexture>();
+    if (!texture.deviceCopy) texture.deviceCopy = std::make_unique<DeviceTexture>();
+    auto& device = static_cast<DeviceTexture&>(*texture.deviceCopy);
+    const Texture::RowRange applied = texture.TakeAppliedRows();
+    const int rows = RowsToHold(texture, device, applied);
     glActiveTexture(GL_TEXTURE0 + unit);
-    glBindTexture(GL_TEXTURE_2D, static_cast<DeviceTexture&>(*texture.deviceCopy).id);
-    if (isNew) Allocate(texture);
-    UploadAppliedRows(texture);
+    if (rows > device.rows) {
+        // A larger texture, with what the smaller one held.
+        device.id = GlTexture();
+        glBindTexture(GL_TEXTURE_2D, device.id);
+        Allocate(texture, rows);
+        device.rows = rows;
+        UploadRows(texture, {0, device.uploadedEnd});
+    } else {
+        glBindTexture(GL_TEXTURE_2D, device.id);
+    }
+    UploadRows(texture, applied);
+    device.uploadedEnd = std::max(device.uploadedEnd, applied.end);
 }
 
 }  // namespace Platform

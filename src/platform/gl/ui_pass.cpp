@@ -1,6 +1,7 @@
 #include "platform/gl/ui_pass.h"
 
 #include <cstddef>
+#include <cstring>
 
 namespace Platform {
 namespace {
@@ -16,6 +17,7 @@ layout(location = 3) in vec4 inRadii;
 layout(location = 4) in vec4 inBox;
 layout(location = 5) in vec3 inImage;
 uniform vec2 screenSize;
+uniform vec2 atlasScale;  // The device holds only the atlas's top rows.
 out vec2 uv;
 out vec4 color;
 out vec3 local;
@@ -23,7 +25,7 @@ flat out vec4 radii, box, image;
 
 void main() {
     gl_Position = vec4(positionAndUv.xy / screenSize * 2.0 - 1.0, 0.0, 1.0);
-    uv = positionAndUv.zw;
+    uv = positionAndUv.zw * atlasScale;
     color = inColor;
     local = inLocal.xyz;
     radii = inRadii;
@@ -63,9 +65,200 @@ out vec4 result;
 
 void main() { result = color; })";
 
+constexpr std::string_view kCompositeVertexShader = R"(
+layout(location = 0) in vec2 position;
+uniform vec2 screenSize;
+out vec2 uv;
+
+void main() {
+    uv = position / screenSize;
+    gl_Position = vec4(uv * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+// A plain copy, which the software rasteriser has a fast path for.
+constexpr std::string_view kCompositeFragmentShader = R"(
+uniform sampler2D cached;
+in vec2 uv;
+out vec4 result;
+
+void main() { result = texture(cached, uv); })";
+
+// The cached picture is laid over the frame in tiles, and only where something was drawn.
+constexpr int kTile = 32;
+// Changes further apart than this are redrawn as separate rectangles, up to a few of them.
+constexpr int kNearby = 24, kMostRectangles = 6;
+
+using Engine::Count;
+using Engine::DrawList;
+using Engine::Rect;
+using Engine::Vec2;
+using Engine::Vec2i;
+
+// In whole pixels, with one to spare, since an edge fades over a pixel of its own.
+struct PixelRect {
+    Vec2i min, max;
+    bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
+    PixelRect United(const PixelRect& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
+    bool IsNear(const PixelRect& other) const {
+        return min.x - kNearby < other.max.x && other.min.x - kNearby < max.x && min.y - kNearby < other.max.y &&
+               other.min.y - kNearby < max.y;
+    }
+};
+
+PixelRect PixelsOf(const Rect& rect, Vec2i screenSize) {
+    return {glm::clamp(Vec2i(glm::floor(rect.min)) - 1, Vec2i(0), screenSize),
+            glm::clamp(Vec2i(glm::ceil(rect.max)) + 1, Vec2i(0), screenSize)};
+}
+
+Rect TriangleRect(std::span<const UiVertex> vertices, const uint32_t* corners) {
+    const Vec2 a = vertices[corners[0]].position, b = vertices[corners[1]].position, c = vertices[corners[2]].position;
+    return {glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))};
+}
+
+bool SameBatch(const DrawList::Batch& a, const DrawList::Batch& b) {
+    return a.first == b.first && a.count == b.count && a.isPlain == b.isPlain;
+}
+
+bool SameVertex(const UiVertex& a, const UiVertex& b) { return std::memcmp(&a, &b, sizeof(UiVertex)) == 0; }
+
 }  // namespace
 
-UiPass::UiPass() : boxProgram(kVertexShader, kFragmentShader), plainProgram(kVertexShader, kPlainFragmentShader) {
+// The screen's part of the draw list as it was last drawn, with its indices and batches counted from its own start.
+struct UiPass::Cache {
+    Cache() : composite(kCompositeVertexShader, kCompositeFragmentShader) {
+        glBindVertexArray(tileLayout);
+        glBindBuffer(GL_ARRAY_BUFFER, tileBuffer);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vec2), nullptr);
+        glBindVertexArray(0);
+    }
+
+    void Reshape(Vec2i newSize) {
+        if (newSize == size) return;
+        size = newSize;
+        color = GlTexture();
+        glBindTexture(GL_TEXTURE_2D, color);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+        for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+            glTexParameteri(GL_TEXTURE_2D, filter, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+        isDrawn = false;
+    }
+
+    // Where the new list differs from what was drawn: none when nothing did, the whole screen when its shape did.
+    std::vector<PixelRect> Changes(const DrawList& list, std::span<const DrawList::Batch> newBatches) const {
+        const std::span<const UiVertex> all = list.Vertices();
+        const std::span<const UiVertex> now = all.subspan(list.ScreenFirstVertex());
+        const std::span<const uint32_t> nowIndices = list.Indices().subspan(list.ScreenFirstIndex());
+        const auto base = static_cast<uint32_t>(list.ScreenFirstVertex());
+        const std::vector whole{PixelRect{{0, 0}, size}};
+        if (!isDrawn || now.size() != vertices.size() || nowIndices.size() != indices.size() ||
+            !std::ranges::equal(newBatches, batches, SameBatch))
+            return whole;
+        for (size_t i = 0; i < indices.size(); ++i)
+            if (nowIndices[i] - base != indices[i]) return whole;
+
+        std::vector<PixelRect> changes;
+        for (size_t first = 0; first < indices.size(); first += 3) {
+            const uint32_t* corners = &indices[first];
+            if (SameVertex(now[corners[0]], vertices[corners[0]]) &&
+                SameVertex(now[corners[1]], vertices[corners[1]]) && SameVertex(now[corners[2]], vertices[corners[2]]))
+                continue;
+            PixelRect changed =
+                PixelsOf(TriangleRect(vertices, corners), size).United(PixelsOf(TriangleRect(now, corners), size));
+            // Whatever it touches joins it, and so on, so that no two rectangles overlap.
+            for (auto near = changes.begin(); near != changes.end();) {
+                if (!near->IsNear(changed)) {
+                    ++near;
+                    continue;
+                }
+                changed = changed.United(*near);
+                changes.erase(near);
+                near = changes.begin();
+            }
+            changes.push_back(changed);
+            if (Count(changes) > kMostRectangles) {
+                PixelRect all = changes.front();
+                for (const PixelRect& each : changes) all = all.United(each);
+                changes = {all};
+            }
+        }
+        std::erase_if(changes, [](const PixelRect& each) { return each.IsEmpty(); });
+        return changes;
+    }
+
+    void Remember(const DrawList& list, std::span<const DrawList::Batch> newBatches) {
+        const auto base = static_cast<uint32_t>(list.ScreenFirstVertex());
+        const std::span<const UiVertex> now = list.Vertices().subspan(base);
+        vertices.assign(now.begin(), now.end());
+        indices.clear();
+        for (const uint32_t index : list.Indices().subspan(list.ScreenFirstIndex())) indices.push_back(index - base);
+        batches.assign(newBatches.begin(), newBatches.end());
+        isDrawn = true;
+
+        // The tiles that anything covers, in runs along each row of tiles.
+        const Vec2i tiles = (size + kTile - 1) / kTile;
+        covered.assign(static_cast<size_t>(tiles.x) * tiles.y, false);
+        for (size_t first = 0; first < indices.size(); first += 3) {
+            const PixelRect pixels = PixelsOf(TriangleRect(vertices, &indices[first]), size);
+            if (pixels.IsEmpty()) continue;
+            const Vec2i from = pixels.min / kTile, to = (pixels.max - 1) / kTile;
+            for (int y = from.y; y <= to.y; ++y)
+                std::fill_n(covered.begin() + y * tiles.x + from.x, to.x - from.x + 1, true);
+        }
+        std::vector<Vec2> corners;
+        for (int y = 0; y < tiles.y; ++y) {
+            for (int x = 0; x < tiles.x;) {
+                if (!covered[y * tiles.x + x]) {
+                    ++x;
+                    continue;
+                }
+                const int start = x;
+                while (x < tiles.x && covered[y * tiles.x + x]) ++x;
+                const Vec2 min(start * kTile, y * kTile), max(glm::min(Vec2i(x, y + 1) * kTile, size));
+                corners.insert(corners.end(), {min, {max.x, min.y}, max, min, max, {min.x, max.y}});
+            }
+        }
+        tileCorners = Count(corners);
+        glBindBuffer(GL_ARRAY_BUFFER, tileBuffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(corners).size_bytes()), corners.data(),
+                     GL_STATIC_DRAW);
+    }
+
+    void LayOver(DrawStats& stats) const {
+        if (tileCorners == 0) return;
+        composite.Use();
+        glUniform2f(composite.Uniform("screenSize"), static_cast<float>(size.x), static_cast<float>(size.y));
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, color);
+        glBindVertexArray(tileLayout);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDrawArrays(GL_TRIANGLES, 0, tileCorners);
+        glDisable(GL_BLEND);
+        glBindVertexArray(0);
+        stats.Count(tileCorners);
+    }
+
+    Program composite;
+    GlTexture color;
+    GlFramebuffer framebuffer;
+    GlVertexArray tileLayout;
+    GlBuffer tileBuffer;
+    Vec2i size{0};
+    bool isDrawn = false;
+    std::vector<UiVertex> vertices;
+    std::vector<uint32_t> indices;
+    std::vector<DrawList::Batch> batches;
+    std::vector<bool> covered;
+    int tileCorners = 0;
+};
+
+UiPass::UiPass(bool caches)
+    : boxProgram(kVertexShader, kFragmentShader),
+      plainProgram(kVertexShader, kPlainFragmentShader),
+      cache(caches ? std::make_unique<Cache>() : nullptr) {
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
@@ -77,28 +270,61 @@ UiPass::UiPass() : boxProgram(kVertexShader, kFragmentShader), plainProgram(kVer
                               sizeof(UiVertex), reinterpret_cast<const void*>(first * sizeof(float)));
     }
     glBindVertexArray(0);
+    GrowAtlas(1);
+}
 
-    glBindTexture(GL_TEXTURE_2D, atlas);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, Atlas::kSize, Atlas::kSize);
+UiPass::~UiPass() = default;
+
+// A texture of the atlas's full size would take 64 MB, most of it never used; so it starts small and grows, and the
+// texture coordinates are scaled to it by a power of two, which changes no sample.
+void UiPass::GrowAtlas(int rows) {
+    constexpr int kLeastRows = 256;
+    int grown = std::max(atlasRows, kLeastRows);
+    while (grown < rows) grown *= 2;
+    grown = std::min(grown, Atlas::kSize);
+    if (grown == atlasRows) return;
+
+    GlTexture larger;
+    glBindTexture(GL_TEXTURE_2D, larger);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, Atlas::kSize, grown);
     for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
         glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
     for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
+    if (atlasRows > 0) {
+        GLint drawing = 0;
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawing);
+        const GlFramebuffer from, to;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, atlas, 0);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+        glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, larger, 0);
+        glBlitFramebuffer(0, 0, Atlas::kSize, atlasRows, 0, 0, Atlas::kSize, atlasRows, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawing));
+    }
+    atlas = std::move(larger);
+    atlasRows = grown;
 }
 
 void UiPass::UploadImages() {
+    std::vector<Atlas::Upload> uploads = list.TakeUploads();
+    int rows = 0;
+    for (const Atlas::Upload& upload : uploads) rows = std::max(rows, upload.corner.y + upload.bitmap.height);
+    if (rows > atlasRows) GrowAtlas(rows);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, atlas);
-    for (const auto& [corner, bitmap] : list.TakeUploads()) {
+    for (const auto& [corner, bitmap] : uploads) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
                         bitmap.pixels.data());
     }
+    if (cache && (!uploads.empty() || list.AtlasWasCleared())) cache->isDrawn = false;
 }
 
 void UiPass::Draw(Engine::Vec2i screenSize, DrawStats& stats) {
     list.Build();
     UploadImages();
-    if (list.Indices().empty()) return;
+    if (list.Indices().empty() && !(cache && cache->tileCorners > 0)) return;
 
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
@@ -106,19 +332,63 @@ void UiPass::Draw(Engine::Vec2i screenSize, DrawStats& stats) {
                  GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Indices().size_bytes()), list.Indices().data(),
                  GL_STREAM_DRAW);
+    glBindVertexArray(0);
+    if (!cache) return DrawBatches(0, Count(list.Indices()), screenSize, stats);
+    DrawBatches(0, list.ScreenFirstIndex(), screenSize, stats);
+    DrawCached(screenSize, stats);
+}
 
+// The batches, or their parts, that lie between two indices.
+void UiPass::DrawBatches(int first, int end, Engine::Vec2i screenSize, DrawStats& stats) const {
+    if (first >= end) return;
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, atlas);
+    glBindVertexArray(layout);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    for (const Engine::DrawList::Batch& batch : list.Batches()) {
+    for (const DrawList::Batch& batch : list.Batches()) {
+        const int from = std::max(batch.first, first), to = std::min(batch.first + batch.count, end);
+        if (from >= to) continue;
         const Program& program = batch.isPlain ? plainProgram : boxProgram;
         program.Use();
         glUniform2f(program.Uniform("screenSize"), static_cast<float>(screenSize.x), static_cast<float>(screenSize.y));
-        glDrawElements(GL_TRIANGLES, batch.count, GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(batch.first * sizeof(uint32_t)));
-        stats.Count(batch.count);
+        glUniform2f(program.Uniform("atlasScale"), 1, static_cast<float>(Atlas::kSize) / static_cast<float>(atlasRows));
+        glDrawElements(GL_TRIANGLES, to - from, GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(from * sizeof(uint32_t)));
+        stats.Count(to - from);
     }
     glDisable(GL_BLEND);
     glBindVertexArray(0);
+}
+
+void UiPass::DrawCached(Engine::Vec2i screenSize, DrawStats& stats) {
+    std::vector<DrawList::Batch> screenBatches;
+    const int first = list.ScreenFirstIndex();
+    for (const DrawList::Batch& batch : list.Batches()) {
+        const int from = std::max(batch.first, first), to = batch.first + batch.count;
+        if (from < to) screenBatches.push_back({from - first, to - from, batch.isPlain});
+    }
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    cache->Reshape(screenSize);
+    const std::vector<PixelRect> changes = cache->Changes(list, screenBatches);
+    if (!changes.empty()) {
+        glBindFramebuffer(GL_FRAMEBUFFER, cache->framebuffer);
+        glViewport(0, 0, screenSize.x, screenSize.y);
+        glClearColor(0, 0, 0, 0);
+        glEnable(GL_SCISSOR_TEST);
+        for (const PixelRect& change : changes) {
+            glScissor(change.min.x, change.min.y, change.max.x - change.min.x, change.max.y - change.min.y);
+            glClear(GL_COLOR_BUFFER_BIT);
+            DrawBatches(first, Count(list.Indices()), screenSize, stats);
+        }
+        glDisable(GL_SCISSOR_TEST);
+        cache->Remember(list, screenBatches);
+        stats.pagesChanged = true;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    glViewport(0, 0, screenSize.x, screenSize.y);
+    cache->LayOver(stats);
 }
 
 }  // namespace Platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/ui/draw/draw_list.h"
 #include "platform/gl/program.h"
 
@@ -8,17 +10,30 @@ namespace Platform {
 // Draws every canvas over whatever the bound framebuffer holds.
 class UiPass {
 public:
-    UiPass();
+    // Without a graphics card, every pixel of a page costs time, so a caching pass keeps what the screen's canvases
+    // drew in a picture of its own: it redraws only where their triangles changed, and lays that picture over the
+    // frame. The canvases in the city move with the camera and are drawn afresh.
+    explicit UiPass(bool caches = false);
+    ~UiPass();
+
+    // `stats.pagesChanged` tells whether the screen's canvases had to be drawn again.
     void Draw(Engine::Vec2i screenSize, DrawStats& stats);
 
 private:
+    struct Cache;
+
     void UploadImages();
+    void GrowAtlas(int rows);
+    void DrawBatches(int first, int end, Engine::Vec2i screenSize, DrawStats& stats) const;
+    void DrawCached(Engine::Vec2i screenSize, DrawStats& stats);
 
     Engine::DrawList list;
     Program boxProgram, plainProgram;
     GlVertexArray layout;
     GlBuffer vertexBuffer, indexBuffer;
     GlTexture atlas;
+    int atlasRows = 0;  // The device holds the atlas's top rows only, as many as are in use.
+    std::unique_ptr<Cache> cache;
 };
 
 }  // namespace Platform

@@ -80,7 +80,7 @@ void WorldPass::UseMaterial(const Material& material) {
     const bool isEmissive = material.emissionColor.WithAlpha(1) != kBlack;
     unsigned features = 0;
     if (isLit) features |= WorldShaders::kLit;
-    if (isLit && IsDusky()) features |= WorldShaders::kNight;
+    if ((isLit || material.nightTint) && IsDusky()) features |= WorldShaders::kNight;
     if (isLit && hasSoftShadows) features |= WorldShaders::kSoftShadows;
     if (material.shader == Shader::Crowd) features |= WorldShaders::kCrowd;
     if (material.texture) features |= WorldShaders::kTextured;

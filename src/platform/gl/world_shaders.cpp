@@ -62,11 +62,13 @@ void main() {
     float byNight = max(-normalAndGlow.w, 0.0);
     vColor.rgb = mix(vColor.rgb, kUnlitGlass, 0.75 * byNight * (1.0 - night.w));
     vGlow = max(normalAndGlow.w, byNight * night.w);
-    vMask = world.xz * scales.x + 0.5;
     vWorld = world;
     vec3 normal = normalize(vec4(normalAndGlow.xyz, 0.0) * rows);
     vLight = vec4(Ambient(normal), Sun(normal));
     vShadow = (toShadowMap * vec4(world + normal * toSun.w * 1.5, 1.0)).xyz * 0.5 + 0.5;
+#endif
+#if NIGHT
+    vMask = world.xz * scales.x + 0.5;
 #endif
 }
 )";
@@ -83,7 +85,11 @@ in vec3 vShadow, vWorld;
 in vec2 vMask, vUv, vEmissionUv;
 out vec4 result;
 
-const vec3 kLampLight = vec3(1.0, 0.95, 0.88);
+// Lamps indoors are warmer than the day, so the cinema glows against the blue street.
+const vec3 kLampLight = vec3(1.0, 0.9, 0.74);
+
+// Lamps where the mask is white, the night's tint where it is black.
+vec3 NightTint() { return mix(night.rgb, mix(vec3(1.0), kLampLight, night.w), textureLod(_MaskMap, vMask, 0.0).r); }
 
 float Sunlit() {
 #if SOFT_SHADOWS
@@ -107,7 +113,7 @@ vec3 Light() {
     vec3 light = vLight.rgb + sunLight.rgb * vLight.a * Sunlit();
 #endif
 #if NIGHT
-    light *= mix(night.rgb, mix(vec3(1.0), kLampLight, night.w), textureLod(_MaskMap, vMask, 0.0).r);
+    light *= NightTint();
 #endif
     return mix(light, vec3(1.0), vGlow);
 }
@@ -120,6 +126,8 @@ void main() {
 #endif
 #if LIT
     result.rgb *= Light();
+#elif NIGHT
+    result.rgb *= NightTint();
 #endif
 #if EMISSIVE
     result.rgb += _EmissionColor.rgb * texture(_EmissionMap, vEmissionUv).rgb;

@@ -6,7 +6,11 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 namespace Platform {
@@ -27,19 +31,44 @@ std::string FirstColumn(sqlite3_stmt* statement) {
     return bytes ? std::string(bytes, static_cast<size_t>(sqlite3_column_bytes(statement, 0))) : std::string();
 }
 
+Engine::KeyValueStore::Fault FaultOf(int result) {
+    using enum Engine::KeyValueStore::Fault;
+    switch (result & 0xFF) {
+        case SQLITE_FULL: return DiskFull;
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_CANTOPEN:
+        case SQLITE_AUTH: return NoAccess;
+        default: return Other;
+    }
+}
+
 }  // namespace
 
 void SqliteStore::Closer::operator()(sqlite3* database) const { sqlite3_close(database); }
 void SqliteStore::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
 SqliteStore::SqliteStore(std::filesystem::path path) : file(std::move(path)) {
+    // Opening writes the table at once, so a store that is empty or no file at all lost what it held.
+    std::error_code absent;
+    const auto status = std::filesystem::symlink_status(file, absent);
+    if (std::filesystem::is_directory(status) ||
+        (std::filesystem::is_regular_file(status) && std::filesystem::file_size(file, absent) == 0 &&
+         !std::filesystem::exists(file.string() + "-wal", absent)))
+        SetAside();
     int result = Open();
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) {
         SetAside();
         result = Open();
     }
-    if (result != SQLITE_OK)
-        throw std::runtime_error(fmt::format("Cannot write to {}: {}", file.string(), sqlite3_errstr(result)));
+    if (result != SQLITE_OK) {
+        const bool unreadable = std::filesystem::exists(file, absent) && access(file.c_str(), R_OK) != 0;
+        throw std::runtime_error(
+            fmt::format("Cannot {} {}: {}. See that the folder {} can be read and written, and "
+                        "that its disk has room.",
+                        unreadable ? "read" : "write to", file.string(),
+                        unreadable ? std::strerror(EACCES) : sqlite3_errstr(result), file.parent_path().string()));
+    }
 }
 
 void SqliteStore::InstallIn(const std::filesystem::path& folder) {
@@ -62,8 +91,11 @@ std::optional<std::string> SqliteStore::Get(std::string_view key) const {
 bool SqliteStore::Write(std::span<const Change> changes) {
     const auto apply = [this](const Change& change) { return Apply(change); };
     if (Execute("BEGIN IMMEDIATE") == SQLITE_OK && std::ranges::all_of(changes, apply) &&
-        Execute("COMMIT") == SQLITE_OK)
+        Execute("COMMIT") == SQLITE_OK) {
+        lastFault = Fault::None;
         return true;
+    }
+    lastFault = FaultOf(sqlite3_errcode(database.get()));
     Log::Error(fmt::format("Cannot write to {}: {}", file.string(), sqlite3_errmsg(database.get())));
     Execute("ROLLBACK");
     return false;
@@ -101,7 +133,9 @@ void SqliteStore::SetAside() {
     std::string kept = file.string() + ".damaged";
     for (int number = 2; std::filesystem::exists(kept); ++number)
         kept = fmt::format("{}.damaged{}", file.string(), number);
-    std::filesystem::rename(file, kept);
+    if (std::error_code failure; std::filesystem::rename(file, kept, failure), failure)
+        throw std::runtime_error(fmt::format("Cannot write to the folder {}: {}, so the damaged {} cannot be set aside",
+                                             file.parent_path().string(), failure.message(), file.filename().string()));
     for (const char* suffix : {"-wal", "-shm"}) {
         std::error_code absent;
         std::filesystem::rename(file.string() + suffix, kept + suffix, absent);

@@ -13,7 +13,8 @@ namespace Platform {
 // A key-value store in one database file. Killing the process at any moment leaves the old value or the new one.
 class SqliteStore final : public Engine::KeyValueStore {
 public:
-    // Throws, naming the file, when it cannot be opened for writing. A damaged file is kept beside the new one.
+    // Throws, naming the file and whether reading or writing it failed, when it cannot be opened for both. A damaged
+    // file, an empty one or a folder in its place is kept beside the new one.
     explicit SqliteStore(std::filesystem::path file);
 
     // Makes the engine keep its stores as NAME.db in this folder.
@@ -22,6 +23,7 @@ public:
     std::optional<std::string> Get(std::string_view key) const override;
     bool Write(std::span<const Change> changes) override;
     bool WasDamaged() const override { return wasDamaged; }
+    Fault LastFault() const override { return lastFault; }
 
 private:
     struct Closer {
@@ -42,6 +44,7 @@ private:
     std::unique_ptr<sqlite3, Closer> database;
     Statement select, upsert, remove;
     bool wasDamaged = false;
+    Fault lastFault = Fault::None;
 };
 
 }  // namespace Platform

@@ -78,6 +78,13 @@ void PellixFlipBookManager::WriteUvs() const {
 
 void PellixFlipBook::OnCreate() { GetComponent<MeshRenderer>()->SetEnabled(false); }
 
+void PellixFlipBook::PlayReel(int reel) {
+    const int start = reel * frameCount;
+    if (std::exchange(startIndex, start) == start || flipBookIndex < 0) return;
+    OnDisable();
+    OnEnable();
+}
+
 void PellixFlipBook::OnEnable() {
     flipBookIndex =
         PellixFlipBookManager::Instance()->Register({startIndex, frameCount, GetComponent<MeshRenderer>(), startIndex});

@@ -45,6 +45,11 @@ private:
 
 // A small animated sign: <flip-book size="2 1" startIndex="4" frameCount="4"/>. The manager draws it.
 class PellixFlipBook : public Component {
+public:
+    // Plays the reel-th run of `frameCount` frames of the sheet, such as one of a screen's films.
+    void PlayReel(int reel);
+
+private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;

@@ -32,6 +32,8 @@ public:
 
     Camera& GetCamera() const { return *GetComponent<Camera>(); }
     float Size() const { return size; }
+    // The point on the ground in the middle of the view, where it is now.
+    Vec3 Center() const { return Position() - Back(); }
     Vec3 FinalPosition() const { return finalPosition; }
     Vec3 FinalOffset() const { return finalOffset; }
     void SetFinalOffset(Vec3 offset) { finalOffset = offset; }

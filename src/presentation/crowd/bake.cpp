@@ -32,6 +32,7 @@ AnimTexture& AtlasWithRoomFor(int length) {
     auto texture =
         std::make_shared<Texture>(AnimTexture::kSide, AnimTexture::kSide, kFormats.at(ToInt(AnimTexture::Accuracy)));
     texture->filter = TextureFilter::Point;
+    texture->isFetchedByTexel = true;
     return animTextures.emplace_back(AnimTexture{.texture = std::move(texture)});
 }
 

@@ -5,29 +5,31 @@
 
 namespace Pellix {
 
-// Draws every customer's blob shadow as one mesh. Its object stays at the origin, unrotated.
+// Draws every customer's blob shadow: one quad, drawn at many places in one instanced draw, so that a frame costs a
+// matrix a customer rather than a mesh built and uploaded again.
 class PellixCustomerShadowsManager : public Singleton<PellixCustomerShadowsManager> {
 public:
     static constexpr int kMostQuads = 675, kMostInstances = 1001;
 
-    // Queues a shadow for this frame. The very first call only sets up.
+    // Queues a customer's shadow for this frame. The very first call of either kind only sets up.
     void Show(Vec3 position);
-    // Shows what was queued, and empties the queue.
+    // Shows what was queued until it is called again, and empties the queue.
     void DrawMeshDirect();
 
-    // The other way to draw: one quad, placed by each matrix given since the last drawing.
+    // Another caller's way in: one quad, placed by each matrix given since the last drawing.
     void Show(const Mat4& matrix);
 
 private:
-    void AddQuad(Mesh& mesh, Vec3 center) const;
+    bool SetUpOnce();
+    void MakeQuad(Mesh& quad) const;
     void DrawMeshViaInstance(RenderList& list) const;
 
     MaterialPtr shadowMaterial;
     float width = 1, height = 1;
 
-    MeshPtr shadowMesh;
-    Mesh queued;
     MeshPtr instancedQuad;
+    // The customers' shadows being queued, and those shown since the last DrawMeshDirect.
+    std::vector<Mat4> queued, shown;
     std::vector<Mat4> shadowMatrices;
 
     FIELDS(shadowMaterial, width, height);

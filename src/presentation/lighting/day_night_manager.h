@@ -8,9 +8,12 @@
 
 namespace Pellix {
 
+class PellixLitRoom;
+
 NAMED_ENUM(PellixDayNightState, Day, Night);
 
-// Tints the city by the game clock, and pulses the street lamps at night.
+// Tints the city by the game clock, and pulses the street lamps at night. What stays lit is `maskMap`, with every room
+// of the cinema that is open painted over it.
 class PellixDayNightManager : public Component {
 public:
     static inline Ref<PellixDayNightManager> Current;
@@ -23,16 +26,22 @@ public:
 private:
     void OnCreate() override { Current = this; }
     void OnUpdate() override;
+    // Paints the lit rooms again when one has opened or closed since.
+    void FollowRooms();
 
     Curve nightRatioCurve;
     Gradient colorGradient;
-    // White where it stays bright at night. It lies around the origin, `maskHalfLength` from side to side.
+    // White where it stays bright at night, whatever is built. It lies around the origin, `maskHalfLength` from side
+    // to side.
     TexturePtr maskMap;
     float maskHalfLength = 600;
     MaterialPtr streetLamp;
     float streetLampAnimAlpha = 0.5f, streetLampAnimDuration = 1;
 
     Tween lampTween;
+    std::vector<Ref<PellixLitRoom>> rooms;
+    std::vector<bool> roomsLit;
+    TexturePtr litMask;
     int shownMinute = -1;
     bool isInitted = false;
 

@@ -44,7 +44,20 @@ void PellixRankCell::SetData(const RankPlace& place, bool isPast) const {
         rankText->SetActive(!hasMedal && !isUnranked);
         rankText->SetText(place.rank);
     }
+    if (profitRow) profitRow->SetActive(true);
     if (prizes) prizes->Show(place.rank);
+}
+
+void PellixRankCell::ShowPrizeOf(int rank) const {
+    SetData({.rank = rank}, false);
+    if (profitRow) profitRow->SetActive(false);
+}
+
+int PellixRankScroller::GetNumberOfCells(RecyclingList&) {
+    if (!board.places.empty() || board.isPast) return Count(board.places);
+    int prizes = 0;
+    while (prizes < Rules().RankMaxCount && TableManager::TbRankReward().GetOrDefault(prizes + 1)) ++prizes;
+    return prizes;
 }
 
 void PellixRankScroller::UpdateUI(RankBoard shown) {
@@ -64,7 +77,10 @@ void PellixRankScroller::OnUpdate() {
 
 Ref<CellView> PellixRankScroller::GetCellView(RecyclingList& list, int dataIndex) {
     const auto cell = list.GetCellView<PellixRankCell>(cellPrefab);
-    cell->SetData(board.places[dataIndex], board.isPast);
+    if (board.places.empty())
+        cell->ShowPrizeOf(dataIndex + 1);
+    else
+        cell->SetData(board.places[dataIndex], board.isPast);
     return cell;
 }
 

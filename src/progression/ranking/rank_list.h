@@ -26,19 +26,21 @@ class PellixRankCell : public CellView {
 public:
     // On a past day the player's own line stands out from the dimmed others.
     void SetData(const RankPlace& place, bool isPast) const;
+    // A place of a chart that is yet to start, with what it pays and nobody in it.
+    void ShowPrizeOf(int rank) const;
 
 private:
     Ref<Image> BG, rankImage;
     Ref<Text> nameText, profitText;
     OptionalRef<Text> rankText;
-    OptionalRef<GameObject> UnrankObj;
+    OptionalRef<GameObject> UnrankObj, profitRow;
     OptionalRef<RankPrizes> prizes;
     Ref<CanvasGroup> fade;
     Sprite normalBG, playerBG;
     std::vector<std::string> rankSprites;
     float pastAlpha = 1;
-    FIELDS(BG, rankImage, nameText, profitText, rankText, UnrankObj, prizes, fade, normalBG, playerBG, rankSprites,
-           pastAlpha);
+    FIELDS(BG, rankImage, nameText, profitText, rankText, UnrankObj, profitRow, prizes, fade, normalBG, playerBG,
+           rankSprites, pastAlpha);
 };
 
 // Feeds the list, and pins the player's line beneath it while that is scrolled out of sight.
@@ -49,7 +51,8 @@ public:
 private:
     void OnCreate() override { recyclingList->SetSource(this); }
     void OnUpdate() override;
-    int GetNumberOfCells(RecyclingList&) override { return Count(board.places); }
+    // Before today's chart has a board, the list shows what each of its places pays.
+    int GetNumberOfCells(RecyclingList&) override;
     float GetCellViewSize(RecyclingList& list, int) override { return list.MeasureCell(cellPrefab); }
     Ref<CellView> GetCellView(RecyclingList& list, int dataIndex) override;
 

@@ -61,7 +61,9 @@ void PellixSeasonPassPage::OnCloseClick() {
 }
 
 void PellixSeasonPassPage::OnUpdate() {
-    endTimeDescText->SetText(PellixSeasonPassManager::Instance()->GetTimeRemainingString());
+    const std::string timeLeft = PellixSeasonPassManager::Instance()->GetTimeRemainingString();
+    endTimePill->SetActive(!timeLeft.empty());
+    endTimeDescText->SetText(timeLeft);
     if (showsPaidPass != CinemaRecord().IsPaidPassEnable) Refresh();
 }
 

@@ -31,11 +31,12 @@ private:
     Ref<PellixSeasonPassScrollerController> pellixSeasonPassScrollerController;
     Ref<Text> seasonTitleText, endTimeDescText, buySeasonPassDescText, progressText, nextLevelText, offlineDurationTip,
         superRewardDesc;
-    Ref<GameObject> progressBar, progressMaxText, tip;
+    // The pill around the time left, which shows only when there is a time to tell.
+    Ref<GameObject> progressBar, progressMaxText, tip, endTimePill;
     Ref<Image> progressBarForeground, superRewardIcon;
     FIELDS(closeBtn, buySeasonButton, superRewardNavBtn, pellixShopInfoBar, pellixSeasonPassScrollerController,
            seasonTitleText, endTimeDescText, buySeasonPassDescText, progressText, nextLevelText, offlineDurationTip,
-           superRewardDesc, progressBar, progressMaxText, tip, progressBarForeground, superRewardIcon);
+           superRewardDesc, progressBar, progressMaxText, tip, endTimePill, progressBarForeground, superRewardIcon);
 
     int nextSuperRewardIndex = -1;
     bool showsPaidPass = false;

@@ -18,8 +18,11 @@ void EventFile::Flush() {
     const auto size = std::filesystem::file_size(path, failure);
     if (!failure && size + unwritten.size() > kMaxBytes)
         std::filesystem::rename(path, std::filesystem::path(path).replace_extension("old"), failure);
-    std::ofstream(path, std::ios::app | std::ios::binary) << unwritten;
-    unwritten.clear();
+    const auto before = std::filesystem::file_size(path, failure);
+    if (std::ofstream(path, std::ios::app | std::ios::binary) << unwritten << std::flush) return unwritten.clear();
+    // A full disk: cut off the half line, and keep the events for the next flush, within the file's own bound.
+    if (!failure) std::filesystem::resize_file(path, before, failure);
+    if (unwritten.size() > kMaxBytes) unwritten.clear();
 }
 
 }  // namespace Services

@@ -15,13 +15,14 @@ void LocalAds::Start(const Options& options) {
 
 void LocalAds::StartAdQuality(const std::string& appKey, Engine::Callback<> onReady,
                               Engine::Callback<const std::string&, const std::string&> onFailed) {
-    outbox.Post([=] { appKey.empty() ? onFailed("ILLEGAL_APP_KEY", "The app key is empty.") : onReady(); });
+    outbox.Post(outages.adsLag,
+                [=] { appKey.empty() ? onFailed("ILLEGAL_APP_KEY", "The app key is empty.") : onReady(); });
 }
 
 void LocalAds::Load(AdUnit unit) {
     if (!started || StateOf(unit) != State::Empty) return;
     StateOf(unit) = State::Loading;
-    outbox.Post([this, unit] { FinishLoading(unit); }, outages.ads ? kSecondsToFail : 0);
+    outbox.Post(outages.adsLag, [this, unit] { FinishLoading(unit); }, outages.ads ? kSecondsToFail : 0);
 }
 
 void LocalAds::FinishLoading(AdUnit unit) {
@@ -39,7 +40,7 @@ void LocalAds::Show(AdUnit unit) {
     StateOf(unit) = State::Showing;
     Raise(unit, AdEvent::Opened);
     if (unit == AdUnit::Interstitial) Raise(unit, AdEvent::Shown);
-    outbox.Post([this, unit] {
+    outbox.Post(outages.adsLag, [this, unit] {
         const char* unitName = unit == AdUnit::Rewarded ? "rewarded_video" : "interstitial";
         onImpression(AdImpression{std::nullopt, Name(), unitName, "default", "trailer"});
     });
@@ -54,7 +55,7 @@ void LocalAds::FinishShowing(AdUnit unit, bool watched) {
 }
 
 void LocalAds::Raise(AdUnit unit, AdEvent event, std::string text) {
-    outbox.Post([this, unit, event, text = std::move(text)] { onEvent(unit, event, text); });
+    outbox.Post(outages.adsLag, [this, unit, event, text = std::move(text)] { onEvent(unit, event, text); });
 }
 
 }  // namespace Services

@@ -36,7 +36,7 @@ bool LocalBackend::Commit() {
 
 template <class Result, class Work>
 void LocalBackend::Read(Reply<Result> reply, Work work) {
-    outbox.Post([this, reply, work] {
+    outbox.Post(outages.backendLag, [this, reply, work] {
         Commit();
         std::optional<Result> result;
         try {
@@ -52,7 +52,8 @@ void LocalBackend::Read(Reply<Result> reply, Work work) {
 // A value lies at "FOLDER/NAME", and "FOLDER" lists the names, one a line.
 void LocalBackend::Write(Reply<> reply, const std::string& folder, const std::string& name, const std::string& value) {
     if (outages.backend || !IsLoggedIn())
-        return outbox.Post([this, reply] { reply.onError(IsLoggedIn() ? kUnavailable : "NotAuthenticated"); });
+        return outbox.Post(outages.backendLag,
+                           [this, reply] { reply.onError(IsLoggedIn() ? kUnavailable : "NotAuthenticated"); });
 
     std::string names = records.Get(folder).value_or("\n");
     for (const auto& change : batch->changes)
@@ -60,7 +61,7 @@ void LocalBackend::Write(Reply<> reply, const std::string& folder, const std::st
     if (names.find('\n' + name + '\n') == std::string::npos) batch->changes.push_back({folder, names + name + '\n'});
     batch->changes.push_back({folder + '/' + name, value});
 
-    outbox.Post([this, reply, mine = batch] {
+    outbox.Post(outages.backendLag, [this, reply, mine = batch] {
         Commit();
         mine->stored ? reply.onResult() : reply.onError(kUnavailable);
     });
@@ -114,7 +115,7 @@ void LocalBackend::GetTitleData(Reply<TitleData> reply) {
 }
 
 void LocalBackend::SetTitleData(const std::string&, const std::string&, Reply<> reply) {
-    outbox.Post([reply] { reply.onError("NotAuthorized: only a server may write title data"); });
+    outbox.Post(outages.backendLag, [reply] { reply.onError("NotAuthorized: only a server may write title data"); });
 }
 
 void LocalBackend::GetEntityObjects(const Entity& entity, Reply<UserData> reply) {
@@ -126,7 +127,7 @@ void LocalBackend::GetEntityObjects(const Entity& entity, Reply<UserData> reply)
 
 void LocalBackend::SetEntityObject(const Entity& entity, const std::string& name, const std::string& data,
                                    Reply<> reply) {
-    if (entity.id != playerId) return outbox.Post([reply] { reply.onError("NotAuthorized"); });
+    if (entity.id != playerId) return outbox.Post(outages.backendLag, [reply] { reply.onError("NotAuthorized"); });
     Write(reply, EntityFolder(entity), name, data);
 }
 

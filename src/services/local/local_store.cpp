@@ -56,15 +56,19 @@ std::string LocalStore::GetPriceById(const std::string& sku) {
     return fmt::format("USD {}", screens.PriceOf(sku).value_or(0));
 }
 
-void LocalStore::QueryCdKey(const std::string& code) { Send(kQueryCdKeyFinish, codes.Query(code)); }
+void LocalStore::QueryCdKey(const std::string& code) {
+    outbox.Post(outages.redeemLag,
+                [this, answer = codes.Query(code)] { receiver(std::string(kQueryCdKeyFinish), answer); });
+}
 
 void LocalStore::ActivateCdKey(const std::string& userId, const std::string& code) {
     // The code is spent only as its reply arrives, so that quitting in between does not lose it.
-    outbox.Post([this, userId, code] { receiver(std::string(kActivateCdKey), codes.Activate(userId, code)); });
+    outbox.Post(outages.redeemLag,
+                [this, userId, code] { receiver(std::string(kActivateCdKey), codes.Activate(userId, code)); });
 }
 
 void LocalStore::Send(std::string_view message, std::string text) {
-    outbox.Post([this, message, text = std::move(text)] { receiver(std::string(message), text); });
+    outbox.Post(outages.storeLag, [this, message, text = std::move(text)] { receiver(std::string(message), text); });
 }
 
 std::vector<std::string> LocalStore::OpenOrders() const {

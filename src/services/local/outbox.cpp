@@ -8,8 +8,9 @@ namespace Services {
 
 void Outbox::Deliver(float elapsed) {
     for (Letter& letter : std::exchange(letters, {})) {
-        letter.delay -= elapsed;
-        if (letter.delay > 0) {
+        const bool wasHeld = std::exchange(letter.isHeld, false);
+        if (!wasHeld) letter.delay -= elapsed;
+        if (wasHeld || letter.delay > 0) {
             letters.push_back(std::move(letter));
             continue;
         }

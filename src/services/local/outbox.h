@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace Services {
@@ -9,6 +10,10 @@ namespace Services {
 class Outbox {
 public:
     void Post(std::function<void()> answer, float delay = 0) { letters.push_back({std::move(answer), delay}); }
+    // A slow service answers that much later, and never in the frame that asked: 0 is one frame late.
+    void Post(const std::optional<float>& lag, std::function<void()> answer, float delay = 0) {
+        letters.push_back({std::move(answer), delay + lag.value_or(0), lag.has_value()});
+    }
 
     // Sends what is due, in the order it was posted. What those answers post waits for the next call.
     void Deliver(float elapsed);
@@ -17,6 +22,7 @@ private:
     struct Letter {
         std::function<void()> answer;
         float delay;
+        bool isHeld = false;  // waits out the next delivery whatever its delay
     };
     std::vector<Letter> letters;
 };
@@ -24,6 +30,8 @@ private:
 // Which stand-ins refuse their requests, to show how the game copes.
 struct Outages {
     bool store = false, ads = false, backend = false, redeem = false;
+    // Which answer late, and by how many seconds.
+    std::optional<float> storeLag, adsLag, backendLag, redeemLag;
 };
 
 }  // namespace Services

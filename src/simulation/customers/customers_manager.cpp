@@ -48,7 +48,7 @@ Ref<PellixCustomerController> PellixCustomersManager::Spawn(const CustomerSpawn&
 
     const auto customer = object->GetComponent<PellixCustomerController>();
     customer->liveSlot = Count(customerControllers);
-    customerControllers.push_back(customer);
+    customerControllers.push_back(customer.Get());
     ++liveCount;
     customer->Init(kind.Speed, model, spawn.facilityId, spawn.routeType, spawn.isStartUpSpawned, spawn.point);
     NoteArrivalByCar(customer, spawn.facilityId);
@@ -79,8 +79,10 @@ void PellixCustomersManager::ReclaimAll() {
 }
 
 std::vector<Ref<PellixCustomerController>> PellixCustomersManager::Customers() const {
-    std::vector<Ref<PellixCustomerController>> live = customerControllers;
-    std::erase(live, nullptr);
+    std::vector<Ref<PellixCustomerController>> live;
+    live.reserve(liveCount);
+    for (PellixCustomerController* customer : customerControllers)
+        if (customer) live.emplace_back(customer);
     return live;
 }
 
@@ -88,9 +90,9 @@ void PellixCustomersManager::OnUpdate() {
     if (!PellixGameLevelManager::isLevelLoaded) return;
     // By index: the list may grow during a step.
     for (size_t slot = 0; slot < customerControllers.size(); ++slot)
-        if (PellixCustomerController* customer = customerControllers[slot].Get())
+        if (PellixCustomerController* customer = customerControllers[slot])
             Log::Guarded("a customer's step", [customer] { customer->ManualUpdate(); });
-    if (liveCount < Count(customerControllers)) CloseGaps();
+    if (liveCount < Count(customerControllers) * 3 / 4) CloseGaps();
     PellixCustomerShadowsManager::Instance()->DrawMeshDirect();
 }
 

@@ -54,8 +54,10 @@ private:
 
     std::optional<Pool> controllerPool;
     std::map<int, Pool> modelPools;
-    // A customer who leaves makes a gap, which is closed after the frame's steps.
-    std::vector<Ref<PellixCustomerController>> customerControllers;
+    // In spawn order. A customer who leaves makes a gap, skipped by the steps; the gaps are closed once they are a
+    // quarter of the list, so that a frame in which someone leaves does not touch every customer. The pool under this
+    // object owns them all, so plain pointers serve.
+    std::vector<PellixCustomerController*> customerControllers;
     int liveCount = 0;
     std::vector<const PassengerData*> passengerDataContainer;
     std::vector<int> passengerWeights;

@@ -83,6 +83,15 @@ bool PellixVehicleController::IsLeftAt(const Ref<PellixInteractionPoint>& point)
     return _isParkingMode && isSpawned && spawnPassengerPoint == point;
 }
 
+std::string_view PellixVehicleController::StateName() const {
+    switch (vehicleState) {
+        case VehicleState::Moving: return "moving";
+        case VehicleState::Spawning: return "unloading";
+        case VehicleState::Idle: return _isParkingMode ? "parked" : "idle";
+    }
+    return "idle";
+}
+
 void PellixVehicleController::Reclaim() {
     vehicleState = VehicleState::Idle;
     PellixVehiclesManager::Instance()->Reclaim(*this);

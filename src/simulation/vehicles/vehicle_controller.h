@@ -43,6 +43,11 @@ public:
     void Reclaim();
     // Parked at that point for good, with everybody out.
     bool IsLeftAt(const Ref<PellixInteractionPoint>& point) const;
+    // "moving", "unloading", "parked" or "idle".
+    std::string_view StateName() const;
+    int PassengersLeft() const { return SpawnCount; }
+
+    bool IsBus = false;
 
 private:
     enum class VehicleState { Idle, Moving, Spawning };

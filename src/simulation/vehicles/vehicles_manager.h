@@ -20,6 +20,7 @@ public:
     void ReclaimLeftAt(const Ref<PellixInteractionPoint>& point);
     void ReclaimAll();
     int VehicleCount() const { return Count(vehicleControllers); }
+    const std::vector<Ref<PellixVehicleController>>& Vehicles() const { return vehicleControllers; }
 
     // For the start tutorial's camera; cleared after its first passenger is out.
     static inline Ref<PellixVehicleController> FirstBus, FirstCar;

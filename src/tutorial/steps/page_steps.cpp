@@ -88,7 +88,7 @@ class PellixNoviceStepButton : public PellixNoviceStepBase {
             if (const Ref<RectTransform> target = FindTarget(); target && target->IsActiveInHierarchy()) {
                 lastSeen = Time::UnscaledTime();
                 PlaceOver(*target, offset);
-                CutHole(guideTipType);
+                CutHole(guideTipType, dimsPage);
             } else if (isOptional) {
                 co_return End();
             } else if (Time::UnscaledTime() - lastSeen > kPatienceSeconds) {
@@ -115,7 +115,9 @@ class PellixNoviceStepButton : public PellixNoviceStepBase {
     Vec2 offset;
     // For a target that may go by itself, as a speed-up does when the work is done: the step then ends.
     bool isOptional = false;
-    FIELDS(page, normalTargetIndex, scrollerTargetIndex, guideTipType, waitDuration, offset, isOptional);
+    // Off on a page that shows a reveal or a reward, which the player should see whole.
+    bool dimsPage = true;
+    FIELDS(page, normalTargetIndex, scrollerTargetIndex, guideTipType, waitDuration, offset, isOptional, dimsPage);
 };
 REGISTER_COMPONENT(PellixNoviceStepButton);
 

@@ -25,7 +25,9 @@ void PellixNoviceStepBase::End() {
 
 RectTransform& PellixNoviceStepBase::OwnRect() const { return *GetComponent<RectTransform>(); }
 
-void PellixNoviceStepBase::CutHole(GuideTipType tip) const { Mask().Guide(&OwnRect(), GuideShapeType::Circle, tip); }
+void PellixNoviceStepBase::CutHole(GuideTipType tip, bool dims) const {
+    Mask().Guide(&OwnRect(), GuideShapeType::Circle, tip, dims);
+}
 
 void PellixNoviceStepBase::PlaceOver(RectTransform& element, Vec2 offset) const {
     RectTransform& parent = *Object().Parent()->GetComponent<RectTransform>();

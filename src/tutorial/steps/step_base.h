@@ -22,7 +22,7 @@ protected:
     static PellixGuideManager& Mask() { return *PellixGuideManager::Instance(); }
     // The step's own rectangle is what the hole is cut over.
     RectTransform& OwnRect() const;
-    void CutHole(GuideTipType tip = GuideTipType::CircleLeft) const;
+    void CutHole(GuideTipType tip = GuideTipType::CircleLeft, bool dims = true) const;
     void PlaceOver(RectTransform& element, Vec2 offset = {}) const;
     void PlaceOver(Vec3 worldPoint, float lift = 0) const;
 

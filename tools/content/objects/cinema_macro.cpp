@@ -92,9 +92,13 @@ private:
         }
     }
 
+    // Light falls out of every door at night, so a way out glows on the ground beyond it.
     void AddDoors(const Node& parent, Vec2 origin) {
-        for (const NodePtr& door : ChildrenOf(parent, "door"))
-            plan.AddDoor(origin + Read<Vec2>(*door, "at"), Read<float>(*door, "width"));
+        for (const NodePtr& door : ChildrenOf(parent, "door")) {
+            const Vec2 middle = origin + Read<Vec2>(*door, "at");
+            plan.AddDoor(middle, Read<float>(*door, "width"));
+            litAreas.push_back(Make(*door, "door-light", {{"at", Pair(middle)}, {"width", Text(*door, "width")}}));
+        }
     }
 
     static bool HasWalls(const Node& space) { return space.Find("heights") != nullptr; }
@@ -114,12 +118,10 @@ private:
 
     void AddFloor(const Node& space) { AddWalkShape(space, "WalkFloor", AreaOf(space)); }
 
-    // Makes the space walkable up to its walls, and keeps it bright at night.
+    // Makes the space walkable up to its walls.
     void AddInterior(const Node& space, const std::vector<FloorPlan::Wall>& walls) {
         AddFloor(space);
         for (const auto& wall : walls) AddWalkShape(space, "WalkCut", wall.area);
-        if (HasWalls(space))
-            litAreas.push_back(Make(space, "lit-area", {{"at", Text(space, "at")}, {"size", Text(space, "size")}}));
     }
 
     // The floor and walls of a space around its own middle, as they look at a tier.
@@ -152,6 +154,9 @@ private:
         const Rect area = AreaOf(corridor);
         const auto walls = plan.CorridorWalls(area);
         AddInterior(corridor, walls);
+        // A corridor is always open, so its lamps are painted once; a room lights up when it opens (PellixLitRoom).
+        litAreas.push_back(
+            Make(corridor, "lit-area", {{"at", Text(corridor, "at")}, {"size", Text(corridor, "size")}}));
         Place("scenery", {Shell(corridor, walls, {{"name", "Corridor"}, {"position", OnGround(area.Center())}}, 1)});
     }
 

@@ -83,13 +83,14 @@ private:
         return ratings;
     }
 
-    // Prices come out round, and every level earns more than the one before.
+    // Prices come out round, and every level earns more than the one before, except that a 0 stays 0: a table
+    // says so for a facility that earns nothing.
     Columns Scaled(Columns columns, double priceFactor) const {
         for (auto& [field, values] : columns) {
             double before = 0;
             for (double& value : values) {
                 if (field == "UpCostCash") value = Tidy(value * priceFactor, 2);
-                if (kEarnings.contains(field))
+                if (kEarnings.contains(field) && value != 0)
                     before = value = std::max(std::round(value * cinema.earnings), before + 1);
             }
         }

@@ -1,6 +1,7 @@
 // For looking at the cinemas: any place, at any level.
 
 #include "playtest/command.h"
+#include "playtest/world.h"
 #include "presentation/camera/camera_controller.h"
 #include "simulation/districts/district_controller.h"
 #include "simulation/districts/districts_manager.h"
@@ -15,6 +16,7 @@ using namespace Pellix;
 // look X Z SIZE
 const Command look("look", [](Session& session, Arguments& arguments) {
     const float x = arguments.Number(), z = arguments.Number(), size = arguments.Number();
+    RequireCinema();
     PellixCameraController::Instance()->DirectSet({x, 0, z}, size);
     session.Frame();
 });
@@ -23,6 +25,7 @@ const Command look("look", [](Session& session, Arguments& arguments) {
 const Command raise("raise", [](Session& session, Arguments& arguments) {
     constexpr int kLongerThanAnyConstruction = 100'000'000;
     const float share = Clamp01(arguments.Number());
+    RequireCinema();
     for (const auto& [id, facility] : PellixDistrictsManager::Current->FacilityControllers) {
         const int level = 1 + RoundToInt(share * static_cast<float>(facility->MaxLevel() - 1));
         if (facility->Level >= level) continue;

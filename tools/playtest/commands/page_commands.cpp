@@ -6,6 +6,7 @@
 #include "framework/language/language_manager.h"
 #include "framework/ui/ui_manager.h"
 #include "playtest/command.h"
+#include "playtest/coverage.h"
 #include "playtest/ui_probe.h"
 
 using namespace Pellix;
@@ -45,6 +46,8 @@ std::vector<std::string> Inspect(Session& session, const std::string& name, cons
         PageSample::Open(name);
         session.Wait(kSettleSeconds);
         problems = FindUiProblems();
+        // The schedule's page is being laid out anew: until then, the size of its targets is not swept.
+        if (name != "MovieSchedulePage") std::ranges::move(FindSmallTargets(), std::back_inserter(problems));
         if (!shotFolder.empty()) session.Run(fmt::format("shot {}/{}.png", shotFolder, name));
         // Twice, since some pages open another as they close.
         for (int round = 0; round < 2; ++round) {

@@ -105,6 +105,31 @@ const Command set("set", [](Session&, Arguments& arguments) {
         if (now != before) Messenger<int>::Broadcast(event, now);
 });
 
+// As the game saves after a change: nothing is saved before start-up is done, nor during the start tutorial.
+const Command save("save", [](Session& session, Arguments&) {
+    LiveRecord();
+    PellixRecordManager::Instance()->Save();
+    session.Frame();
+});
+
+// A typed preference, by the key its owner uses ("TaskValue0") or as stored ("settings_TaskValue0").
+const Command prefs("prefs", [](Session& session, Arguments& arguments) {
+    constexpr std::string_view kPrefix = "settings_";
+    const std::string key = arguments.Word();
+    const std::string stored = key.starts_with(kPrefix) ? key : std::string(kPrefix) + key;
+    Json value = nullptr;
+    if (Engine::Preferences::HasKey(stored)) {
+        const std::string text = Engine::Preferences::GetString(stored);
+        if (const auto whole = ToNumber<int64_t>(text))
+            value = *whole;
+        else if (const auto number = ToNumber<double>(text))
+            value = *number;
+        else
+            value = text;
+    }
+    session.Report(fmt::format("{{{}:{}}}", Json(key).Dump(), value.Dump()));
+});
+
 const BeforeStart givenRecord([](Session& session) {
     const std::filesystem::path& file = session.GetOptions().record;
     if (file.empty()) return;

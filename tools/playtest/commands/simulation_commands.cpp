@@ -9,6 +9,7 @@
 #include "engine/time/time.h"
 #include "framework/ui/ui_manager.h"
 #include "playtest/command.h"
+#include "playtest/world.h"
 #include "presentation/camera/camera_controller.h"
 #include "simulation/customers/customers_manager.h"
 #include "simulation/districts/district_controller.h"
@@ -25,7 +26,7 @@ namespace {
 using namespace Pellix;
 
 PellixDistrictsManager& Cinema() {
-    if (!PellixGameLevelManager::isLevelLoaded) throw Failure("no cinema is loaded");
+    RequireCinema();
     return *PellixDistrictsManager::Current;
 }
 
@@ -56,8 +57,7 @@ void TopUpCrowd(int size) {
 }
 
 const Command ready("ready", [](Session& session, Arguments&) {
-    const auto isReady = [] { return PellixGameLevelManager::isLevelLoaded && !Scenes::FindObject("LoadingUI"); };
-    if (!session.RunUntil(isReady, 60)) throw Failure("the game is still loading after 60 s");
+    if (!session.RunUntil(&IsCinemaReady, 60)) throw Failure("the game is still loading after 60 s");
 });
 
 const Command stats("stats", [](Session& session, Arguments&) {
@@ -115,6 +115,7 @@ const Command fillSchedule("fill-schedule", [](Session&, Arguments&) {
 });
 
 const Command crowd("crowd", [](Session& session, Arguments& arguments) {
+    RequireReady("crowd");
     static int size = -1;
     if (size < 0) session.onFrame.Add([] { TopUpCrowd(size); });
     size = std::max(0, TruncToInt(arguments.Number()));

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/input/input.h"
 #include "engine/text/strings.h"
@@ -18,26 +19,60 @@ using Json = nlohmann::ordered_json;
 
 // Its own text, or else the first below it, as on a button.
 std::string TextOf(const GameObject& object) {
+    if (const Text* own = object.Query<Text>()) return own->PlainText();
     const Ref<Text> text = object.GetComponentInChildren<Text>();
     return text ? text->PlainText() : "";
 }
 
-Json Describe(const Session& session, const GameObject& object) {
+Json Describe(const Session& session, const GameObject& object, std::string path) {
     const Rect rect = object.Query<RectTransform>()->ScreenRect();
     const Vec2 corner = session.Flip({rect.min.x, rect.max.y});
     const Selectable* control = object.Query<Selectable>();
-    return {{"path", object.Path()},
-            {"text", TextOf(object)},
-            {"rect", {RoundToInt(corner.x), RoundToInt(corner.y), RoundToInt(rect.Width()), RoundToInt(rect.Height())}},
-            {"button", control != nullptr},
-            {"enabled", !control || control->Interactable()}};
+    Json node{
+        {"path", std::move(path)},
+        {"text", TextOf(object)},
+        {"rect", {RoundToInt(corner.x), RoundToInt(corner.y), RoundToInt(rect.Width()), RoundToInt(rect.Height())}},
+        {"button", control != nullptr},
+        {"enabled", !control || control->Interactable()}};
+    if (const Image* image = object.Query<Image>()) {
+        node["sprite"] = image->GetSprite() ? image->GetSprite().Name() : "";
+        node["fill"] = std::round(double{image->FillAmount()} * 1000) / 1000;
+    }
+    return node;
 }
 
-const Command ui("ui", [](Session& session, Arguments&) {
+bool IsReported(const GameObject& object) {
+    return object.Query<Text>() || object.Query<Selectable>() || object.Query<Image>();
+}
+
+void CollectAll(GameObject& object, std::vector<Ref<GameObject>>& found) {
+    found.emplace_back(&object);
+    for (const auto& child : object.ChildSpan()) CollectAll(*child, found);
+}
+
+// With "all", what is switched off or faded out as well, marked so.
+const Command ui("ui", [](Session& session, Arguments& arguments) {
+    const std::string scope = arguments.Rest();
+    if (!scope.empty() && scope != "all") throw Failure("ui takes nothing, or \"all\"");
+    const bool isAll = scope == "all";
     Json report{{"open", Json::array()}, {"nodes", Json::array()}, {"problems", FindUiProblems()}};
     for (const auto& page : PellixQuenby::PellixUIManager::OpenPages()) report["open"].push_back(page->Name());
-    for (const Ref<GameObject>& object : VisibleObjects())
-        if (object->Query<Text>() || object->Query<Selectable>()) report["nodes"].push_back(Describe(session, *object));
+    const std::vector<Ref<GameObject>> visible = VisibleObjects();
+    std::set<const GameObject*> shown;
+    for (const Ref<GameObject>& object : visible) shown.insert(object.Get());
+    std::vector<Ref<GameObject>> listed = visible;
+    if (isAll) {
+        listed.clear();
+        for (const Canvas* canvas : Canvas::Live())
+            if (canvas->IsRoot()) CollectAll(canvas->Object(), listed);
+    }
+    for (const Ref<GameObject>& object : listed) {
+        if (!IsReported(*object)) continue;
+        const bool isShown = shown.contains(object.Get());
+        Json node = Describe(session, *object, isShown ? PathAmong(visible, *object) : object->Path());
+        if (!isShown) node["inactive"] = true;
+        report["nodes"].push_back(std::move(node));
+    }
     session.Report(report.dump());
 });
 
@@ -46,9 +81,12 @@ const Command expectNoProblems("expect-no-problems", [](Session&, Arguments&) {
         throw Failure(fmt::to_string(fmt::join(problems, "\n")));
 });
 
+// until PATH [enabled] [S]
 const Command until("until", [](Session& session, Arguments& arguments) {
     const std::string path = arguments.Word();
-    WaitFor(session, path, arguments.Number(10));
+    const bool enabled = !arguments.IsEmpty() && !arguments.NextIsNumber();
+    if (enabled && arguments.Word() != "enabled") throw Failure("until PATH [enabled] [S]");
+    WaitFor(session, path, arguments.Number(10), enabled);
 });
 
 const Command gone("gone", [](Session& session, Arguments& arguments) {

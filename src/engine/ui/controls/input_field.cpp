@@ -5,6 +5,7 @@
 #include "engine/scene/registry.h"
 #include "engine/time/time.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/type/font.h"
 #include "engine/ui/type/utf8.h"
 
 #include <algorithm>
@@ -13,6 +14,7 @@ namespace Engine {
 namespace {
 
 Ref<InputField> focused;
+constexpr double kRefusalSeconds = 2.5;
 
 }  // namespace
 
@@ -23,9 +25,20 @@ void InputField::OnCreate() {
     Show();
 }
 
+bool InputField::Accepts(char32_t character) {
+    return !Utf8::IsControlOrFormat(character) && Fonts::CanDraw(character);
+}
+
 void InputField::SetText(std::string_view text) {
-    std::string line(text);
-    std::erase_if(line, [](unsigned char byte) { return byte < ' '; });
+    std::string line;
+    for (std::string_view rest = text; !rest.empty();) {
+        const char32_t character = Utf8::Take(rest);
+        if (Accepts(character))
+            Utf8::Append(line, character);
+        else
+            refusedUntil = Time::UnscaledTime() + kRefusalSeconds;
+    }
+    if (refusal) refusal->SetActive(Time::UnscaledTime() < refusedUntil);
     if (characterLimit > 0) line.resize(Utf8::Prefix(line, characterLimit).size());
     if (line == value) return;
     value = line;
@@ -54,6 +67,7 @@ void InputField::OnPointerClick(const PointerEvent&) {
 }
 
 void InputField::OnUpdate() {
+    if (refusal) refusal->SetActive(Time::UnscaledTime() < refusedUntil);
     if (!IsFocused()) return;
     if (const int erased = Input::Presses(Input::Key::Backspace))
         SetText(Utf8::Prefix(value, std::max(Utf8::Length(value) - erased, 0)));

@@ -11,7 +11,10 @@ class Text;
 class InputField : public Selectable, public ClickHandler {
 public:
     const std::string& GetText() const { return value; }
+    // Leaves out controls, invisible formatting characters and whatever no font can draw, and shows the child
+    // "refusal" for a while when it had to.
     void SetText(std::string_view text);
+    static bool Accepts(char32_t character);
     // In characters; 0 for no limit.
     void SetCharacterLimit(int limit) { characterLimit = limit; }
 
@@ -30,10 +33,11 @@ private:
 
     int characterLimit = 0;
     Ref<Text> typed;
-    OptionalRef<GameObject> placeholder, caret;
-    FIELDS(characterLimit, typed, placeholder, caret);
+    OptionalRef<GameObject> placeholder, caret, refusal;
+    FIELDS(characterLimit, typed, placeholder, caret, refusal);
 
     std::string value;
+    double refusedUntil = -1;
 };
 
 }  // namespace Engine

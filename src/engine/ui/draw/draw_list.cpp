@@ -93,13 +93,15 @@ struct DrawList::Quad {
 };
 
 void DrawList::Build() {
-    if (paintedIn != Localisation::CurrentLanguage()) {
+    atlasWasCleared = paintedIn != Localisation::CurrentLanguage();
+    if (atlasWasCleared) {
         atlas.Clear();
         paintedIn = Localisation::CurrentLanguage();
     }
     Gather();
     if (!atlas.IsFull()) return;
     // It has filled up with what earlier pages showed.
+    atlasWasCleared = true;
     atlas.Clear();
     Gather();
 }
@@ -108,8 +110,18 @@ void DrawList::Gather() {
     vertices.clear();
     indices.clear();
     batches.clear();
-    for (const VisibleGraphic& visible : CollectVisibleGraphics())
+    screenFirstIndex = -1;
+    for (const VisibleGraphic& visible : CollectVisibleGraphics()) {
+        // The city's canvases come first.
+        if (visible.isOnScreenCanvas && screenFirstIndex < 0) MarkScreenStart();
         if (visible.brush.tint.a > 0) visible.graphic->Draw(*this, visible.brush);
+    }
+    if (screenFirstIndex < 0) MarkScreenStart();
+}
+
+void DrawList::MarkScreenStart() {
+    screenFirstIndex = Count(indices);
+    screenFirstVertex = Count(vertices);
 }
 
 void DrawList::AddShape(const Brush& brush, const Rect& rect, const Shape& shape) {

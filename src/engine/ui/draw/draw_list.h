@@ -44,6 +44,11 @@ public:
     std::span<const UiVertex> Vertices() const { return vertices; }
     std::span<const uint32_t> Indices() const { return indices; }
     std::span<const Batch> Batches() const { return batches; }
+    // Where the canvases on the screen begin, after those that lie in the city: an index into Indices().
+    int ScreenFirstIndex() const { return screenFirstIndex; }
+    int ScreenFirstVertex() const { return screenFirstVertex; }
+    // Whether the atlas was emptied in the last Build, so that its old places now hold other pictures.
+    bool AtlasWasCleared() const { return atlasWasCleared; }
     std::vector<Atlas::Upload> TakeUploads() { return atlas.TakeUploads(); }
 
     void AddShape(const Brush& brush, const Rect& rect, const Shape& shape);
@@ -60,6 +65,7 @@ private:
     struct Quad;
 
     void Gather();
+    void MarkScreenStart();
     std::optional<Quad> PictureQuad(const Brush& brush, const Rect& rect, Sprite sprite);
     void AddLayer(const Brush& brush, const Quad& quad, float coveredFrom);
     void Add(const Brush& brush, const Quad& quad);
@@ -68,6 +74,8 @@ private:
     std::vector<UiVertex> vertices;
     std::vector<uint32_t> indices;
     std::vector<Batch> batches;
+    int screenFirstIndex = 0, screenFirstVertex = 0;
+    bool atlasWasCleared = false;
     Atlas atlas;
     std::string paintedIn;  // The language of the atlas's pictures, some of which have words.
 };

@@ -153,6 +153,14 @@ float Text::FittedSize() {
     return Arranged().FontSize();
 }
 
+Rect Text::InkRect() {
+    if (text.empty()) return {};
+    GetRect().RebuildLayout();
+    const Rect inked = Arranged().Inked();
+    const Vec2 corner = GetRect().LaidOutRect().min;
+    return inked.IsEmpty() ? Rect{} : Rect{inked.min + corner, inked.max + corner};
+}
+
 bool Text::HasMissingGlyph() const { return Shaped().HasMissingGlyph(); }
 
 float Text::PreferredWidth() const { return std::ceil(Shaped().Measure(style.fontSize).x); }

@@ -65,6 +65,8 @@ public:
     // The size that it is drawn at, in its canvas's units, once it has been fitted to its box.
     float FittedSize();
     bool HasMissingGlyph() const;
+    // The part of its box that its letters take, in its own space; empty when it shows none.
+    Rect InkRect();
 
     float PreferredWidth() const override;
     float MinimumWidth() const override;

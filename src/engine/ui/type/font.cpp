@@ -1,5 +1,7 @@
 #include "engine/ui/type/font.h"
 
+#include <algorithm>
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include <hb.h>
@@ -151,6 +153,12 @@ bool PrefersEmoji(char32_t character) { return character >= 0x1F000 || (characte
 void SetSource(FontFiles (*source)()) { findFiles = source; }
 
 Font& Emoji() { return Open(&FontFiles::emoji); }
+
+bool CanDraw(char32_t character) {
+    constexpr Role kAll[] = {&FontFiles::bold,         &FontFiles::quiet,         &FontFiles::poster,
+                             &FontFiles::boldFallback, &FontFiles::quietFallback, &FontFiles::emoji};
+    return std::ranges::any_of(kAll, [character](Role role) { return Open(role).Has(character); });
+}
 
 Font& For(Typeface typeface, char32_t character) {
     const bool quiet = typeface == Typeface::Quiet;

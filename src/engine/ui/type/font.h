@@ -72,6 +72,8 @@ void SetSource(FontFiles (*source)());
 // The first font of the typeface's fallback chain that has the character, or else its own.
 Font& For(Typeface typeface, char32_t character);
 Font& Emoji();
+// Whether any of the fonts has the character.
+bool CanDraw(char32_t character);
 
 }  // namespace Fonts
 }  // namespace Engine

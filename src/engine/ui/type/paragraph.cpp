@@ -167,6 +167,17 @@ int Paragraph::LinkAt(Vec2 point) const {
     return -1;
 }
 
+Rect Paragraph::Inked() const {
+    Rect inked{Vec2(kUnlimited), Vec2(-kUnlimited)};
+    for (const Glyph& glyph : glyphs) {
+        if (glyph.blank) continue;
+        const Vec2 low = glyph.pen + Vec2(0, (kCapHeight - kLineHeight) / 2) * fontSize;
+        const Vec2 high = glyph.pen + Vec2(glyph.advance, (kCapHeight + kLineHeight) / 2) * fontSize;
+        inked = {glm::min(inked.min, low), glm::max(inked.max, high)};
+    }
+    return inked.IsEmpty() ? Rect{} : inked;
+}
+
 bool Paragraph::HasMissingGlyph() const {
     return std::ranges::any_of(glyphs, [](const Glyph& glyph) { return glyph.font && glyph.id == 0; });
 }

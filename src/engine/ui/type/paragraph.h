@@ -53,6 +53,8 @@ public:
     float FontSize() const { return fontSize; }
     bool Overflows() const { return overflows; }
     int LinkAt(Vec2 point) const;
+    // The part of its box that its letters take, once arranged; empty for none.
+    Rect Inked() const;
 
     std::span<const Glyph> Glyphs() const { return glyphs; }
     const MarkedText& Source() const { return text; }

@@ -1,6 +1,8 @@
 #include "engine/ui/type/utf8.h"
 
+#include <algorithm>
 #include <bit>
+#include <utility>
 
 namespace Engine::Utf8 {
 
@@ -38,6 +40,26 @@ std::string_view Prefix(std::string_view text, int count) {
     std::string_view rest = text;
     for (; count > 0 && !rest.empty(); --count) Take(rest);
     return text.substr(0, text.size() - rest.size());
+}
+
+bool IsControlOrFormat(char32_t character) {
+    if (character < 0x20 || (character >= 0x7F && character < 0xA0)) return true;
+    // The format characters of Unicode, with the line and paragraph separators and the tag characters.
+    constexpr std::pair<char32_t, char32_t> kInvisible[] = {
+        {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},   {0x070F, 0x070F},
+        {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},   {0x200B, 0x200F},   {0x2028, 0x202E},
+        {0x2060, 0x206F},   {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD},
+        {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE007F},
+    };
+    return std::ranges::any_of(
+        kInvisible, [character](auto range) { return character >= range.first && character <= range.second; });
+}
+
+std::string WithoutControls(std::string_view text) {
+    std::string kept;
+    while (!text.empty())
+        if (const char32_t character = Take(text); !IsControlOrFormat(character)) Append(kept, character);
+    return kept;
 }
 
 }  // namespace Engine::Utf8

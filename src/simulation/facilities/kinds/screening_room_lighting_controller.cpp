@@ -3,6 +3,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/registry.h"
 #include "engine/time/time.h"
+#include "presentation/batching/flip_book.h"
 #include "simulation/districts/district_controller.h"
 #include "simulation/game/current.h"
 #include "simulation/screening_rooms/screening_rooms_manager.h"
@@ -13,7 +14,9 @@ REGISTER_COMPONENT(PellixScreeningRoomLightingController);
 
 namespace {
 constexpr float kCheckInterval = 0.5f;
-}
+// As many as the flip-book sheet holds.
+constexpr int kReels = 4;
+}  // namespace
 
 void PellixScreeningRoomLightingController::OnModelUpdate(GameObject& model) {
     PellixFacilityController::OnModelUpdate(model);
@@ -35,7 +38,12 @@ void PellixScreeningRoomLightingController::ManualUpdate() {
 void PellixScreeningRoomLightingController::CheckDisplayLight() {
     checkTime = 0;
     const PellixScreeningRoomInfo* room = PellixScreeningRoomsManager::Current->FindRoom(District->MainBodyController);
-    if (lighting) lighting->SetActive(room && room->LastMovieId > 0);
+    const int movieId = room ? room->LastMovieId : 0;
+    if (!lighting) return;
+    lighting->SetActive(movieId > 0);
+    // Each movie plays one of the screen's reels, so the picture changes with the show.
+    if (const auto reel = lighting->GetComponentInChildren<PellixFlipBook>(); reel && movieId > 0)
+        reel->PlayReel(movieId % kReels);
 }
 
 }  // namespace Pellix

@@ -107,6 +107,8 @@ void PellixMainInfoBarPage::RefreshShortcuts() {
 void PellixMainInfoBarPage::OnUpdate() {
     RefreshShortcuts();
     timeText->SetActive(!PellixGameTimeManager::Pause);
+    clockPill->SetAlpha(PellixGameTimeManager::Pause ? 0 : 1);
+    clockPill->SetBlocksRaycasts(!PellixGameTimeManager::Pause);
     timeElapsed += Time::Delta();
     if (timeElapsed < Rules().GameTimeScale) return;
     timeElapsed -= Rules().GameTimeScale;

@@ -40,14 +40,16 @@ private:
     Ref<Button> trainTimeTableBtn, btnAddDiamond, btnAddCash, btnAddPower, AddBuildingWorkerButton;
     Ref<Image> cashMax, imageProgress, imageBg;
     Ref<Animator> animProgress;
+    // Fades out with its time while the clock stands still, rather than show an empty clock.
+    Ref<CanvasGroup> clockPill;
     Ref<UiParticles> psCash, psDiamond;
     Ref<GameObject> movieScheduleInfoBar, movieScheduleInfoBarShort, parentAddCash;
     std::string spriteBg1, spriteBg2;
     Template popTemplate;
     FIELDS(cashRoller, diamondRoller, goldCoinRoller, powerText, rateText, timeText, buildingWorkderText,
            trainTimeTableBtn, btnAddDiamond, btnAddCash, btnAddPower, AddBuildingWorkerButton, cashMax, imageProgress,
-           imageBg, animProgress, psCash, psDiamond, movieScheduleInfoBar, movieScheduleInfoBarShort, parentAddCash,
-           spriteBg1, spriteBg2, popTemplate);
+           imageBg, animProgress, clockPill, psCash, psDiamond, movieScheduleInfoBar, movieScheduleInfoBarShort,
+           parentAddCash, spriteBg1, spriteBg2, popTemplate);
 
     std::optional<Pool> itemPool;
     float timeElapsed = 1;

@@ -9,6 +9,7 @@
 #include "engine/core/device.h"
 #include "engine/core/random.h"
 #include "engine/scene/registry.h"
+#include "engine/storage/storage.h"
 #include "engine/text/format.h"
 #include "engine/time/time.h"
 #include "engine/ui/ui.h"
@@ -111,6 +112,12 @@ Routine PellixGameLoadingPage::LoadMainScene() {
 Routine PellixGameLoadingPage::SettleRecord() {
     using Page = PellixGameLoadingPage;
     PellixUIManager::Instance()->Init();
+    // Said in the game's own window, which shows with or without a desktop to host a message box.
+    if (const std::string& fault = Storage::Fault(); !fault.empty()) {
+        PellixUIManager::CommonPopSingle(Loc::GetModelText("Save_Txt_FolderFault", fault),
+                                         [](bool) { Device::Current().Quit(EXIT_FAILURE); });
+        co_await Until([] { return false; });
+    }
     PellixRecordManager::Instance()->Init();
     // The notice and the cloud's question share one pop-up, so they have to take turns.
     co_await Until([] { return !PellixRecordManager::Instance()->HasRecoveryNotice(); });

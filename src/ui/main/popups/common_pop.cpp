@@ -2,6 +2,7 @@
 
 #include "engine/scene/registry.h"
 #include "engine/ui/ui.h"
+#include "framework/language/script_localization.h"
 
 namespace Pellix {
 
@@ -26,7 +27,11 @@ void PellixCommonPop::Show(Mode mode, const std::string& desc, const Prompt& pro
     SetModel(mode);
     ReSetButton(prompt);
     (mode == Mode::IconNum ? textIconDesc : textDesc)->SetText(desc);
-    textTitle->SetText(prompt.title);
+    // A question asked without a title still says in its band what kind of question it is.
+    const bool isQuestion = !prompt.strBtnCancel.empty();
+    textTitle->SetText(!prompt.title.empty() ? prompt.title
+                       : isQuestion          ? ScriptLocalization::Common_Title_Confirm()
+                                             : ScriptLocalization::Info_Title());
     if (prompt.titleSprite) imageTitle->SetSprite(prompt.titleSprite);
 }
 

@@ -36,6 +36,7 @@ void MoviePoster::Show(int movieId) const {
     qualityBg->SetSprite(movie.Quality().BgIcon);
     if (qualityIcon) qualityIcon->SetSprite(movie.Quality().LetterIcon);
     if (masteryIcon) masteryIcon->SetSprite(movie.Mastery().PreviewIcon);
+    if (titleText) titleText->SetTerm(movie.Row().IdtName);
 }
 
 void MovieStars::Show(int level) const {

@@ -40,7 +40,9 @@ public:
 private:
     Ref<Image> movieIcon, qualityBg;
     OptionalRef<Image> qualityIcon, masteryIcon;
-    FIELDS(movieIcon, qualityBg, qualityIcon, masteryIcon);
+    // Where the poster is too small for the title painted on it to be read.
+    OptionalRef<Text> titleText;
+    FIELDS(movieIcon, qualityBg, qualityIcon, masteryIcon, titleText);
 };
 
 // A star for each level that a movie can have, lit up to the one it has.

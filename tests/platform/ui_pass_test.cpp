@@ -1,0 +1,97 @@
+#include "platform/gl/ui_pass.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/lifecycle.h"
+#include "engine/ui/ui.h"
+#include "fixtures/samples.h"
+#include "platform/gl/render_target.h"
+#include "platform/window/gl_window.h"
+
+namespace Platform {
+namespace {
+
+using namespace Engine;
+
+// The same pages drawn straight over a frame and through the cache. Where translucent layers overlap, the cache rounds
+// their sum to eight bits before it is laid over the frame, so a few levels of difference are allowed there.
+class UiPassTest : public testing::TestWithParam<const char*> {
+protected:
+    UiPassTest() {
+        [[maybe_unused]] static const bool isMounted = (Samples::Mount(), true);
+        page = Samples::Show(GetParam());
+        direct.Reshape(size);
+        cached.Reshape(size);
+    }
+    ~UiPassTest() override { Lifecycle::DestroyNow(*page->Parent()); }
+
+    // Over a frame with something in every channel, as the city would be.
+    DrawStats Draw(UiPass& pass, const RenderTarget& target) {
+        target.Bind();
+        glClearColor(0.35f, 0.6f, 0.8f, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        DrawStats stats;
+        pass.Draw(size, stats);
+        return stats;
+    }
+
+    // The largest difference in any channel, and how many pixels differ at all.
+    std::pair<int, int> Difference() const {
+        const std::vector<uint8_t> a = direct.ReadPixels(), b = cached.ReadPixels();
+        int most = 0, pixels = 0;
+        for (size_t i = 0; i < a.size(); i += 4) {
+            int here = 0;
+            for (size_t channel = 0; channel < 4; ++channel)
+                here = std::max(here, std::abs(a[i + channel] - b[i + channel]));
+            most = std::max(most, here);
+            pixels += here > 0;
+        }
+        return {most, pixels};
+    }
+
+    // Draws a frame both ways; tells whether the cache drew the page again.
+    bool Frame() {
+        Draw(straight, direct);
+        const bool changed = Draw(caching, cached).pagesChanged;
+        const auto [most, pixels] = Difference();
+        EXPECT_LE(most, 4) << pixels << " pixels differ";
+        EXPECT_LT(pixels, size.x * size.y / 20);
+        return changed;
+    }
+
+    static inline const std::unique_ptr<GlWindow> window = GlWindow::Offscreen();
+    const Vec2i size{UiCamera::kReferenceSize};
+    Ref<GameObject> page;
+    RenderTarget direct, cached;
+    UiPass straight, caching{true};
+};
+
+TEST_P(UiPassTest, DrawsTheSamePictureAndOnlyWhatChanged) {
+    EXPECT_TRUE(Frame());
+    EXPECT_FALSE(Frame()) << "a still page was drawn again";
+
+    std::vector<Ref<Text>> texts = page->GetComponentsInChildren<Text>();
+    ASSERT_FALSE(texts.empty());
+    texts.front()->SetText("9,876,543");
+    EXPECT_TRUE(Frame()) << "a new text did not show";
+    EXPECT_FALSE(Frame());
+
+    const Ref<RectTransform> moved = texts.front()->GetComponent<RectTransform>();
+    moved->SetAnchoredPosition(moved->AnchoredPosition() + Vec2(37, -21));
+    EXPECT_TRUE(Frame()) << "a moved text did not show";
+
+    texts.front()->Object().SetActive(false);
+    EXPECT_TRUE(Frame()) << "a hidden text still showed";
+    page->SetActive(false);
+    EXPECT_TRUE(Frame()) << "a closed page still showed";
+    EXPECT_FALSE(Frame());
+    page->SetActive(true);
+    EXPECT_TRUE(Frame());
+    EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, UiPassTest,
+                         testing::Values("SampleHud", "SampleSheet", "SampleMovies", "SampleDialog"));
+
+}  // namespace
+}  // namespace Platform

@@ -1,0 +1,74 @@
+#include "playtest/coverage.h"
+
+#include "engine/ui/ui.h"
+#include "engine/ui/ui_testing.h"
+#include "playtest/session.h"
+#include "playtest/ui_probe.h"
+#include "support/testing.h"
+#include "tutorial/guide_manager.h"
+
+using namespace Engine;
+using namespace Playtest;
+using Pellix::GuideShapeType;
+using Pellix::GuideTipType;
+using Pellix::PellixGuideManager;
+using testing::AllOf;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+Options PastTheTutorial() {
+    Options options;
+    options.skipTutorial = true;
+    return options;
+}
+
+Vec2 InMask(PellixGuideManager& guide, Vec2 screenPoint) {
+    return guide.GetComponent<RectTransform>()->ScreenToLocal(screenPoint);
+}
+
+TEST(CoverageTest, FindsWhatTheGuideHidesOfItsTargetAndOfWhatItsHoleHolds) {
+    Session game(PastTheTutorial());
+    game.Run("ready\nopen TaskPage\nwait 1.2");
+    EXPECT_THAT(FindCoveredNodes(), IsEmpty());
+
+    PellixGuideManager& guide = *PellixGuideManager::Instance();
+    const Ref<RectTransform> close = FindVisible("TaskPage/closeBtn")->GetComponent<RectTransform>();
+    guide.Guide(close, GuideShapeType::Circle, GuideTipType::CircleRight);
+    game.Frame();
+    EXPECT_THAT(FindCoveredNodes(), IsEmpty()) << "the hand points from beside it, and the rest of the page is dimmed";
+
+    // The hand itself, rather than its fingertip, laid over the button.
+    const Vec2 handFromFingertip{54, -47};
+    guide.ShowTip(GuideTipType::CircleRight, InMask(guide, close->ScreenRect().Center()) - handFromFingertip);
+    game.Frame();
+    EXPECT_THAT(FindCoveredNodes(), Contains(AllOf(HasSubstr("closeBtn: "), HasSubstr("circleRightTip"))));
+
+    // A hole that holds most of the title, but not its first letters.
+    Text& title = *FindVisible("TaskPage/textTitle")->GetComponent<Text>();
+    const Rect letters = title.InkRect(), box = title.GetRect().LaidOutRect(), shown = title.GetRect().ScreenRect();
+    const Vec2 middle = shown.min + (letters.Center() - box.min) * shown.Size() / box.Size();
+    guide.ShowTip(GuideTipType::None, {});
+    guide.GetComponent<Image>()->SetHole(Image::Hole::Circle(InMask(guide, middle), letters.Width() * 0.4f));
+    game.Frame();
+    EXPECT_THAT(FindCoveredNodes(),
+                Contains(AllOf(HasSubstr("textTitle: "), HasSubstr("covered by Tutorial/GuideMask"))));
+
+    guide.Hide();
+    game.Frame();
+    EXPECT_THAT(FindCoveredNodes(), IsEmpty());
+}
+
+using SmallTargetsTest = UiTest;
+
+TEST_F(SmallTargetsTest, AButtonIsLargeEnoughForAThumbOnItsOwnOrByItsReach) {
+    Show(R"(<row gap="100"><button name="small" size="40"/> <button name="reached" size="40" reach="12"/>
+            <button name="wide" size="300 60"/> <button name="off" size="20" interactable="false"/></row>)");
+    const std::vector<std::string> found = FindSmallTargets();
+    EXPECT_THAT(found, testing::ElementsAre(HasSubstr("small: it is a tap target of 40 x 40"),
+                                            HasSubstr("wide: it is a tap target of 300 x 60")));
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/files.h"
+#include "engine/core/device.h"
+#include "engine/text/strings.h"
+#include "playtest/session.h"
+#include "playtest/ui_probe.h"
+#include "support/testing.h"
+
+using namespace Engine;
+using namespace Playtest;
+using testing::HasSubstr;
+using testing::Not;
+using testing::ThrowsMessage;
+using Json = nlohmann::json;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+Json Report(Session& session, std::string_view command) { return Json::parse(session.Run(command)); }
+
+TEST(DriverCommandsTest, WorldCommandsAskForReadyAndThenReportTheWorld) {
+    Session session({.skipTutorial = true});
+    EXPECT_THAT([&] { session.Run("crowd 5"); }, ThrowsMessage<Failure>(HasSubstr("crowd needs a cinema")));
+    EXPECT_THAT([&] { session.Run("camera"); }, ThrowsMessage<Failure>(HasSubstr("run `ready` first")));
+    session.Run("ready\nlook -4 12 20");
+    EXPECT_EQ(Report(session, "camera"), Json::parse(R"({"center":[-4.0,0.0,12.0],"size":20.0})"));
+
+    session.Wait(20);
+    const Json vehicles = Report(session, "vehicles").at("vehicles");
+    ASSERT_FALSE(vehicles.empty());
+    std::set<std::string> kinds;
+    for (const Json& vehicle : vehicles) {
+        kinds.insert(vehicle.at("kind"));
+        EXPECT_THAT((std::set<std::string>{"moving", "unloading", "parked", "idle"}),
+                    testing::Contains(vehicle.at("state").get<std::string>()));
+        EXPECT_EQ(vehicle.at("at").size(), 3u);
+    }
+    EXPECT_EQ(kinds, (std::set<std::string>{"bus", "car"}));
+
+    EXPECT_EQ(Report(session, "audio").at("music").at("playing"), true);
+    EXPECT_EQ(Report(session, "prefs IsMusicEnabled"), Json::parse(R"({"IsMusicEnabled":null})"));
+    session.Run("tap btnSettings\ntap SettingsPage/btnMusic");
+    EXPECT_EQ(Report(session, "prefs IsMusicEnabled"), Json::parse(R"({"IsMusicEnabled":0})"));
+    EXPECT_EQ(Report(session, "prefs settings_IsMusicEnabled"), Json::parse(R"({"settings_IsMusicEnabled":0})"));
+    const Json music = Report(session, "audio").at("music");
+    EXPECT_EQ(music.at("on"), false);
+    EXPECT_EQ(music.at("playing"), false);
+}
+
+TEST(DriverCommandsTest, PopUpsReportTheirOrdersAndOneBackgroundEach) {
+    Session session({.skipTutorial = true});
+    session.Run("ready\nopen DiamondBuyPop\nwait 1\nopen OffLinePage\nwait 1");
+    EXPECT_EQ(Report(session, "popups"), Json::parse(R"({"popups":[{"page":"DiamondBuyPop","order":3},)"
+                                                     R"({"page":"OffLinePage","order":5}],)"
+                                                     R"("backgrounds":2,"background_orders":[2,4]})"));
+    session.Run("back\nwait 1");
+    EXPECT_EQ(Report(session, "popups").at("backgrounds"), 1);
+}
+
+TEST(DriverCommandsTest, TheClockTakesSumsOfUnits) {
+    Session session;
+    const int64_t start = Device::Current().unixTicks;
+    const auto moved = [&] { return static_cast<double>(Device::Current().unixTicks - start) / 1e7; };
+    session.Run("clock +22h55m");
+    EXPECT_EQ(moved(), 22 * 3600 + 55 * 60);
+    session.Run("clock -1h30m\nclock 1d\nclock -90s");
+    EXPECT_EQ(moved(), 22 * 3600 + 55 * 60 - 5400 + 86400 - 90);
+    for (const char* wrong : {"clock 1h30", "clock h", "clock +2w"})
+        EXPECT_THAT([&] { session.Run(wrong); }, ThrowsMessage<Failure>(HasSubstr("needs a unit"))) << wrong;
+}
+
+// Every path that `ui` prints leads back to its node, pooled copies and the city's signs included.
+TEST(DriverCommandsTest, EveryPathThatUiPrintsResolvesToItsNode) {
+    Session session({.skipTutorial = true});
+    session.Run("ready\nwait 5");
+    const auto visible = VisibleObjects();
+    int checked = 0;
+    for (const Ref<GameObject>& object : visible) {
+        const std::string path = PathAmong(visible, *object);
+        EXPECT_EQ(FindVisible(path).Get(), object.Get()) << path;
+        checked += path.starts_with("Presentation/");
+    }
+    EXPECT_GT(checked, 0);
+    const Json report = Report(session, "ui");
+    for (const Json& node : report.at("nodes"))
+        EXPECT_NO_THROW(session.Run("until " + node.at("path").get<std::string>() + " 0")) << node.at("path");
+}
+
+// A settings file and a cinema's file, each a shipped one with one value changed, stand in for the shipped ones.
+TEST(DriverCommandsTest, SettingsAndSceneFilesStandInForTheShippedOnes) {
+    const fs::path folder = MakeTemporaryFolder();
+    const auto change = [&](const std::string& shipped, const fs::path& given, std::string_view from,
+                            std::string_view to) {
+        const std::string text = Files::Read("content/" + shipped).value();
+        ASSERT_THAT(text, HasSubstr(from));
+        fs::create_directories((folder / given).parent_path());
+        Files::Write(folder / given, ReplaceAll(text, from, to));
+    };
+    change("settings/game_config.xml", "game_config.xml", R"(CameraSize="7 36")", R"(CameraSize="7 20")");
+    change("cinemas/districts/front_of_house.xml", "cinemas/districts/front_of_house.xml", R"(StartCapacity="3")",
+           R"(StartCapacity="0")");
+
+    Session session({.settings = folder, .skipTutorial = true});
+    session.Run("ready");
+    // At start, the lobby's seats are filled only by its start-up crowd.
+    EXPECT_THAT(session.Run("visitors"), Not(HasSubstr("LobbySeat")));
+    session.Run("zoom 0.1\nwait 2");
+    EXPECT_EQ(Report(session, "camera").at("size"), 20.0);
+    fs::remove_all(folder);
+}
+
+}  // namespace

@@ -1,0 +1,198 @@
+#include "playtest/coverage.h"
+
+#include <fmt/format.h>
+
+#include "engine/ui/draw/draw_list.h"
+#include "engine/ui/draw/visible_graphics.h"
+#include "engine/ui/ui.h"
+#include "framework/ui/ui_manager.h"
+#include "playtest/ui_probe.h"
+#include "tutorial/guide_manager.h"
+
+using namespace Engine;
+
+namespace Playtest {
+namespace {
+
+constexpr float kSliver = 0.05f;          // Of a text's letters or a button's face.
+constexpr float kOpaque = 0.5f;           // Less than this lets what is beneath show through.
+constexpr float kSmallestTarget = 63.5f;  // In the units of a 720-wide screen, rounding aside.
+constexpr int kMostSamples = 16;          // Along each side of what may be covered.
+
+bool IsInHole(const Image& dim, Vec2 point) {
+    const std::optional<Image::Hole>& hole = dim.GetHole();
+    if (!hole) return false;
+    const Vec2 fromHole = dim.GetRect().ScreenToLocal(point) - hole->center;
+    return RoundedBoxDistance(fromHole, hole->halfSize, Vec4(hole->cornerRadius)) <= 0;
+}
+
+// A part of the screen that a graphic hides.
+struct Cover {
+    Ref<GameObject> object;
+    int depth;
+    Rect area;
+    const Image* dim = nullptr;                     // The tutorial's mask, which leaves its hole clear.
+    std::optional<std::pair<Affine, Rect>> turned;  // A picture at an angle, such as the pointing hand.
+
+    bool Hides(Vec2 point) const {
+        if (dim) return !IsInHole(*dim, point);
+        if (turned) return area.Contains(point) && turned->second.Contains(turned->first.Inverse(point));
+        return area.Contains(point);
+    }
+};
+
+bool IsPicture(const Graphic& graphic) {
+    const auto* image = dynamic_cast<const Image*>(&graphic);
+    return image && image->GetSprite() && !image->GetSprite().AsShape();
+}
+
+// Where the brush's drawing of it leaves solid colour, in pixels; for a text, where its letters are. Pictures are
+// taken whole: painting them here would cost more than the check is worth, and they mostly fill their boxes.
+Rect SolidArea(const VisibleGraphic& visible) {
+    Graphic& graphic = *visible.graphic;
+    const Rect box = graphic.GetRect().LaidOutRect();
+    if (auto* text = dynamic_cast<Text*>(&graphic)) {
+        const Rect ink = text->InkRect();
+        return ink.IsEmpty() ? Rect{} : visible.brush.toScreen.Around(ink).Intersection(visible.brush.clip);
+    }
+    if (IsPicture(graphic)) {
+        if (visible.brush.tint.a * graphic.GetColor().a < kOpaque) return {};
+        return visible.brush.toScreen.Around(box).Intersection(visible.brush.clip);
+    }
+    DrawList scratch;
+    graphic.Draw(scratch, visible.brush);
+    Rect solid{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const UiVertex& vertex : scratch.Vertices()) {
+        // A rim narrower than the box leaves its middle clear.
+        const bool isSolid = vertex.stroke >= std::min(vertex.halfSize.x, vertex.halfSize.y);
+        if (vertex.color.a >= kOpaque && isSolid)
+            solid = {glm::min(solid.min, vertex.position), glm::max(solid.max, vertex.position)};
+    }
+    return solid.Intersection(visible.brush.clip);
+}
+
+Ref<PellixQuenby::PellixUIBasePage> PageInFocus() {
+    for (const auto& page : PellixQuenby::PellixUIManager::OpenPages())
+        if (PellixQuenby::PellixUIManager::IsFocusOn(page)) return page;
+    return {};
+}
+
+class Inspection {
+public:
+    Inspection() : graphics(CollectVisibleGraphics().begin(), CollectVisibleGraphics().end()) {
+        // Found rather than asked for, since asking would make one where the game has none.
+        const Ref<Pellix::PellixGuideManager> guide =
+            Scenes::FindComponent<Pellix::PellixGuideManager>(Inactive::Include);
+        if (const Ref<RectTransform> pointedAt = guide ? guide->Target() : nullptr) target = pointedAt->ScreenRect();
+        for (int depth = 0; depth < Count(graphics); ++depth) {
+            const VisibleGraphic& visible = graphics[depth];
+            const Ref<GameObject> object = &visible.graphic->Object();
+            const auto* image = dynamic_cast<const Image*>(visible.graphic);
+            if (image && image->GetHole()) {
+                if (visible.brush.tint.a * image->GetColor().a >= kOpaque)
+                    covers.push_back({object, depth, visible.brush.clip, image});
+            } else if (!dynamic_cast<const Text*>(visible.graphic) &&
+                       !dynamic_cast<const UiParticles*>(visible.graphic)) {
+                // A text is read on a backing of its own, which is what hides whatever lies beneath; sparks and flying
+                // rewards pass over in a moment.
+                if (const Rect area = SolidArea(visible); !area.IsEmpty()) {
+                    covers.push_back({object, depth, area});
+                    const Affine& turn = visible.brush.toScreen;
+                    if (IsPicture(*visible.graphic) && std::abs(turn.x.y) > 0.01f)
+                        covers.back().turned = {turn, visible.graphic->GetRect().LaidOutRect()};
+                }
+            }
+        }
+    }
+
+    void Run(std::vector<std::string>& problems) {
+        const Ref<PellixQuenby::PellixUIBasePage> focused = PageInFocus();
+        for (int depth = 0; depth < Count(graphics); ++depth) {
+            const VisibleGraphic& visible = graphics[depth];
+            GameObject& object = visible.graphic->Object();
+            const bool isText = dynamic_cast<const Text*>(visible.graphic);
+            if (!isText && !object.Query<Selectable>()) continue;
+            if (!focused || !object.IsWithin(focused->Object())) continue;
+            const Rect area = SolidArea(visible);
+            const bool isTarget = !target.IsEmpty() && target.Contains(area.Center());
+            Inspect(visible, depth, area, &focused->Object(), isTarget, problems);
+        }
+    }
+
+private:
+    void Inspect(const VisibleGraphic& subject, int depth, const Rect& area, const Ref<GameObject>& home, bool isTarget,
+                 std::vector<std::string>& problems) const {
+        if (area.IsEmpty() || subject.brush.tint.a < kOpaque) return;
+        std::vector<const Cover*> above;
+        for (const Cover& cover : covers) {
+            if (cover.depth <= depth || cover.object->IsWithin(*home)) continue;
+            // Beneath the dim a page is set aside on purpose. What the tutorial points at is not, nor what lies
+            // mostly in its hole, which the dim should not cut.
+            if (cover.dim && !isTarget && !IsInHole(*cover.dim, area.Center())) return;
+            if (cover.dim || !cover.area.Intersection(area).IsEmpty()) above.push_back(&cover);
+        }
+        if (above.empty()) return;
+
+        const Vec2i samples = glm::clamp(Vec2i(area.Size() / 6.0f), Vec2i(3), Vec2i(kMostSamples));
+        int hidden = 0;
+        const Cover* worst = nullptr;
+        for (int x = 0; x < samples.x; ++x)
+            for (int y = 0; y < samples.y; ++y) {
+                const Vec2 point = glm::mix(area.min, area.max, (Vec2(x, y) + 0.5f) / Vec2(samples));
+                const auto hides = [&](const Cover* cover) { return cover->Hides(point); };
+                if (const auto found = std::ranges::find_if(above, hides); found != above.end()) {
+                    ++hidden;
+                    worst = *found;
+                }
+            }
+        const int count = samples.x * samples.y;
+        const float share = static_cast<float>(hidden) / static_cast<float>(count);
+        if (share <= kSliver) return;
+        const GameObject& object = subject.graphic->Object();
+        const Ref<Text> text = object.GetComponentInChildren<Text>();
+        problems.push_back(fmt::format("{}: {:.0f}% of it is covered by {} (\"{}\")", object.Path(), share * 100,
+                                       worst->object->Path(), text ? text->PlainText() : ""));
+    }
+
+    std::vector<VisibleGraphic> graphics;
+    std::vector<Cover> covers;
+    Rect target;  // What the tutorial points at, on screen.
+};
+
+// Pixels to a unit of a screen canvas: of the object's own, or of the pages' for a sign in the city.
+float UnitScale(GameObject& object) {
+    for (Ref<GameObject> each = &object; each; each = each->Parent())
+        if (const Canvas* canvas = each->Query<Canvas>(); canvas && canvas->IsRoot())
+            if (!canvas->IsWorldSpace()) return canvas->ScaleFactor();
+    const Ref<Canvas>& pages = PellixQuenby::PellixUIManager::RootCanvas;
+    return pages ? pages->ScaleFactor() : 1;
+}
+
+}  // namespace
+
+std::vector<std::string> FindCoveredNodes() {
+    std::vector<std::string> problems;
+    Inspection().Run(problems);
+    return problems;
+}
+
+std::vector<std::string> FindSmallTargets() {
+    std::vector<std::string> problems;
+    for (const VisibleGraphic& visible : CollectVisibleGraphics()) {
+        GameObject& object = visible.graphic->Object();
+        const Selectable* control = object.Query<Selectable>();
+        if (!control || !control->Interactable() || !visible.takesInput || !visible.graphic->IsRaycastTarget() ||
+            visible.brush.tint.a < kOpaque || !IsInputOn(object))
+            continue;
+        const Vec4 padding = visible.graphic->RaycastPadding();
+        const Rect own = visible.graphic->GetRect().LaidOutRect();
+        const Rect reach{own.min + Vec2(padding.x, padding.y), own.max - Vec2(padding.z, padding.w)};
+        const Vec2 size = visible.restingToScreen.Around(reach).Size() / UnitScale(object);
+        if (std::min(size.x, size.y) < kSmallestTarget)
+            problems.push_back(fmt::format("{}: it is a tap target of {:.0f} x {:.0f}, smaller than 64", object.Path(),
+                                           size.x, size.y));
+    }
+    return problems;
+}
+
+}  // namespace Playtest

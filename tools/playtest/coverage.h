@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Looks at what is drawn over the pages: whether it hides what the player must read or press, and whether what the
+// player must press is large enough for a thumb.
+namespace Playtest {
+
+// A visible text or button of the page in focus, or the tutorial's target, of which more than a sliver lies under
+// something drawn over it: the tutorial's speech box, guide or hand, a toast, another page. The tutorial's dim counts
+// only over its own target, since darkening the rest is its purpose.
+std::vector<std::string> FindCoveredNodes();
+
+// Every button that takes taps, on a page or in the city, narrower or lower than a thumb needs.
+std::vector<std::string> FindSmallTargets();
+
+}  // namespace Playtest
