@@ -63,7 +63,7 @@ std::vector<Rect> ReadableInFocus() {
         }
         // A backdrop that closes the page on a tap is no button to read.
         const Vec2 screen = PellixUIManager::ScreenSize() * kBackdropShare;
-        for (const Ref<Button>& button : page->Object().GetComponentsInChildren<Button>())
+        for (const Ref<Selectable>& button : page->Object().GetComponentsInChildren<Selectable>())
             if (const Rect shown = button->GetRect().ScreenRect();
                 button->Interactable() && (shown.Width() < screen.x || shown.Height() < screen.y))
                 found.push_back(shown);

@@ -35,7 +35,7 @@ std::vector<Rect> ReadableInFocus(RectTransform& mask) {
         }
         // A backdrop that closes the page on a tap is no button to read.
         const Vec2 screen = PellixUIManager::ScreenSize() * kBackdropShare;
-        for (const Ref<Button>& button : page->Object().GetComponentsInChildren<Button>())
+        for (const Ref<Selectable>& button : page->Object().GetComponentsInChildren<Selectable>())
             if (const Rect shown = button->GetRect().ScreenRect();
                 button->Interactable() && (shown.Width() < screen.x || shown.Height() < screen.y))
                 found.push_back(InMask(mask, shown));
@@ -47,14 +47,14 @@ float FarthestCorner(const Rect& rect, Vec2 from) {
     return glm::length(glm::max(glm::abs(rect.min - from), glm::abs(rect.max - from)));
 }
 
-// A circle holds the whole of its target, and the whole of whatever lies mostly within it: a text or a button that the
-// dim cuts is hard to read.
+// A circle holds the whole of its target, and the whole of whatever lies mostly within the circle around the target
+// alone: a text or a button that the dim cuts is hard to read.
 float CircleRadius(const Rect& area, const std::vector<Rect>& readable) {
     const Vec2 center = area.Center();
-    float radius = glm::length(area.Size() / 2.0f);
-    for (int pass = 0; pass < 2; ++pass)
-        for (const Rect& each : readable)
-            if (glm::length(each.Center() - center) < radius) radius = std::max(radius, FarthestCorner(each, center));
+    const float around = glm::length(area.Size() / 2.0f);
+    float radius = around;
+    for (const Rect& each : readable)
+        if (glm::length(each.Center() - center) < around) radius = std::max(radius, FarthestCorner(each, center));
     return radius;
 }
 

@@ -46,11 +46,11 @@ TEST(CoverageTest, FindsWhatTheGuideHidesOfItsTargetAndOfWhatItsHoleHolds) {
     game.Frame();
     EXPECT_THAT(FindCoveredNodes(), Contains(AllOf(HasSubstr("closeBtn: "), HasSubstr("circleRightTip"))));
 
-    // A hole that holds most of the title, but not its first letters.
+    // A hole over the title that holds most of it, but not its first letters.
     Text& title = *FindVisible("TaskPage/textTitle")->GetComponent<Text>();
     const Rect letters = title.InkRect(), box = title.GetRect().LaidOutRect(), shown = title.GetRect().ScreenRect();
     const Vec2 middle = shown.min + (letters.Center() - box.min) * shown.Size() / box.Size();
-    guide.ShowTip(GuideTipType::None, {});
+    guide.Guide(title.GetComponent<RectTransform>(), GuideShapeType::Circle, GuideTipType::None);
     guide.GetComponent<Image>()->SetHole(Image::Hole::Circle(InMask(guide, middle), letters.Width() * 0.4f));
     game.Frame();
     EXPECT_THAT(FindCoveredNodes(),

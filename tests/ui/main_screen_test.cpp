@@ -93,6 +93,20 @@ TEST_F(MainScreen, CustomersCountForEveryOpenTaskUntilItIsFinished) {
     EXPECT_FALSE(PellixUIManager::IsOpened(UIConfig::Instance()->TaskPopDialog));
 }
 
+TEST_F(MainScreen, NewsOfAFinishedTaskWaitsForThePopUpOverIt) {
+    Row(0).TaskType = TaskType::CustomerCount;
+    Row(0).TargetCount = 10;
+    Play("tap MainPage/movieBtn\nuntil MovieListPage");
+    Tasks().AddStatics(10, TaskType::CustomerCount);
+    Play("until TaskPopDialog/taskDesc\nopen MovieInfoPage\nwait 3");
+    const Ref<GameObject> banner =
+        PellixUIManager::GetPage(UIConfig::Instance()->TaskPopDialog)->Object().FindDescendant("popPanel");
+    EXPECT_LT(banner->GetComponent<RectTransform>()->ScreenRect().max.x, 0) << "it waits off screen, under nothing";
+    Play("back\ngone MovieInfoPage\nwait 1");
+    EXPECT_GT(banner->GetComponent<RectTransform>()->ScreenRect().max.x, 0);
+    Play("gone TaskPopDialog 3");
+}
+
 TEST_F(MainScreen, TheVideoTaskPaysOnceAndMovesOnWithTheClock) {
     constexpr int kSlot = PellixTaskManager::kAdSlot;
     ASSERT_EQ(Tasks().GetCurTaskIndex(kSlot), 0);

@@ -120,6 +120,10 @@ public:
     }
 
 private:
+    bool IsNearTarget(Vec2 point) const {
+        return !target.IsEmpty() && glm::length(point - target.Center()) < glm::length(target.Size() / 2.0f);
+    }
+
     void Inspect(const VisibleGraphic& subject, int depth, const Rect& area, const Ref<GameObject>& home, bool isTarget,
                  std::vector<std::string>& problems) const {
         if (area.IsEmpty() || subject.brush.tint.a < kOpaque) return;
@@ -127,8 +131,8 @@ private:
         for (const Cover& cover : covers) {
             if (cover.depth <= depth || cover.object->IsWithin(*home)) continue;
             // Beneath the dim a page is set aside on purpose. What the tutorial points at is not, nor what lies
-            // mostly in its hole, which the dim should not cut.
-            if (cover.dim && !isTarget && !IsInHole(*cover.dim, area.Center())) return;
+            // mostly within the circle around it, which the dim should not cut.
+            if (cover.dim && !isTarget && !IsNearTarget(area.Center())) return;
             if (cover.dim || !cover.area.Intersection(area).IsEmpty()) above.push_back(&cover);
         }
         if (above.empty()) return;

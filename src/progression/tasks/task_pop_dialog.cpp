@@ -2,20 +2,46 @@
 
 #include "engine/scene/registry.h"
 #include "engine/ui/ui.h"
+#include "framework/ui/ui_manager.h"
 #include "framework/widgets/slide.h"
 #include "progression/tasks/task_manager.h"
+#include "tutorial/novice_manager.h"
 
 namespace Pellix {
 
 REGISTER_COMPONENT(PellixTaskPopDialog);
 
+namespace {
+constexpr float kOffScreen = 1200, kSlideSeconds = 0.5f, kHoldSeconds = 1;
+}  // namespace
+
 void PellixTaskPopDialog::Init(int slotIndex, int taskIndex) {
-    constexpr float kOffScreen = 1200, kSlideSeconds = 0.5f, kHoldSeconds = 1;
     const PellixTaskManager& tasks = *PellixTaskManager::Current;
     taskDesc->SetText(slotIndex == PellixTaskManager::kAdSlot ? tasks.GetAdTaskDesc(taskIndex)
                                                               : tasks.GetNormalTaskDesc(taskIndex));
+    Cross();
+}
+
+bool PellixTaskPopDialog::IsHeldBack() {
+    if (PellixNoviceManager::IsGuidePlaying()) return true;
+    const auto open = PellixUIManager::OpenPages();
+    return std::ranges::any_of(open, [](const auto& page) { return page->IsPopUp && !page->IsClosing(); });
+}
+
+// Held back, it starts again from the edge once the way is clear.
+void PellixTaskPopDialog::OnUpdate() {
+    if (IsHeldBack() == isWaiting) return;
+    isWaiting = !isWaiting;
+    if (!isWaiting) return Cross();
     sequence.Kill();
     PlaceAtX(*popPanel, -kOffScreen);
+}
+
+void PellixTaskPopDialog::Cross() {
+    sequence.Kill();
+    PlaceAtX(*popPanel, -kOffScreen);
+    isWaiting = IsHeldBack();
+    if (isWaiting) return;
     sequence = Tweens::Sequence(this)
                    .SetUnscaled()
                    .Append(SlideToX(popPanel, 0, kSlideSeconds))

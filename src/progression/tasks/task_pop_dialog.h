@@ -6,12 +6,19 @@
 
 namespace Pellix {
 
-// A banner that crosses the screen when a task is finished. It takes no taps, as it may come during a tutorial.
+// A banner that crosses the screen when a task is finished. It takes no taps, as it may come during a tutorial. It
+// waits while a pop-up or the tutorial holds the player's eye, so that it neither covers them nor goes by unseen under
+// them.
 class PellixTaskPopDialog : public PellixUIBasePage {
 public:
     void Init(int slotIndex, int taskIndex);
 
 private:
+    void OnUpdate() override;
+    void Cross();
+    static bool IsHeldBack();
+
+    bool isWaiting = false;
     Ref<RectTransform> popPanel;
     Ref<Text> taskDesc;
     FIELDS(popPanel, taskDesc);
