@@ -71,21 +71,27 @@ TEST(DriverCommandsTest, TheClockTakesSumsOfUnits) {
         EXPECT_THAT([&] { session.Run(wrong); }, ThrowsMessage<Failure>(HasSubstr("needs a unit"))) << wrong;
 }
 
-// Every path that `ui` prints leads back to its node, pooled copies and the city's signs included.
+// Every path that `ui` prints leads back to its node, pooled copies and the city's signs included, and one that
+// `ui all` prints for a hidden node is written as a script can write it.
 TEST(DriverCommandsTest, EveryPathThatUiPrintsResolvesToItsNode) {
     Session session({.skipTutorial = true});
-    session.Run("ready\nwait 5");
+    session.Run("ready\nwait 5\nopen DiamondBuyPop\nwait 1");
     const auto visible = VisibleObjects();
-    int checked = 0;
+    int inTheCity = 0, pooled = 0;
     for (const Ref<GameObject>& object : visible) {
         const std::string path = PathAmong(visible, *object);
         EXPECT_EQ(FindVisible(path).Get(), object.Get()) << path;
-        checked += path.starts_with("Presentation/");
+        inTheCity += path.starts_with("Presentation/");
+        pooled += object->Name().find("(Clone) ") != std::string::npos;
     }
-    EXPECT_GT(checked, 0);
-    const Json report = Report(session, "ui");
-    for (const Json& node : report.at("nodes"))
-        EXPECT_NO_THROW(session.Run("until " + node.at("path").get<std::string>() + " 0")) << node.at("path");
+    EXPECT_GT(inTheCity, 0);
+    EXPECT_GT(pooled, 0);
+    const Json report = Report(session, "ui all");
+    for (const Json& node : report.at("nodes")) {
+        const std::string path = node.at("path");
+        EXPECT_THAT(path, Not(HasSubstr(" ")));
+        if (!node.contains("inactive")) EXPECT_NO_THROW(session.Run("until " + path + " 0")) << path;
+    }
 }
 
 // A settings file and a cinema's file, each a shipped one with one value changed, stand in for the shipped ones.

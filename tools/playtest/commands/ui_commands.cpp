@@ -69,7 +69,7 @@ const Command ui("ui", [](Session& session, Arguments& arguments) {
     for (const Ref<GameObject>& object : listed) {
         if (!IsReported(*object)) continue;
         const bool isShown = shown.contains(object.Get());
-        Json node = Describe(session, *object, isShown ? PathAmong(visible, *object) : object->Path());
+        Json node = Describe(session, *object, PathAmong(visible, *object));
         if (!isShown) node["inactive"] = true;
         report["nodes"].push_back(std::move(node));
     }
