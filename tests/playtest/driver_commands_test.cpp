@@ -117,4 +117,13 @@ TEST(DriverCommandsTest, SettingsAndSceneFilesStandInForTheShippedOnes) {
     fs::remove_all(folder);
 }
 
+// A misspelt name would change nothing, and the check would pass or fail for another reason.
+TEST(DriverCommandsTest, ASettingsFileThatStandsInForNoShippedOneIsRefused) {
+    const fs::path folder = MakeTemporaryFolder();
+    Files::Write(folder / "game_confg.xml", "<content/>");
+    EXPECT_THAT([&] { Session session({.settings = folder}); },
+                ThrowsMessage<Failure>(HasSubstr("game_confg.xml stands in for no shipped file")));
+    fs::remove_all(folder);
+}
+
 }  // namespace
