@@ -36,7 +36,7 @@ Json Describe(const Session& session, const GameObject& object, std::string path
         {"enabled", !control || control->Interactable()}};
     if (const Image* image = object.Query<Image>()) {
         node["sprite"] = image->GetSprite() ? image->GetSprite().Name() : "";
-        node["fill"] = std::round(double{image->FillAmount()} * 1000) / 1000;
+        node["fill"] = Rounded(image->FillAmount());
     }
     return node;
 }
