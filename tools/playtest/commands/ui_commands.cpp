@@ -28,17 +28,15 @@ Json Describe(const Session& session, const GameObject& object, std::string path
     const Rect rect = object.Query<RectTransform>()->ScreenRect();
     const Vec2 corner = session.Flip({rect.min.x, rect.max.y});
     const Selectable* control = object.Query<Selectable>();
-    Json node{
-        {"path", std::move(path)},
-        {"text", TextOf(object)},
-        {"rect", {RoundToInt(corner.x), RoundToInt(corner.y), RoundToInt(rect.Width()), RoundToInt(rect.Height())}},
-        {"button", control != nullptr},
-        {"enabled", !control || control->Interactable()}};
-    if (const Image* image = object.Query<Image>()) {
-        node["sprite"] = image->GetSprite() ? image->GetSprite().Name() : "";
-        node["fill"] = Rounded(image->FillAmount());
-    }
-    return node;
+    const Image* image = object.Query<Image>();
+    // Every node has every field, so a check can read one without asking first: null where there is no image.
+    return {{"path", std::move(path)},
+            {"text", TextOf(object)},
+            {"rect", {RoundToInt(corner.x), RoundToInt(corner.y), RoundToInt(rect.Width()), RoundToInt(rect.Height())}},
+            {"button", control != nullptr},
+            {"enabled", !control || control->Interactable()},
+            {"sprite", image ? Json(image->GetSprite() ? image->GetSprite().Name() : "") : Json()},
+            {"fill", image ? Json(Rounded(image->FillAmount())) : Json()}};
 }
 
 bool IsReported(const GameObject& object) {
