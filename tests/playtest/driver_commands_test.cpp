@@ -126,4 +126,16 @@ TEST(DriverCommandsTest, ASettingsFileThatStandsInForNoShippedOneIsRefused) {
     fs::remove_all(folder);
 }
 
+// Two files for one shipped file leave it unclear which one counts.
+TEST(DriverCommandsTest, ASettingsFileGivenTwiceIsRefused) {
+    const fs::path folder = MakeTemporaryFolder();
+    const std::string shipped = Files::Read("content/settings/game_config.xml").value();
+    Files::Write(folder / "game_config.xml", shipped);
+    fs::create_directories(folder / "settings");
+    Files::Write(folder / "settings/game_config.xml", shipped);
+    EXPECT_THAT([&] { Session session({.settings = folder}); },
+                ThrowsMessage<Failure>(HasSubstr("settings/game_config.xml is given twice")));
+    fs::remove_all(folder);
+}
+
 }  // namespace

@@ -37,7 +37,8 @@ std::map<std::string, fs::path> Replacements(const fs::path& given) {
         }
         if (!fs::exists(kShippedContent / path))
             throw Failure(fmt::format("{} stands in for no shipped file: name it as under content/", path));
-        replacements[path] = file;
+        if (!replacements.emplace(path, file).second)
+            throw Failure(fmt::format("{} is given twice: keep one of them", path));
     }
     return replacements;
 }
