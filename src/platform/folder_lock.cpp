@@ -13,10 +13,11 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder, error);
     file = open((folder / "lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (file < 0)
-        throw std::runtime_error("the data folder " + folder.string() + " cannot be written: " + std::strerror(errno));
+        throw std::runtime_error("Cannot write to the data folder " + folder.string() + ": " + std::strerror(errno));
     if (flock(file, LOCK_EX | LOCK_NB) == 0) return;
     close(file);
-    throw std::runtime_error("another copy of the game is running on the data folder " + folder.string());
+    throw std::runtime_error("Cannot use the data folder " + folder.string() +
+                             ": another copy of the game is using it");
 }
 
 FolderLock::~FolderLock() { close(file); }

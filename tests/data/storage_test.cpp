@@ -201,6 +201,8 @@ TEST_F(StorageTest, HostileRecordsAreRepairedWhole) {
         {R"({"MovieRecordData":null,"Assistants":null})", [](const RecordData& r) { return r.MovieRecordData.empty(); },
          true, true},
         {R"({"analytics":null})", [](const RecordData& r) { return r.analytics.empty(); }, false},
+        {R"({"GameLevelRecord":{"1":{"GameLevelID":1,"CurTaskIndex":null,"cash":5}}})",
+         [](const RecordData& r) { return r.GameLevelRecord->Find(1)->cash == 5; }, false},
     };
     RecordRepairs sound{.count = -1};
     ASSERT_TRUE(IOUtils::DeserializeRecord(Sound(40), &sound));

@@ -71,19 +71,29 @@ private:
     }
 
     // The reader leaves a missing or null member at its new player's value, so that only the count is left to do.
-    // Lists and maps that the record always writes are null only when damaged, and so is a missing one in a record
-    // of the present version, but for fields added since. Nullable ones may be null, except for the cinemas' own.
+    // The game writes every member, so a list or map that is null, or any member missing from a record of the
+    // present version, was damaged. Nullable members may be null, except for the cinemas, which every save has.
     void RebuildMissing(const Json& text) {
-        ForEachField(record, [&](std::string_view name, const auto& field) {
+        CountMissing(text, record, [](std::string_view name) {
+            return name == "GameLevelRecord" || name == "districtRecordData" || name == "MovieRecordData";
+        });
+        const Json* cinemas = text.Find("GameLevelRecord");
+        if (!cinemas || !cinemas->IsObject()) return;
+        for (const auto& [id, cinema] : cinemas->AsObject())
+            if (cinema.IsObject()) CountMissing(cinema, GameLevelRecordData{}, [](std::string_view) { return false; });
+    }
+
+    template <class Object>
+    void CountMissing(const Json& text, const Object& object, auto holdsProgress) {
+        ForEachField(object, [&](std::string_view name, const auto& field) {
             const Json* member = text.Find(name);
             if (member && !member->IsNull()) return;
-            const bool holdsProgress =
-                name == "GameLevelRecord" || name == "districtRecordData" || name == "MovieRecordData";
+            const bool isProgress = holdsProgress(name);
             if constexpr (JsonKinds::Nullable<std::remove_cvref_t<decltype(field)>>)
-                if (!holdsProgress) return;
+                if (!isProgress) return;
             if (!member && record.version == 0) return;
-            if (holdsProgress) repairs.lostProgress = true;
-            Note(holdsProgress);
+            repairs.lostProgress |= isProgress;
+            Note(isProgress);
         });
     }
 

@@ -27,6 +27,8 @@ Renderer::~Renderer() = default;
 
 DrawStats Renderer::Draw() {
     DrawStats stats;
+    picture.Reshape(Device::Current().screenSize);
+    uiPass->Prepare(picture.Size(), stats);
     DrawWorld(stats);
     DrawPages(stats);
     return stats;

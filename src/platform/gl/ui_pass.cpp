@@ -321,11 +321,9 @@ void UiPass::UploadImages() {
     if (cache && (!uploads.empty() || list.AtlasWasCleared())) cache->isDrawn = false;
 }
 
-void UiPass::Draw(Engine::Vec2i screenSize, DrawStats& stats) {
+void UiPass::Prepare(Engine::Vec2i screenSize, DrawStats& stats) {
     list.Build();
     UploadImages();
-    if (list.Indices().empty() && !(cache && cache->tileCorners > 0)) return;
-
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size_bytes()), list.Vertices().data(),
@@ -333,9 +331,18 @@ void UiPass::Draw(Engine::Vec2i screenSize, DrawStats& stats) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Indices().size_bytes()), list.Indices().data(),
                  GL_STREAM_DRAW);
     glBindVertexArray(0);
+    if (cache) UpdateCache(screenSize, stats);
+    isPrepared = true;
+}
+
+void UiPass::Draw(Engine::Vec2i screenSize, DrawStats& stats) {
+    if (!std::exchange(isPrepared, false)) {
+        Prepare(screenSize, stats);
+        isPrepared = false;
+    }
     if (!cache) return DrawBatches(0, Count(list.Indices()), screenSize, stats);
     DrawBatches(0, list.ScreenFirstIndex(), screenSize, stats);
-    DrawCached(screenSize, stats);
+    cache->LayOver(stats);
 }
 
 // The batches, or their parts, that lie between two indices.
@@ -361,7 +368,7 @@ void UiPass::DrawBatches(int first, int end, Engine::Vec2i screenSize, DrawStats
     glBindVertexArray(0);
 }
 
-void UiPass::DrawCached(Engine::Vec2i screenSize, DrawStats& stats) {
+void UiPass::UpdateCache(Engine::Vec2i screenSize, DrawStats& stats) {
     std::vector<DrawList::Batch> screenBatches;
     const int first = list.ScreenFirstIndex();
     for (const DrawList::Batch& batch : list.Batches()) {
@@ -370,6 +377,8 @@ void UiPass::DrawCached(Engine::Vec2i screenSize, DrawStats& stats) {
     }
     GLint target = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
     cache->Reshape(screenSize);
     const std::vector<PixelRect> changes = cache->Changes(list, screenBatches);
     if (!changes.empty()) {
@@ -387,8 +396,7 @@ void UiPass::DrawCached(Engine::Vec2i screenSize, DrawStats& stats) {
         stats.pagesChanged = true;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
-    glViewport(0, 0, screenSize.x, screenSize.y);
-    cache->LayOver(stats);
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
 }
 
 }  // namespace Platform

@@ -16,7 +16,10 @@ public:
     explicit UiPass(bool caches = false);
     ~UiPass();
 
+    // Gathers the frame's triangles and brings the pages' picture up to date. Called before the city is drawn, it lets
+    // a software rasteriser draw the city and the picture laid over it in one go; Draw calls it when nobody did.
     // `stats.pagesChanged` tells whether the screen's canvases had to be drawn again.
+    void Prepare(Engine::Vec2i screenSize, DrawStats& stats);
     void Draw(Engine::Vec2i screenSize, DrawStats& stats);
 
 private:
@@ -25,7 +28,7 @@ private:
     void UploadImages();
     void GrowAtlas(int rows);
     void DrawBatches(int first, int end, Engine::Vec2i screenSize, DrawStats& stats) const;
-    void DrawCached(Engine::Vec2i screenSize, DrawStats& stats);
+    void UpdateCache(Engine::Vec2i screenSize, DrawStats& stats);
 
     Engine::DrawList list;
     Program boxProgram, plainProgram;
@@ -34,6 +37,7 @@ private:
     GlTexture atlas;
     int atlasRows = 0;  // The device holds the atlas's top rows only, as many as are in use.
     std::unique_ptr<Cache> cache;
+    bool isPrepared = false;
 };
 
 }  // namespace Platform
