@@ -10,11 +10,10 @@
 #include "framework/ui/ui_manager.h"
 #include "tutorial/novice_manager.h"
 #include "tutorial/novice_npc_renderer.h"
+#include "tutorial/readable.h"
 
 namespace Pellix {
 namespace {
-
-constexpr float kBackdropShare = 0.9f;  // Of the screen's width and height.
 
 constexpr float kCloseSeconds = 0.35f;
 constexpr int kTicksAfterLastCharacter = 3;
@@ -25,6 +24,8 @@ constexpr float kPoppyHalfWidth = 170, kPoppyHeight = 400;  // Her arms swing wi
 constexpr float kPeekingScale = 0.6f, kPeekingOverlap = 40, kPeekAbove = 96;
 // Under the info bar, clear of the main page's income bars and of the name's ribbon above the box.
 constexpr float kGapUnderBar = 100;
+// Between a page that rose and the box beneath it: room for the box's shadow and for the ribbon with the name.
+constexpr float kClearance = 34;
 
 // Low, and under the info bar; across the screen, clear of the main page's buttons on one side, or on both.
 constexpr SpeechSpot kLowSpot{0, 0.94f, 0.03f, true};
@@ -47,28 +48,6 @@ Ref<GameObject> PageInFocus() {
     for (const auto& page : PellixUIManager::OpenPages())
         if (PellixUIManager::IsFocusOn(page)) return &page->Object();
     return {};
-}
-
-// What the player reads and presses on the page in focus, on screen: the letters of its texts and its buttons.
-std::vector<Rect> ReadableInFocus() {
-    std::vector<Rect> found;
-    for (const auto& page : PellixUIManager::OpenPages()) {
-        if (!PellixUIManager::IsFocusOn(page)) continue;
-        for (const Ref<Text>& text : page->Object().GetComponentsInChildren<Text>()) {
-            const Rect ink = text->InkRect(), laidOut = text->GetRect().LaidOutRect(),
-                       shown = text->GetRect().ScreenRect();
-            if (ink.IsEmpty() || laidOut.IsEmpty() || !text->IsEnabled()) continue;
-            const Vec2 scale = shown.Size() / laidOut.Size();
-            found.push_back({shown.min + (ink.min - laidOut.min) * scale, shown.min + (ink.max - laidOut.min) * scale});
-        }
-        // A backdrop that closes the page on a tap is no button to read.
-        const Vec2 screen = PellixUIManager::ScreenSize() * kBackdropShare;
-        for (const Ref<Selectable>& button : page->Object().GetComponentsInChildren<Selectable>())
-            if (const Rect shown = button->GetRect().ScreenRect();
-                button->Interactable() && (shown.Width() < screen.x || shown.Height() < screen.y))
-                found.push_back(shown);
-    }
-    return found;
 }
 
 }  // namespace
@@ -182,12 +161,17 @@ void PellixDialogManager::DockBox() {
     dockedFor = PageInFocus();
     if (leastHidden == 0 || readable.empty() || !dockedFor) return;
 
-    // Nowhere is free: the page rises until its lowest line clears the box.
-    const Place low = PlaceFor(kLowSpot);
-    const float boxTop = onScreen({{0, restingBoxBottom}, {0, restingBoxBottom + box->Size().y + kPeekAbove}}).max.y;
+    // Nowhere is free: the box lies across the foot of the screen, Poppy out of sight behind it, and the page rises
+    // until its lowest line clears the box.
+    const float width = room.Width(), height = box->Size().y;
+    const Place low{.boxShift = {0, -restingBoxBottom},
+                    .boxWidth = width,
+                    .poppyScale = kPeekingScale,
+                    .poppyShift = Vec2(kPeekingScale * kPoppyHalfWidth, -kPeekingScale * kPoppyHeight) -
+                                  kPeekingScale * kPoppyOrigin};
     float lowest = shown.max.y;
     for (const Rect& each : readable) lowest = std::min(lowest, each.min.y);
-    const float rise = (boxTop - lowest) / toScreen.y;
+    const float rise = height + kClearance - (lowest - shown.min.y) / toScreen.y;
     if (rise <= 0) return;
     MoveTo(low);
     movedPage = dockedFor->GetComponent<RectTransform>();

@@ -4,11 +4,10 @@
 #include "engine/ui/ui.h"
 #include "framework/ui/ui_manager.h"
 #include "tutorial/novice_manager.h"
+#include "tutorial/readable.h"
 
 namespace Pellix {
 namespace {
-
-constexpr float kBackdropShare = 0.9f;  // Of the screen's width and height.
 
 constexpr float kDarkness = 0.7f;
 // The hand is a square picture, this far behind its fingertip along its arm, which each tip turns its own way.
@@ -19,28 +18,6 @@ constexpr int kHandSteps = 60;
 
 Rect InMask(RectTransform& mask, const Rect& onScreen) {
     return {mask.ScreenToLocal(onScreen.min), mask.ScreenToLocal(onScreen.max)};
-}
-
-// The letters of the shown texts and the buttons of the page in focus, in the mask's space.
-std::vector<Rect> ReadableInFocus(RectTransform& mask) {
-    std::vector<Rect> found;
-    for (const auto& page : PellixUIManager::OpenPages()) {
-        if (!PellixUIManager::IsFocusOn(page)) continue;
-        for (const Ref<Text>& text : page->Object().GetComponentsInChildren<Text>()) {
-            const Rect ink = text->InkRect(), box = text->GetRect().LaidOutRect(), shown = text->GetRect().ScreenRect();
-            if (ink.IsEmpty() || box.IsEmpty() || !text->IsEnabled()) continue;
-            const Vec2 scale = shown.Size() / box.Size();
-            found.push_back(
-                InMask(mask, {shown.min + (ink.min - box.min) * scale, shown.min + (ink.max - box.min) * scale}));
-        }
-        // A backdrop that closes the page on a tap is no button to read.
-        const Vec2 screen = PellixUIManager::ScreenSize() * kBackdropShare;
-        for (const Ref<Selectable>& button : page->Object().GetComponentsInChildren<Selectable>())
-            if (const Rect shown = button->GetRect().ScreenRect();
-                button->Interactable() && (shown.Width() < screen.x || shown.Height() < screen.y))
-                found.push_back(InMask(mask, shown));
-    }
-    return found;
 }
 
 float FarthestCorner(const Rect& rect, Vec2 from) {
@@ -155,7 +132,8 @@ void PellixGuideManager::Show(Ref<RectTransform> newTarget, float darkness) {
 
 void PellixGuideManager::Guide(Ref<RectTransform> newTarget, GuideShapeType shape, GuideTipType tip, bool dims) {
     Show(newTarget, dims ? kDarkness : 0);
-    const std::vector<Rect> readable = ReadableInFocus(mask->GetRect());
+    std::vector<Rect> readable = ReadableInFocus();
+    for (Rect& each : readable) each = InMask(mask->GetRect(), each);
     const Image::Hole hole = HoleOver(*target, shape, mask->GetRect(), readable);
     mask->SetHole(hole);
     ring->SetActive(shape == GuideShapeType::Circle);

@@ -71,21 +71,27 @@ TEST(DriverCommandsTest, TheClockTakesSumsOfUnits) {
         EXPECT_THAT([&] { session.Run(wrong); }, ThrowsMessage<Failure>(HasSubstr("needs a unit"))) << wrong;
 }
 
-// Every path that `ui` prints leads back to its node, pooled copies and the city's signs included.
+// Every path that `ui` prints leads back to its node, pooled copies and the city's signs included, and one that
+// `ui all` prints for a hidden node is written as a script can write it.
 TEST(DriverCommandsTest, EveryPathThatUiPrintsResolvesToItsNode) {
     Session session({.skipTutorial = true});
-    session.Run("ready\nwait 5");
+    session.Run("ready\nwait 5\nopen DiamondBuyPop\nwait 1");
     const auto visible = VisibleObjects();
-    int checked = 0;
+    int inTheCity = 0, pooled = 0;
     for (const Ref<GameObject>& object : visible) {
         const std::string path = PathAmong(visible, *object);
         EXPECT_EQ(FindVisible(path).Get(), object.Get()) << path;
-        checked += path.starts_with("Presentation/");
+        inTheCity += path.starts_with("Presentation/");
+        pooled += object->Name().find("(Clone) ") != std::string::npos;
     }
-    EXPECT_GT(checked, 0);
-    const Json report = Report(session, "ui");
-    for (const Json& node : report.at("nodes"))
-        EXPECT_NO_THROW(session.Run("until " + node.at("path").get<std::string>() + " 0")) << node.at("path");
+    EXPECT_GT(inTheCity, 0);
+    EXPECT_GT(pooled, 0);
+    const Json report = Report(session, "ui all");
+    for (const Json& node : report.at("nodes")) {
+        const std::string path = node.at("path");
+        EXPECT_THAT(path, Not(HasSubstr(" ")));
+        if (!node.contains("inactive")) EXPECT_NO_THROW(session.Run("until " + path + " 0")) << path;
+    }
 }
 
 // A settings file and a cinema's file, each a shipped one with one value changed, stand in for the shipped ones.
@@ -108,6 +114,27 @@ TEST(DriverCommandsTest, SettingsAndSceneFilesStandInForTheShippedOnes) {
     EXPECT_THAT(session.Run("visitors"), Not(HasSubstr("LobbySeat")));
     session.Run("zoom 0.1\nwait 2");
     EXPECT_EQ(Report(session, "camera").at("size"), 20.0);
+    fs::remove_all(folder);
+}
+
+// A misspelt name would change nothing, and the check would pass or fail for another reason.
+TEST(DriverCommandsTest, ASettingsFileThatStandsInForNoShippedOneIsRefused) {
+    const fs::path folder = MakeTemporaryFolder();
+    Files::Write(folder / "game_confg.xml", "<content/>");
+    EXPECT_THAT([&] { Session session({.settings = folder}); },
+                ThrowsMessage<Failure>(HasSubstr("game_confg.xml stands in for no shipped file")));
+    fs::remove_all(folder);
+}
+
+// Two files for one shipped file leave it unclear which one counts.
+TEST(DriverCommandsTest, ASettingsFileGivenTwiceIsRefused) {
+    const fs::path folder = MakeTemporaryFolder();
+    const std::string shipped = Files::Read("content/settings/game_config.xml").value();
+    Files::Write(folder / "game_config.xml", shipped);
+    fs::create_directories(folder / "settings");
+    Files::Write(folder / "settings/game_config.xml", shipped);
+    EXPECT_THAT([&] { Session session({.settings = folder}); },
+                ThrowsMessage<Failure>(HasSubstr("settings/game_config.xml is given twice")));
     fs::remove_all(folder);
 }
 

@@ -44,8 +44,9 @@ TEST(UiCommandsTest, ReportsImagesAndWaitsForAButtonToBeEnabled) {
     EXPECT_THAT(session.Run("ui"), HasSubstr(R"("path":"Form/bar","text":"","rect":[260,0,200,20],"button":false,)"
                                              R"("enabled":true,"sprite":"bar_blue","fill":0.25})"));
     EXPECT_THAT(session.Run("ui"), Not(HasSubstr("note")));
-    EXPECT_THAT(session.Run("ui all"), HasSubstr(R"("path":"Form/hidden/note","text":"later")"));
-    EXPECT_THAT(session.Run("ui all"), HasSubstr(R"("inactive":true)"));
+    // A text has no image, and says so in the same fields.
+    EXPECT_THAT(session.Run("ui all"), HasSubstr(R"("path":"Form/hidden/note","text":"later",)"));
+    EXPECT_THAT(session.Run("ui all"), HasSubstr(R"("sprite":null,"fill":null,"inactive":true})"));
 
     session.Run("until locked 0.1");
     EXPECT_THAT([&] { session.Run("until locked enabled 0.1"); },

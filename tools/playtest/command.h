@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,9 @@ public:
 private:
     std::string_view rest;
 };
+
+// A figure as the reports give it, to three decimals.
+inline double Rounded(double value) { return std::round(value * 1000) / 1000; }
 
 // These register themselves by being defined at namespace scope:
 //     const Command wait("wait", [](Session& session, Arguments& arguments) { session.Wait(arguments.Number()); });

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/device.h"
 #include "engine/ui/draw/draw_list.h"
 #include "engine/ui/draw/visible_graphics.h"
 #include "engine/ui/ui.h"
@@ -178,6 +179,22 @@ std::vector<std::string> FindCoveredNodes() {
     std::vector<std::string> problems;
     Inspection().Run(problems);
     return problems;
+}
+
+float WorldShare() {
+    constexpr Vec2i kSamples{72, 128};
+    std::vector<Rect> drawn;
+    for (const VisibleGraphic& visible : CollectVisibleGraphics())
+        if (visible.isOnScreenCanvas && !dynamic_cast<const UiParticles*>(visible.graphic))
+            if (const Rect area = SolidArea(visible); !area.IsEmpty()) drawn.push_back(area);
+    const Vec2 screen(Device::Current().screenSize);
+    int open = 0;
+    for (int x = 0; x < kSamples.x; ++x)
+        for (int y = 0; y < kSamples.y; ++y) {
+            const Vec2 point = (Vec2(x, y) + 0.5f) / Vec2(kSamples) * screen;
+            open += std::ranges::none_of(drawn, [&](const Rect& area) { return area.Contains(point); });
+        }
+    return static_cast<float>(open) / static_cast<float>(kSamples.x * kSamples.y);
 }
 
 std::vector<std::string> FindSmallTargets() {

@@ -12,6 +12,9 @@ namespace Playtest {
 // only over its own target, since darkening the rest is its purpose.
 std::vector<std::string> FindCoveredNodes();
 
+// The share of the screen where the city shows: where no page, tip or flying reward draws solid colour or letters.
+float WorldShare();
+
 // Every button that takes taps, on a page or in the city, narrower or lower than a thumb needs.
 std::vector<std::string> FindSmallTargets();
 

@@ -106,6 +106,12 @@ Objects VisibleObjects() {
     return found;
 }
 
+// A pooled copy is named as "Pop(Clone) 12", and a script's words end at a space: a step names it by its first word.
+std::string_view StepName(const GameObject& object) {
+    const std::string_view name = object.Name();
+    return name.substr(0, name.find(' '));
+}
+
 // The objects that hold a canvas of the city, which a path may name on its way down to what shows.
 Objects HoldersOf(const Objects& visible) {
     Objects holders;
@@ -133,7 +139,7 @@ Objects FindAllAmong(const Objects& visible, std::string_view path) {
                                  const auto holdsIt = [&](const Ref<GameObject>& above) {
                                      return object != above && object->IsWithin(*above);
                                  };
-                                 return object->Name() == step.substr(0, bracket) &&
+                                 return StepName(*object) == step.substr(0, bracket) &&
                                         (!matches || std::ranges::any_of(*matches, holdsIt));
                              });
         if (bracket != step.npos) {
@@ -146,10 +152,10 @@ Objects FindAllAmong(const Objects& visible, std::string_view path) {
 }
 
 std::string PathAmong(const Objects& visible, const GameObject& object) {
-    // A script's words end at a space, so a pooled copy's name such as "Pop(Clone) 12" is skipped as a level.
-    std::vector<std::string_view> names;
-    for (const GameObject* each = &object; each; each = each->Parent().Get())
-        if (each->Name().find_first_of(" /[") == std::string::npos || each == &object) names.push_back(each->Name());
+    // A level above whose name has a space, as a pooled copy's does, is skipped.
+    std::vector<std::string_view> names{StepName(object)};
+    for (const GameObject* each = object.Parent().Get(); each; each = each->Parent().Get())
+        if (each->Name().find_first_of(" /[") == std::string::npos) names.push_back(each->Name());
     std::string path = fmt::to_string(fmt::join(names.rbegin(), names.rend(), "/"));
     const Objects matches = FindAllAmong(visible, path);
     const auto found =

@@ -47,8 +47,6 @@ public:
     std::string_view StateName() const;
     int PassengersLeft() const { return SpawnCount; }
 
-    bool IsBus = false;
-
 private:
     enum class VehicleState { Idle, Moving, Spawning };
 

@@ -19,13 +19,11 @@ void PellixVehiclesManager::SpawnCar(int carId, const VehicleTrip& trip) {
     const bool isFirst = !FirstCar && PellixNoviceManager::IsStartNoviceNotComplete();
     if (isFirst) carId = kTutorialCarId;
     const auto car = Spawn(carPools.at(carId), TableManager::TbCars().GetById(carId).Speed, trip);
-    car->IsBus = false;
     if (isFirst) FirstCar = car;
 }
 
 void PellixVehiclesManager::SpawnBus(int busId, const VehicleTrip& trip) {
     const auto bus = Spawn(busPools.at(busId), TableManager::TbBuses().GetById(busId).Speed, trip);
-    bus->IsBus = true;
     if (!FirstBus && PellixNoviceManager::IsStartNoviceNotComplete()) FirstBus = bus;
 }
 

@@ -10,8 +10,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-double Rounded(double value) { return std::round(value * 1000) / 1000; }
-
 // The music's switch and the sound's, each "on" or "off".
 const Command expectAudio("expect-audio", [](Session&, Arguments& arguments) {
     const auto word = [](bool isOn) { return std::string(isOn ? "on" : "off"); };

@@ -46,8 +46,7 @@ std::vector<std::string> Inspect(Session& session, const std::string& name, cons
         PageSample::Open(name);
         session.Wait(kSettleSeconds);
         problems = FindUiProblems();
-        // The schedule's page is being laid out anew: until then, the size of its targets is not swept.
-        if (name != "MovieSchedulePage") std::ranges::move(FindSmallTargets(), std::back_inserter(problems));
+        std::ranges::move(FindSmallTargets(), std::back_inserter(problems));
         if (!shotFolder.empty()) session.Run(fmt::format("shot {}/{}.png", shotFolder, name));
         // Twice, since some pages open another as they close.
         for (int round = 0; round < 2; ++round) {

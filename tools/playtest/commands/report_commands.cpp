@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/config/table_manager.h"
 #include "engine/ui/ui.h"
 #include "framework/ui/ui_manager.h"
 #include "playtest/command.h"
@@ -15,13 +16,18 @@ namespace {
 using namespace Pellix;
 using Json = nlohmann::ordered_json;
 
-double Rounded(double value) { return std::round(value * 1000) / 1000; }
 Json ToJson(Vec3 point) { return {Rounded(point.x), Rounded(point.y), Rounded(point.z)}; }
 
 // A pooled copy's name less what the pool adds.
 std::string ModelOf(const GameObject& vehicle) {
     const std::string& name = vehicle.Name();
     return name.substr(0, name.find("(Clone)"));
+}
+
+// A bus's model is named in the buses' table, a car's in the cars'.
+bool IsBus(std::string_view model) {
+    return std::ranges::any_of(TableManager::TbBuses().DataList(),
+                               [&](const BusData& bus) { return bus.PrefabPath == model; });
 }
 
 // Where the city camera looks, on the ground, and how much of it shows.
@@ -34,12 +40,14 @@ const Command camera("camera", [](Session& session, Arguments&) {
 const Command vehicles("vehicles", [](Session& session, Arguments&) {
     RequireReady("vehicles");
     Json report{{"vehicles", Json::array()}};
-    for (const Ref<PellixVehicleController>& vehicle : PellixVehiclesManager::Instance()->Vehicles())
-        report["vehicles"].push_back({{"kind", vehicle->IsBus ? "bus" : "car"},
-                                      {"model", ModelOf(vehicle->Object())},
+    for (const Ref<PellixVehicleController>& vehicle : PellixVehiclesManager::Instance()->Vehicles()) {
+        const std::string model = ModelOf(vehicle->Object());
+        report["vehicles"].push_back({{"kind", IsBus(model) ? "bus" : "car"},
+                                      {"model", model},
                                       {"at", ToJson(vehicle->Object().Position())},
                                       {"state", vehicle->StateName()},
                                       {"passengers", vehicle->PassengersLeft()}});
+    }
     session.Report(report.dump());
 });
 

@@ -4,10 +4,8 @@
 
 #include <map>
 
-#include "content/objects/cinema_macro.h"
-#include "engine/assets/expander.h"
+#include "content/objects/objects_pack.h"
 #include "engine/assets/files.h"
-#include "engine/assets/node_pack.h"
 #include "engine/assets/resources.h"
 #include "playtest/command.h"
 
@@ -21,7 +19,7 @@ using namespace Engine;
 const fs::path kShippedContent = MATINEE_CONTENT_SOURCE;
 
 // Each given file by the shipped file that it replaces: the same path below the folder, or else the one shipped
-// file of that name. A file that matches none is new, at its path.
+// file of that name. A file that matches none is refused, as a misspelt name would otherwise change nothing.
 std::map<std::string, fs::path> Replacements(const fs::path& given) {
     std::multimap<std::string, std::string> shippedByName;
     for (const fs::path& file : Files::List(kShippedContent, ".xml")) {
@@ -37,7 +35,10 @@ std::map<std::string, fs::path> Replacements(const fs::path& given) {
                 throw Failure(fmt::format("{} could stand for more than one shipped file: give its folders", path));
             if (first != last) path = first->second;
         }
-        replacements[path] = file;
+        if (!fs::exists(kShippedContent / path))
+            throw Failure(fmt::format("{} stands in for no shipped file: name it as under content/", path));
+        if (!replacements.emplace(path, file).second)
+            throw Failure(fmt::format("{} is given twice: keep one of them", path));
     }
     return replacements;
 }
@@ -54,18 +55,9 @@ const BeforeStart givenSettings([](Session& session) {
         files.try_emplace(file.lexically_relative(kShippedContent).generic_string(), file);
     Expander expander;
     for (const auto& [path, file] : files) expander.AddText(path, Files::Read(file).value_or(""));
-    expander.AddMacro("cinema", Content::ExpandCinema);
-
     const fs::path mount = session.GetOptions().data / "settings";
     fs::create_directories(mount);
-    std::vector<Expander::Resource> packed;
-    for (Expander::Resource& resource : expander.Expand()) {
-        if (resource.node->tag == "json")
-            Files::Write(mount / (resource.address + ".json"), resource.node->text);
-        else
-            packed.push_back(std::move(resource));
-    }
-    Files::Write(mount / NodePack::kFileName, NodePack::Write(packed));
+    Content::WriteObjects(expander, mount);
     Resources::Mount(mount);
 });
 

@@ -28,17 +28,15 @@ Json Describe(const Session& session, const GameObject& object, std::string path
     const Rect rect = object.Query<RectTransform>()->ScreenRect();
     const Vec2 corner = session.Flip({rect.min.x, rect.max.y});
     const Selectable* control = object.Query<Selectable>();
-    Json node{
-        {"path", std::move(path)},
-        {"text", TextOf(object)},
-        {"rect", {RoundToInt(corner.x), RoundToInt(corner.y), RoundToInt(rect.Width()), RoundToInt(rect.Height())}},
-        {"button", control != nullptr},
-        {"enabled", !control || control->Interactable()}};
-    if (const Image* image = object.Query<Image>()) {
-        node["sprite"] = image->GetSprite() ? image->GetSprite().Name() : "";
-        node["fill"] = std::round(double{image->FillAmount()} * 1000) / 1000;
-    }
-    return node;
+    const Image* image = object.Query<Image>();
+    // Every node has every field, so a check can read one without asking first: null where there is no image.
+    return {{"path", std::move(path)},
+            {"text", TextOf(object)},
+            {"rect", {RoundToInt(corner.x), RoundToInt(corner.y), RoundToInt(rect.Width()), RoundToInt(rect.Height())}},
+            {"button", control != nullptr},
+            {"enabled", !control || control->Interactable()},
+            {"sprite", image ? Json(image->GetSprite() ? image->GetSprite().Name() : "") : Json()},
+            {"fill", image ? Json(Rounded(image->FillAmount())) : Json()}};
 }
 
 bool IsReported(const GameObject& object) {
@@ -69,7 +67,7 @@ const Command ui("ui", [](Session& session, Arguments& arguments) {
     for (const Ref<GameObject>& object : listed) {
         if (!IsReported(*object)) continue;
         const bool isShown = shown.contains(object.Get());
-        Json node = Describe(session, *object, isShown ? PathAmong(visible, *object) : object->Path());
+        Json node = Describe(session, *object, PathAmong(visible, *object));
         if (!isShown) node["inactive"] = true;
         report["nodes"].push_back(std::move(node));
     }
