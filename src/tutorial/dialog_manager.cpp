@@ -45,9 +45,8 @@ float OverlapArea(const Rect& a, const Rect& b) {
 }
 
 Ref<GameObject> PageInFocus() {
-    for (const auto& page : PellixUIManager::OpenPages())
-        if (PellixUIManager::IsFocusOn(page)) return &page->Object();
-    return {};
+    const Ref<PellixUIBasePage> page = PellixUIManager::FocusedPage();
+    return page ? &page->Object() : nullptr;
 }
 
 }  // namespace

@@ -49,9 +49,8 @@ private:
         float poppyScale = 1;
         Vec2 poppyShift{0};
     };
-    // A place for the box, in shares of the room: its top, and its width and left edge.
     // Low, as it rests, unless a spot higher up or narrower, or Poppy peeking, hides less of the page in focus; when
-    // every spot hides some of it, the page moves up out of the box's way. Again when another page comes into focus.
+    // every spot hides some of it, the page makes room for the box. Again when another page comes into focus.
     void DockBox();
     void OnUpdate() override;
     Place PlaceFor(const std::optional<SpeechSpot>& spot) const;

@@ -20,8 +20,7 @@ Rect Showing(const Component& part, Rect onScreen) {
 
 std::vector<Rect> ReadableInFocus() {
     std::vector<Rect> found;
-    for (const auto& page : PellixUIManager::OpenPages()) {
-        if (!PellixUIManager::IsFocusOn(page)) continue;
+    if (const Ref<PellixUIBasePage> page = PellixUIManager::FocusedPage()) {
         for (const Ref<Text>& text : page->Object().GetComponentsInChildren<Text>()) {
             const Rect ink = text->InkRect(), laidOut = text->GetRect().LaidOutRect(),
                        shown = text->GetRect().ScreenRect();

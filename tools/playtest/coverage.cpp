@@ -72,12 +72,6 @@ Rect SolidArea(const VisibleGraphic& visible) {
     return solid.Intersection(visible.brush.clip);
 }
 
-Ref<PellixQuenby::PellixUIBasePage> PageInFocus() {
-    for (const auto& page : PellixQuenby::PellixUIManager::OpenPages())
-        if (PellixQuenby::PellixUIManager::IsFocusOn(page)) return page;
-    return {};
-}
-
 class Inspection {
 public:
     Inspection() : graphics(CollectVisibleGraphics().begin(), CollectVisibleGraphics().end()) {
@@ -107,7 +101,7 @@ public:
     }
 
     void Run(std::vector<std::string>& problems) {
-        const Ref<PellixQuenby::PellixUIBasePage> focused = PageInFocus();
+        const Ref<PellixQuenby::PellixUIBasePage> focused = PellixQuenby::PellixUIManager::FocusedPage();
         for (int depth = 0; depth < Count(graphics); ++depth) {
             const VisibleGraphic& visible = graphics[depth];
             GameObject& object = visible.graphic->Object();

@@ -108,6 +108,7 @@ std::vector<Ref<PellixUIBasePage>> PellixUIManager::OpenPages() {
 // A closing page has no focus, yet keeps it from those beneath until it is gone.
 Ref<PellixUIBasePage> PellixUIManager::FocusedPage() {
     std::vector<Ref<PellixUIBasePage>> open = OpenPages();
+    if (open.empty()) return nullptr;  // Nor is there a configuration to name the info bar before any page opens.
     std::erase(open, GetPage(UIConfig::Instance()->MainInfoBarPage));
     return open.empty() || open.back()->IsClosing() ? nullptr : open.back();
 }

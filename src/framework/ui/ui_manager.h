@@ -32,7 +32,8 @@ public:
         return GetPage(page).template As<Page>();
     }
     static bool IsOpened(const Template& page);
-    // Whether it is the topmost open page, and not closing. The info bar never is.
+    // The topmost open page, unless it is closing; never the info bar.
+    static Ref<PellixUIBasePage> FocusedPage();
     static bool IsFocusOn(Ref<PellixUIBasePage> page);
     // Bottom to top.
     static std::vector<Ref<PellixUIBasePage>> OpenPages();
@@ -97,7 +98,6 @@ private:
     void OnUpdate() override;
     static Ref<PellixUIBasePage> Instantiate(const Template& page);
     static void UpdatePageOrder(PellixUIBasePage& page, bool isTopMost);
-    static Ref<PellixUIBasePage> FocusedPage();
     static void FillTerm(Ref<Text> text, std::span<const FormatArg> arguments);
 
     static inline int deltaSortingOrder = 1;
