@@ -161,8 +161,8 @@ void PellixDialogManager::DockBox() {
     dockedFor = PageInFocus();
     if (leastHidden == 0 || readable.empty() || !dockedFor) return;
 
-    // Nowhere is free: the box lies across the foot of the screen, Poppy out of sight behind it, and the page rises
-    // until its lowest line clears the box.
+    // Nowhere is free: the box lies across the foot of the screen, Poppy out of sight behind it, and the page makes
+    // room until its lowest line clears the box.
     const float width = room.Width(), height = box->Size().y;
     const Place low{.boxShift = {0, -restingBoxBottom},
                     .boxWidth = width,
@@ -174,14 +174,33 @@ void PellixDialogManager::DockBox() {
     const float rise = height + kClearance - (lowest - shown.min.y) / toScreen.y;
     if (rise <= 0) return;
     MoveTo(low);
+    MakeRoom(rise, shown.max.y, toScreen.y);
+}
+
+// A page rises out of the box's way if the screen's top lets its frame, the part of it that shows, go that far. A page
+// that fills the screen keeps its title in place instead, and its frame gives up room at its foot, where its lists
+// shorten.
+void PellixDialogManager::MakeRoom(float height, float screenTop, float pixelsPerUnit) {
+    const Ref<GameObject> frame = dockedFor->Find("frame");
+    const Ref<LayoutGroup> flow = frame ? frame->Query<LayoutGroup>() : nullptr;
+    const float headroom =
+        (screenTop - (frame ? frame : dockedFor)->GetComponent<RectTransform>()->ScreenRect().max.y) / pixelsPerUnit;
+    if (flow && headroom < height) {
+        squeezedFrame = flow;
+        squeezedFrom = flow->Rules().padding.min.y;
+        flow->EditRules().padding.min.y = squeezedFrom + height;
+        return;
+    }
     movedPage = dockedFor->GetComponent<RectTransform>();
     movedFrom = movedPage->AnchoredPosition();
-    movedPage->SetAnchoredPosition(movedFrom + Vec2(0, rise));
+    movedPage->SetAnchoredPosition(movedFrom + Vec2(0, height));
 }
 
 void PellixDialogManager::PutPageBack() {
     if (movedPage) movedPage->SetAnchoredPosition(movedFrom);
+    if (squeezedFrame) squeezedFrame->EditRules().padding.min.y = squeezedFrom;
     movedPage = {};
+    squeezedFrame = {};
 }
 
 void PellixDialogManager::OnUpdate() {

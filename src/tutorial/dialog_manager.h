@@ -74,6 +74,10 @@ private:
     Ref<GameObject> dockedFor;  // The page in focus when it was docked.
     Ref<RectTransform> movedPage;
     Vec2 movedFrom{0};
+    Ref<LayoutGroup> squeezedFrame;
+    float squeezedFrom = 0;
+    // Frees `height` units at the foot of the page in focus.
+    void MakeRoom(float height, float screenTop, float pixelsPerUnit);
     void PutPageBack();
     int curIndex = 0;
     bool isIDT = false, typing = false, isClosing = false, isAnimOut = false;

@@ -270,6 +270,42 @@ TEST_F(StorageTest, EveryKeptHostileSaveStartsAndReadsBack) {
     EXPECT_GE(kept, 2);
 }
 
+// The last saved record is a file of its own too, so that a store file that was emptied or lost takes nothing with it.
+TEST_F(StorageTest, ALostStoreGivesWayToTheLastSave) {
+    struct Case {
+        std::string backupFile;
+        bool hasStoreBackup;
+        Source source;
+        int diamonds;
+        bool isTold;
+    };
+    const std::filesystem::path file = folder / PellixRecordManager::kBackupKey;
+    const Case cases[] = {
+        {Sound(654), false, Source::Store, 654, true},
+        {Sound(654), true, Source::Store, 654, true},
+        {"", true, Source::Store, 321, true},
+        {"{\"diamond\":", false, Source::New, 40, false},
+    };
+    for (const Case& lost : cases) {
+        SCOPED_TRACE(lost.backupFile.substr(0, 40));
+        Storage::Install([](std::string_view) { return std::make_unique<TroubledStore>(); });
+        if (lost.hasStoreBackup) LoadText(Sound(321));
+        IOUtils::SaveData(file, lost.backupFile);
+        Storage::SaveStore().Erase(PellixRecordManager::kSaveKey);
+        EXPECT_EQ(Manager().Load(), lost.source);
+        EXPECT_EQ(Record().diamond, lost.diamonds);
+        EXPECT_EQ(Manager().HasRecoveryNotice(), lost.isTold);
+    }
+}
+
+TEST_F(StorageTest, EverySaveRenewsTheBackupFile) {
+    StartPastTutorial();
+    Record().diamond = 987;
+    Manager().Save();
+    EXPECT_EQ(IOUtils::ReadData(folder / PellixRecordManager::kBackupKey), Stored());
+    EXPECT_FALSE(std::filesystem::exists(folder / (std::string(PellixRecordManager::kBackupKey) + ".new")));
+}
+
 TEST_F(StorageTest, ADamagedStoreIsReported) {
     Manager().Load();
     EXPECT_FALSE(Manager().HasRecoveryNotice());

@@ -134,6 +134,38 @@ TEST(Scene, AMatrixReadAtAnyTimeFollowsTheLatestMoveOfEveryAncestor) {
     EXPECT_TRUE(near(b->Position(), c->ToWorld({1, 0, 0})));
 }
 
+// A move is counted for the depths below the object moved: siblings stay current, and the deepest levels, which share
+// one count, still see the moves of each other.
+TEST(Scene, AMatrixFollowsMovesAtEveryDepthAndAcrossReparenting) {
+    const auto near = [](Vec3 seen, Vec3 wanted) { return glm::distance(seen, wanted) < 1e-4f; };
+    std::vector<Ref<GameObject>> chain{Build("<node/>")};
+    for (int depth = 1; depth < 24; ++depth) chain.push_back(GameObject::Create("link", chain.back()));
+    const Ref<GameObject> tip = chain.back(), beside = GameObject::Create("beside", chain[19]);
+    EXPECT_TRUE(near(tip->Position(), {}));
+    chain[20]->SetLocalPosition({1, 0, 0});
+    chain[18]->SetLocalPosition({0, 2, 0});
+    EXPECT_TRUE(near(tip->Position(), {1, 2, 0}));
+    EXPECT_TRUE(near(beside->Position(), {0, 2, 0}));
+    chain[22]->SetLocalPosition({0, 0, 3});
+    EXPECT_TRUE(near(tip->Position(), {1, 2, 3}));
+    chain[3]->SetLocalScale(2);
+    EXPECT_TRUE(near(tip->Position(), {2, 4, 6}));
+
+    // A leaf moved before it had children: the new child starts from where it went.
+    const Ref<GameObject> leaf = GameObject::Create("leaf", chain[1]);
+    EXPECT_TRUE(near(leaf->Position(), {}));
+    leaf->SetLocalPosition({5, 0, 0});
+    const Ref<GameObject> sprout = GameObject::Create("sprout", leaf);
+    EXPECT_TRUE(near(sprout->Position(), {5, 0, 0}));
+
+    // Moved up the tree, the subtree reads its new ancestors, and their later moves.
+    chain[20]->SetParent(leaf, Keep::Local);
+    EXPECT_TRUE(near(tip->Position(), {6, 0, 3}));
+    leaf->SetLocalPosition({7, 0, 0});
+    EXPECT_TRUE(near(tip->Position(), {8, 0, 3}));
+    EXPECT_TRUE(near(sprout->Position(), {7, 0, 0}));
+}
+
 TEST(Scene, EachCopyOfATemplateIsBoundToItsOwnNodes) {
     const Ref<Kiosk> first = Build(kKiosk)->GetComponent<Kiosk>();
     const Ref<Kiosk> second = Template(first->Object()).Instantiate<Kiosk>();

@@ -1,6 +1,7 @@
 #include "platform/storage/sqlite_store.h"
 
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -14,6 +15,33 @@ using namespace Engine;
 using Platform::SqliteStore;
 
 namespace {
+
+// Permissions do not bind the superuser, so a superuser asks through a child that has handed the folder over to an
+// unprivileged user and become that user.
+std::string AskUnprivileged(const std::filesystem::path& folder, const std::function<std::string()>& ask) {
+    if (geteuid() != 0) return ask();
+    constexpr uid_t kNobody = 65534;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (chown(entry.path().c_str(), kNobody, kNobody) != 0) return "cannot hand the files over";
+    if (chown(folder.c_str(), kNobody, kNobody) != 0) return "cannot hand the folder over";
+    int ends[2];
+    if (pipe(ends) != 0) return "cannot open a pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        const std::string answer = setgid(kNobody) == 0 && setuid(kNobody) == 0 ? ask() : "cannot give up rights";
+        const bool isWritten = write(ends[1], answer.data(), answer.size()) == static_cast<ssize_t>(answer.size());
+        _exit(isWritten ? 0 : 1);
+    }
+    close(ends[1]);
+    std::string answer;
+    char buffer[512];
+    for (ssize_t got; (got = read(ends[0], buffer, sizeof buffer)) > 0;)
+        answer.append(buffer, static_cast<size_t>(got));
+    close(ends[0]);
+    waitpid(child, nullptr, 0);
+    return answer;
+}
 
 class SqliteStoreTest : public testing::Test {
 protected:
@@ -79,23 +107,25 @@ TEST_F(SqliteStoreTest, SetsADamagedFileAsideAndRefusesAMissingFolder) {
 }
 
 TEST_F(SqliteStoreTest, SaysWhetherReadingOrWritingFailed) {
-    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
     {
         SqliteStore(file).Set("key", "value");
     }
     const auto refusal = [&] {
-        try {
-            SqliteStore store(file);
-        } catch (const std::runtime_error& error) {
-            return std::string(error.what());
-        }
-        return std::string();
+        return AskUnprivileged(folder, [&] {
+            try {
+                SqliteStore store(file);
+            } catch (const std::runtime_error& error) {
+                return std::string(error.what());
+            }
+            return std::string();
+        });
     };
     std::filesystem::permissions(file, std::filesystem::perms::none);
     EXPECT_THAT(refusal(), testing::StartsWith("Cannot read " + file.string()));
     std::filesystem::permissions(file, std::filesystem::perms::owner_read);
     std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     EXPECT_THAT(refusal(), testing::StartsWith("Cannot write to " + file.string()));
+    EXPECT_THAT(refusal(), testing::HasSubstr("folder " + folder.string()));
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
 }
 

@@ -41,15 +41,23 @@ TEST(Autoplay, OpensTheTaskBoxOfACinemaWhoseTasksAreDone) {
     EXPECT_GE(Pellix::SaveRecord().diamond, diamonds + 300);
 }
 
-// A cinema left behind keeps its cash; once the one at hand has nothing to buy, play goes back to spend it.
-TEST(Autoplay, GoesBackToAnEarlierCinemaThatHasSavedUp) {
+// A cinema left behind keeps its cash; once the one at hand has nothing to buy, play goes back to spend it there, or
+// to spend diamonds on what is left of it.
+void GoBackToTheFirstCinemaWith(const char* saved) {
     Session session({.skipTutorial = true});
     session.Run("ready\nset /maxUnlockedGameLevelID 2\ncinema 2\nmax-out\nset /diamond 0");
-    session.Run("set /GameLevelRecord/1/cash 100000");
-    const std::string summary = session.Run("autoplay 240");
-    EXPECT_THAT(summary, HasSubstr(R"("returns":1,)"));
-    EXPECT_THAT(summary, HasSubstr(R"("cinema":1,)"));
+    session.Run(saved);
+    EXPECT_THAT(session.Run("autoplay 240"), ContainsRegex(R"("returns":[1-9])"));
+}
+
+TEST(Autoplay, GoesBackToAnEarlierCinemaThatHasSavedUp) {
+    GoBackToTheFirstCinemaWith("set /GameLevelRecord/1/cash 100000");
     EXPECT_LT(Pellix::SaveRecord().GetGameLevelRecordData(1).cash, 100000);
+}
+
+TEST(Autoplay, GoesBackToSpendDiamondsOnAnEarlierCinema) {
+    GoBackToTheFirstCinemaWith("set /diamond 2000\nset /GameLevelRecord/1/cash 0");
+    EXPECT_GT(Pellix::SaveRecord().GetGameLevelRecordData(1).GetSingleFacilityRecordData(1099001).level, 0);
 }
 
 TEST(Autoplay, MovesOnToTheNextCinema) {

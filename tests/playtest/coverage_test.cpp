@@ -6,6 +6,7 @@
 #include "playtest/ui_probe.h"
 #include "support/testing.h"
 #include "tutorial/guide_manager.h"
+#include "ui/main/tips/tips_pop_manager.h"
 
 using namespace Engine;
 using namespace Playtest;
@@ -59,6 +60,17 @@ TEST(CoverageTest, FindsWhatTheGuideHidesOfItsTargetAndOfWhatItsHoleHolds) {
     guide.Hide();
     game.Frame();
     EXPECT_THAT(FindCoveredNodes(), IsEmpty());
+}
+
+// A tip draws above every page, which is right for a word on what the player just did, and wrong wherever it lies on
+// what they must read.
+TEST(CoverageTest, FindsAPageTextUnderATip) {
+    Session game(PastTheTutorial());
+    game.Run("ready\nopen TaskPage\nwait 1.2");
+    ASSERT_THAT(FindCoveredNodes(), IsEmpty());
+    Pellix::PellixTipsPopManager::Instance()->PopText("Not enough cash, not nearly enough for all of this");
+    game.Run("wait 0.3");
+    EXPECT_THAT(FindCoveredNodes(), Contains(AllOf(HasSubstr("TaskPage/"), HasSubstr("covered by Feedback/Tips/"))));
 }
 
 using SmallTargetsTest = UiTest;

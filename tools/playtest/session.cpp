@@ -42,6 +42,10 @@ std::filesystem::path MakeTemporaryFolder() {
 }
 
 Session::Session(Options given) : options(std::move(given)), ownsDataFolder(options.data.empty()) {
+    // The game's managers end with the first game for good, so a second would fail far from here and obscurely.
+    static bool hasPlayed = false;
+    if (std::exchange(hasPlayed, true))
+        throw Failure("a process holds one game: run each test that plays in a process of its own, as ctest does");
     if (ownsDataFolder) options.data = MakeTemporaryFolder();
     Log::OnMessage().Add(this, &Session::OnLog);
     if (options.debug) Log::SetPrintLevel(Log::Severity::Info);

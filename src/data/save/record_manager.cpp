@@ -58,6 +58,9 @@ void KeepUnreadable(const std::string& text) {
     store.Set(key, text);
 }
 
+// The last saved record, in a file of its own beside the store, so that it outlives a store file that was emptied.
+std::filesystem::path BackupFile() { return Device::Current().dataFolder / PellixRecordManager::kBackupKey; }
+
 void SettleStartUp() { PellixGameManager::Instance()->initOver = true; }
 
 // Before the pages are up (in a test, say) the notice goes to the log alone.
@@ -82,6 +85,11 @@ void PellixRecordManager::Init() {
 PellixRecordManager::Source PellixRecordManager::Load() {
     recoveryNotice.clear();
     if (const std::optional<std::string> stored = IOUtils::ReadDataViaStore(kSaveKey)) return LoadStored(*stored);
+    // A store that lost its record (emptied, set aside or deleted) gives way to the last saved one.
+    if ((data = LoadBackup())) {
+        recoveryNotice = "Save_Txt_Restored";
+        return Source::Store;
+    }
 
     const bool wasDamaged = Storage::SaveStore().WasDamaged();
     const std::filesystem::path legacyFile = Device::Current().dataFolder / "Save" / kSaveKey;
@@ -112,15 +120,25 @@ PellixRecordManager::Source PellixRecordManager::LoadStored(const std::string& s
 }
 
 bool PellixRecordManager::BackupHoldsProgress() {
-    const std::optional<std::string> backup = IOUtils::ReadDataViaStore(kBackupKey);
     RecordRepairs repairs;
-    return backup && IOUtils::DeserializeRecord(*backup, &repairs) && !repairs.lostProgress;
+    return LoadBackup(&repairs) && !repairs.lostProgress;
+}
+
+// The file that every save renews comes first; the store's copy of the last clean load serves when it is missing or
+// damaged.
+std::shared_ptr<RecordData> PellixRecordManager::LoadBackup(RecordRepairs* repairs) {
+    const std::filesystem::path file = BackupFile();
+    for (const std::optional<std::string>& text :
+         {IOUtils::IsFileExists(file) ? std::optional(IOUtils::ReadData(file)) : std::nullopt,
+          IOUtils::ReadDataViaStore(kBackupKey)})
+        if (text)
+            if (std::shared_ptr<RecordData> record = IOUtils::DeserializeRecord(*text, repairs)) return record;
+    return nullptr;
 }
 
 PellixRecordManager::Source PellixRecordManager::Recover(const std::string& unreadable) {
     KeepUnreadable(unreadable);
-    const std::optional<std::string> backup = IOUtils::ReadDataViaStore(kBackupKey);
-    data = backup ? IOUtils::DeserializeRecord(*backup) : nullptr;
+    data = LoadBackup();
     recoveryNotice = data ? "Save_Txt_Restored" : "Save_Txt_Unreadable";
     if (data) return Source::Store;
     data = std::make_shared<RecordData>(RecordData::kCurrentVersion);
@@ -137,6 +155,7 @@ void PellixRecordManager::Save() {
     CheckGameStatistics();
     const std::string text = IOUtils::SerializeObject(*data);
     if (!IOUtils::SaveDataViaStore(kSaveKey, text)) return OnSaveFailed();
+    if (!Device::Current().dataFolder.empty()) IOUtils::ReplaceFile(BackupFile(), text);
     if (std::exchange(isSaveFailing, false)) Tell(Loc::GetText("Save_Txt_Working"), kHappySprite);
     // A cloud copy that could not be fetched may be further ahead, and is not overwritten unasked.
     if (!PellixPlayFabManager::Instance()->HasReadFailed()) Upload(text);

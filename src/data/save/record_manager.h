@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/save/record_data.h"
+#include "data/storage/record_repair.h"
 #include "framework/core/singleton.h"
 
 namespace PellixQuenby {
@@ -14,7 +15,8 @@ public:
     enum class Source { New, LegacyFile, Store };
 
     static constexpr const char* kSaveKey = "SaveData.sav";
-    // The last text that loaded well, and the last that did not.
+    // The last text that loaded well, and the last that did not. The last saved text is kept under the backup's name
+    // as a file beside the store as well.
     static constexpr const char* kBackupKey = "SaveData.sav.backup";
     static constexpr const char* kUnreadableKey = "SaveData.sav.unreadable";
 
@@ -56,6 +58,7 @@ private:
 
     Source LoadStored(const std::string& stored);
     static bool BackupHoldsProgress();
+    static std::shared_ptr<RecordData> LoadBackup(RecordRepairs* repairs = nullptr);
     Source Recover(const std::string& unreadable);
     void OnSaveFailed();
     void Upload(const std::string& recordText);

@@ -64,6 +64,19 @@ void SaveData(const std::filesystem::path& path, std::string_view text) {
     if (!(std::ofstream(path, std::ios::binary) << text << std::flush)) Log::Warning("Cannot write " + path.string());
 }
 
+bool ReplaceFile(const std::filesystem::path& path, std::string_view text) {
+    const std::filesystem::path written = path.string() + ".new";
+    std::error_code failure;
+    if (std::ofstream(written, std::ios::binary) << text << std::flush)
+        std::filesystem::rename(written, path, failure);
+    else
+        failure = std::make_error_code(std::errc::io_error);
+    if (!failure) return true;
+    std::filesystem::remove(written, failure);
+    Log::Warning("Cannot write " + path.string());
+    return false;
+}
+
 std::string ReadData(const std::filesystem::path& path) {
     std::ostringstream text;
     text << std::ifstream(path, std::ios::binary).rdbuf();

@@ -25,6 +25,8 @@ bool SaveDataViaStore(const std::string& key, const std::string& text);
 std::optional<std::string> ReadDataViaStore(const std::string& key);
 
 void SaveData(const std::filesystem::path& path, std::string_view text);
+// Writes beside the file and then takes its place, so that the old text stands until the new one is whole.
+bool ReplaceFile(const std::filesystem::path& path, std::string_view text);
 std::string ReadData(const std::filesystem::path& path);
 bool IsFileExists(const std::filesystem::path& path);
 // The text within an old save file; empty when it is not one.

@@ -21,6 +21,7 @@ Ref<GameObject> GameObject::Create(std::string name, Ref<GameObject> parent, boo
     std::unique_ptr<GameObject> owned(new GameObject(std::move(name)));
     GameObject& object = *owned;
     object.parent = parent.Get();
+    object.SetDepth(parent ? parent->depth + 1 : 0);
     object.scene = parent ? nullptr : &Scenes::Active();
     object.layer = parent ? parent->layer : Layer::Default;
     object.activeSelf = active;
@@ -81,7 +82,16 @@ void GameObject::MoveTo(GameObject* newParent, Scene* newScene) {
     parent = newParent;
     scene = newScene;
     GetSiblings().push_back(std::move(self));
+    SetDepth(parent ? parent->depth + 1 : 0);
     InvalidateTransform();
+}
+
+// The counts differ from one depth to another, so what changes depth checks its matrix again.
+void GameObject::SetDepth(int value) {
+    depth = value;
+    depthBucket = std::min(value, kDepthCounts - 1);
+    matrixCheckedAt = kNeverChecked;
+    for (const auto& child : children) child->SetDepth(value + 1);
 }
 
 std::vector<Ref<GameObject>> GameObject::Children() const {
@@ -154,8 +164,8 @@ void GameObject::SetRotation(Quat rotation) {
     SetLocalRotation(parent ? glm::conjugate(parent->Rotation()) * rotation : rotation);
 }
 
-const Mat4& GameObject::WorldMatrix() const {
-    if (matrixCheckedIn == transformEpoch) return worldMatrix;
+const Mat4& GameObject::RefreshWorldMatrix() const {
+    const uint64_t changes = changesAbove[depthBucket];
     const Mat4* parentMatrix = parent ? &parent->WorldMatrix() : nullptr;
     const uint64_t parentStamp = parent ? parent->matrixStamp : 0;
     if (isMatrixStale || parentStamp != parentStampUsed) {
@@ -165,7 +175,7 @@ const Mat4& GameObject::WorldMatrix() const {
         matrixStamp = ++lastMatrixStamp;
         parentStampUsed = parentStamp;
     }
-    matrixCheckedIn = transformEpoch;
+    matrixCheckedAt = changes;
     return worldMatrix;
 }
 
@@ -184,7 +194,9 @@ Vec3 GameObject::ToLocal(Vec3 worldPoint) const {
 
 void GameObject::InvalidateTransform() {
     isMatrixStale = true;
-    ++transformEpoch;
+    // Only the matrices below depend on this one; a leaf's own mark is enough.
+    if (children.empty()) return;
+    for (int below = std::min(depth + 1, kDepthCounts - 1); below < kDepthCounts; ++below) ++changesAbove[below];
 }
 
 Component& GameObject::Attach(std::unique_ptr<Component> component) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <span>
 #include <string>
@@ -98,7 +99,10 @@ public:
     void SetRotation(Quat rotation);
     void SetEulerAngles(Vec3 degrees) { SetRotation(FromEuler(degrees)); }
     void SetForward(Vec3 direction) { SetRotation(LookRotation(direction)); }
-    const Mat4& WorldMatrix() const;
+    const Mat4& WorldMatrix() const {
+        if (matrixCheckedAt == changesAbove[depthBucket] && !isMatrixStale) return worldMatrix;
+        return RefreshWorldMatrix();
+    }
     Vec3 ToWorld(Vec3 localPoint) const { return WorldMatrix() * Vec4(localPoint, 1); }
     Vec3 ToLocal(Vec3 worldPoint) const;
 
@@ -165,18 +169,28 @@ private:
     void MoveTo(GameObject* newParent, Scene* newScene);
     std::unique_ptr<GameObject> Detach();
     void InvalidateTransform();
+    void SetDepth(int value);
+    const Mat4& RefreshWorldMatrix() const;
 
-    // Any change of a local transform or a parent starts a new epoch. An object checked in the current epoch returns
-    // its matrix at once; otherwise it compares the stamp of its parent's matrix with the one it was built from. So a
-    // change touches one object, and what lies below finds out when it is next asked.
-    static inline uint64_t transformEpoch = 1, lastMatrixStamp = 0;
+    // A change of a local transform marks the object moved and counts a change for every depth below its own. A matrix
+    // checked since the last change above its depth, and not moved itself, is current; otherwise it compares the stamp
+    // of its parent's matrix with the one it was built from. So a change touches one object, and what lies below finds
+    // out when it is next asked, by walking up only as far as the depth that changed: a customer's step leaves the
+    // customers beside it and the objects above them alone. Objects deeper than the last depth share its count.
+    static constexpr int kDepthCounts = 16;
+    static constexpr uint64_t kNeverChecked = ~uint64_t{0};
+    static inline std::array<uint64_t, kDepthCounts> changesAbove{};
+    static inline uint64_t lastMatrixStamp = 0;
 
     std::string name, tag;
     Layer layer = Layer::Default;
     bool activeSelf = true, activeInHierarchy = false;
     mutable bool isMatrixStale = true;
-    // The epoch in which the matrix was last known to be current; its own stamp, and its parent's when it was built.
-    mutable uint64_t matrixCheckedIn = 0, matrixStamp = 0, parentStampUsed = 0;
+    // Its depth in the tree, and the count it reads in changesAbove.
+    int depth = 0, depthBucket = 0;
+    // The count of changes above when the matrix was last known to be current; its own stamp, and its parent's when
+    // it was built.
+    mutable uint64_t matrixCheckedAt = kNeverChecked, matrixStamp = 0, parentStampUsed = 0;
     GameObject* parent = nullptr;
     Scene* scene = nullptr;  // roots only
     Siblings children;

@@ -141,8 +141,11 @@ struct UiPass::Cache {
         glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
         for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
             glTexParameteri(GL_TEXTURE_2D, filter, GL_NEAREST);
+        GLint drawing = 0;
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawing);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawing));
         isDrawn = false;
     }
 
@@ -186,6 +189,38 @@ struct UiPass::Cache {
         }
         std::erase_if(changes, [](const PixelRect& each) { return each.IsEmpty(); });
         return changes;
+    }
+
+    // What must be drawn again of the new list, kept in `changes`.
+    void Look(const DrawList& list, Vec2i screenSize) {
+        Reshape(screenSize);
+        screenBatches.clear();
+        const int first = list.ScreenFirstIndex();
+        for (const DrawList::Batch& batch : list.Batches()) {
+            const int from = std::max(batch.first, first), to = batch.first + batch.count;
+            if (from < to) screenBatches.push_back({from - first, to - from, batch.isPlain});
+        }
+        changes = Changes(list, screenBatches);
+    }
+
+    // Gathers into `clipped` the screen's triangles that reach into `area`, and returns their runs, batch by batch.
+    std::vector<DrawList::Batch> Clip(const DrawList& list, const PixelRect& area) {
+        const std::span<const UiVertex> all = list.Vertices();
+        const std::span<const uint32_t> allIndices = list.Indices();
+        const int first = list.ScreenFirstIndex();
+        std::vector<DrawList::Batch> runs;
+        clipped.clear();
+        for (const DrawList::Batch& batch : screenBatches) {
+            const int start = Count(clipped);
+            for (int corner = first + batch.first; corner < first + batch.first + batch.count; corner += 3) {
+                const PixelRect pixels = PixelsOf(TriangleRect(all, &allIndices[corner]), size);
+                if (pixels.min.x < area.max.x && area.min.x < pixels.max.x && pixels.min.y < area.max.y &&
+                    area.min.y < pixels.max.y)
+                    clipped.insert(clipped.end(), &allIndices[corner], &allIndices[corner] + 3);
+            }
+            if (Count(clipped) > start) runs.push_back({start, Count(clipped) - start, batch.isPlain});
+        }
+        return runs;
     }
 
     void Remember(const DrawList& list, std::span<const DrawList::Batch> newBatches) {
@@ -253,6 +288,10 @@ struct UiPass::Cache {
     std::vector<DrawList::Batch> batches;
     std::vector<bool> covered;
     int tileCorners = 0;
+    std::vector<DrawList::Batch> screenBatches;  // The new list's, counted from the screen's start.
+    std::vector<PixelRect> changes;
+    std::vector<uint32_t> clipped;
+    GlBuffer clippedBuffer;
 };
 
 UiPass::UiPass(bool caches)
@@ -324,13 +363,20 @@ void UiPass::UploadImages() {
 void UiPass::Prepare(Engine::Vec2i screenSize, DrawStats& stats) {
     list.Build();
     UploadImages();
-    glBindVertexArray(layout);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size_bytes()), list.Vertices().data(),
-                 GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Indices().size_bytes()), list.Indices().data(),
-                 GL_STREAM_DRAW);
-    glBindVertexArray(0);
+    if (cache) cache->Look(list, screenSize);
+    // When the screen's part is not drawn again, only the city's part of the list is read: the rest stays behind.
+    const bool isStill = cache && cache->changes.empty();
+    const std::span<const UiVertex> vertices =
+        isStill ? list.Vertices().first(list.ScreenFirstVertex()) : list.Vertices();
+    const std::span<const uint32_t> indices = isStill ? list.Indices().first(list.ScreenFirstIndex()) : list.Indices();
+    if (!indices.empty()) {
+        glBindVertexArray(layout);
+        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
+                     GL_STREAM_DRAW);
+        glBindVertexArray(0);
+    }
     if (cache) UpdateCache(screenSize, stats);
     isPrepared = true;
 }
@@ -369,32 +415,52 @@ void UiPass::DrawBatches(int first, int end, Engine::Vec2i screenSize, DrawStats
 }
 
 void UiPass::UpdateCache(Engine::Vec2i screenSize, DrawStats& stats) {
-    std::vector<DrawList::Batch> screenBatches;
-    const int first = list.ScreenFirstIndex();
-    for (const DrawList::Batch& batch : list.Batches()) {
-        const int from = std::max(batch.first, first), to = batch.first + batch.count;
-        if (from < to) screenBatches.push_back({from - first, to - from, batch.isPlain});
-    }
+    if (cache->changes.empty()) return;
     GLint target = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
     GLint viewport[4] = {};
     glGetIntegerv(GL_VIEWPORT, viewport);
-    cache->Reshape(screenSize);
-    const std::vector<PixelRect> changes = cache->Changes(list, screenBatches);
-    if (!changes.empty()) {
-        glBindFramebuffer(GL_FRAMEBUFFER, cache->framebuffer);
-        glViewport(0, 0, screenSize.x, screenSize.y);
-        glClearColor(0, 0, 0, 0);
-        glEnable(GL_SCISSOR_TEST);
-        for (const PixelRect& change : changes) {
-            glScissor(change.min.x, change.min.y, change.max.x - change.min.x, change.max.y - change.min.y);
-            glClear(GL_COLOR_BUFFER_BIT);
+    glBindFramebuffer(GL_FRAMEBUFFER, cache->framebuffer);
+    glViewport(0, 0, screenSize.x, screenSize.y);
+    glClearColor(0, 0, 0, 0);
+    glEnable(GL_SCISSOR_TEST);
+    const int first = list.ScreenFirstIndex();
+    for (const PixelRect& change : cache->changes) {
+        glScissor(change.min.x, change.min.y, change.max.x - change.min.x, change.max.y - change.min.y);
+        glClear(GL_COLOR_BUFFER_BIT);
+        if (change.min == Vec2i(0) && change.max == screenSize) {
             DrawBatches(first, Count(list.Indices()), screenSize, stats);
+            continue;
         }
-        glDisable(GL_SCISSOR_TEST);
-        cache->Remember(list, screenBatches);
-        stats.pagesChanged = true;
+        // Only the triangles that reach into the rectangle, in their order: the others leave its pixels as they are,
+        // and a small moving part then costs what its own triangles cost.
+        const std::vector<DrawList::Batch> runs = cache->Clip(list, change);
+        glBindVertexArray(layout);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, cache->clippedBuffer);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(cache->clipped).size_bytes()),
+                     cache->clipped.data(), GL_STREAM_DRAW);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, atlas);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        for (const DrawList::Batch& run : runs) {
+            const Program& program = run.isPlain ? plainProgram : boxProgram;
+            program.Use();
+            glUniform2f(program.Uniform("screenSize"), static_cast<float>(screenSize.x),
+                        static_cast<float>(screenSize.y));
+            glUniform2f(program.Uniform("atlasScale"), 1,
+                        static_cast<float>(Atlas::kSize) / static_cast<float>(atlasRows));
+            glDrawElements(GL_TRIANGLES, run.count, GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(run.first * sizeof(uint32_t)));
+            stats.Count(run.count);
+        }
+        glDisable(GL_BLEND);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+        glBindVertexArray(0);
     }
+    glDisable(GL_SCISSOR_TEST);
+    cache->Remember(list, cache->screenBatches);
+    stats.pagesChanged = true;
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
 }

@@ -1,6 +1,7 @@
 #include "data/settings/store_config.h"
 #include "data/settings/ui_config.h"
 #include "engine/text/format.h"
+#include "engine/ui/ui.h"
 #include "framework/ui/ui_manager.h"
 #include "playtest/session.h"
 #include "playtest/ui_probe.h"
@@ -202,6 +203,37 @@ TEST_F(BuildingPages, AMoviePlacedByHandSellsTickets) {
             tap applyBtn)");
     const PellixScreeningRoomInfo& room = PellixScreeningRoomsManager::Current->ScreeningRoomInfos.at(1);
     EXPECT_TRUE(session.RunUntil([&] { return room.LastMovieId == 202 && room.LastHourIncome() > 0; }, 90));
+}
+
+// The remove mark sits on a card's corner, where a title of two lines begins, and a filled card's hour is told beside
+// its line.
+TEST_F(BuildingPages, TheScheduleKeepsItsTitlesClearOfTheRemoveMarksAndLabelsItsLines) {
+    Play(R"(fill-schedule
+            open MovieSchedulePage
+            wait 1
+            tap rooms/list/hour3
+            tap shelf/list/movieCell
+            language Russian
+            wait 1)");
+    const auto marks = Playtest::FindAllVisible("removeHint"), titles = Playtest::FindAllVisible("titleText");
+    ASSERT_GT(marks.size(), 20u) << "a held movie shows a remove mark on every filled hour";
+    for (const auto& title : titles) {
+        Text& text = *title->GetComponent<Text>();
+        for (const auto& mark : marks) {
+            // The mark is round: what matters is how near its middle the letters come.
+            const Rect onScreen = mark->GetComponent<RectTransform>()->ScreenRect();
+            const Vec2 middle = text.GetRect().ScreenToLocal(onScreen.Center());
+            const float radius = glm::length(text.GetRect().ScreenToLocal(onScreen.max) - middle) / glm::sqrt(2.0f);
+            const Rect ink = text.InkRect();
+            EXPECT_GE(glm::distance(middle, glm::clamp(middle, ink.min, ink.max)), radius - 1)
+                << title->Path() << " (" << text.GetText() << ") lies under " << mark->Path();
+        }
+    }
+    const auto labels = Playtest::FindAllVisible("rooms/list/cells/panelTemplate/row/panel/panel/text");
+    for (const std::string_view hour : {"00:00", "03:00", "12:00", "21:00"}) {
+        const auto says = [&](const Ref<GameObject>& label) { return label->GetComponent<Text>()->GetText() == hour; };
+        EXPECT_TRUE(std::ranges::any_of(labels, says)) << "no line is labelled " << hour;
+    }
 }
 
 }  // namespace

@@ -155,11 +155,35 @@ bool GoTo(Hands& hands, int cinemaId) {
     return false;
 }
 
+// The save is only read here, so that looking adds nothing to it that the game would not.
+const GameLevelRecordData* RecordOf(int cinemaId) {
+    auto& records = SaveRecord().GameLevelRecord;
+    return records ? records->Find(cinemaId) : nullptr;
+}
+
+int LevelOf(int districtId, int facilityId) {
+    const DistrictRecordData* district = SaveRecord().districtRecordData.Find(districtId);
+    const int* level = district ? district->facilitiesLevel.Find(facilityId) : nullptr;
+    return level ? *level : 0;
+}
+
+int SingleLevelOf(const GameLevelRecordData& record, int facilityId) {
+    if (!record.singleFacilityRecordDatas) return 0;
+    for (const SingleFacilityRecordData& single : *record.singleFacilityRecordDatas)
+        if (single.id == facilityId) return single.level;
+    return 0;
+}
+
+bool IsTaskBoxOpen(const GameLevelRecordData& record) {
+    const int* state = record.levelTaskRewardsState.Find(0);
+    return state && *state != 0;
+}
+
 // A cinema's tasks, all done, give the rewards of its box on the level map.
 bool HasTaskBoxToOpen(int cinemaId) {
-    const LevelData& cinema = TableManager::TbLevels().GetById(cinemaId);
-    GameLevelRecordData& record = SaveRecord().GetGameLevelRecordData(cinemaId);
-    return record.MaxNormalTaskIndex >= cinema.LevelTask && record.GetLevelTaskRewardState(0) == 0;
+    const GameLevelRecordData* record = RecordOf(cinemaId);
+    return record && record->MaxNormalTaskIndex >= TableManager::TbLevels().GetById(cinemaId).LevelTask &&
+           !IsTaskBoxOpen(*record);
 }
 
 bool HasAnyTaskBoxToOpen() {
@@ -184,8 +208,10 @@ int MoveOn(Hands& hands) { return GoTo(hands, SaveRecord().maxUnlockedGameLevelI
 struct Standing {
     int districts = 0, districtsAtTop = 0, singles = 0, singlesAtTop = 0, tasks = 0, tasksClaimed = 0;
     bool isTaskBoxOpen = false;
-    // The least that its next cash purchase costs, or 0 when none is left.
-    int cheapestCash = 0;
+    // The least that its next cash purchase costs, or 0 when none is left, and the cash it holds.
+    int cheapestCash = 0, cash = 0;
+    // Whether the diamonds and gold coins at hand buy one of its levels.
+    bool canPayOtherwise = false;
 
     bool IsFinished() const {
         return districtsAtTop == districts && singlesAtTop == singles && tasksClaimed == tasks && isTaskBoxOpen;
@@ -194,21 +220,29 @@ struct Standing {
 
 Standing StandingOf(int cinemaId) {
     const LevelData& cinema = TableManager::TbLevels().GetById(cinemaId);
-    GameLevelRecordData& record = SaveRecord().GetGameLevelRecordData(cinemaId);
+    const GameLevelRecordData fresh;
+    const GameLevelRecordData* known = RecordOf(cinemaId);
+    const GameLevelRecordData& record = known ? *known : fresh;
     Standing standing{.tasks = cinema.LevelTask,
                       .tasksClaimed = std::min(record.MaxNormalTaskIndex, cinema.LevelTask),
-                      .isTaskBoxOpen = record.GetLevelTaskRewardState(0) != 0};
+                      .isTaskBoxOpen = IsTaskBoxOpen(record),
+                      .cash = known ? record.cash : cinema.InitCashCount};
     for (const DistrictData* district : cinema.DistrictList()) {
-        DistrictRecordData& levels = SaveRecord().GetDistrictRecordDataByID(district->Id);
         bool isAtTop = true;
         for (const int id : district->FacilityIds) {
             const FacilityData& facility = TableManager::GetFacilityDataById(id);
-            const int level = levels.GetFacilityLevel(id);
+            const int level = LevelOf(district->Id, id);
             if (level >= facility.MaxLevel()) continue;
             isAtTop = false;
-            const int price = facility.LevelInfo[level + 1].UpCostCash;
+            const FacilityLevelInfo& next = facility.LevelInfo[level + 1];
+            const int price = next.UpCostCash;
             if (price > 0 && (standing.cheapestCash == 0 || price < standing.cheapestCash))
                 standing.cheapestCash = price;
+            const bool isOpen = next.PreDistrictLevel <= LevelOf(district->Id, district->FacilityIds.front());
+            standing.canPayOtherwise =
+                standing.canPayOtherwise ||
+                (isOpen && ((next.UpCostDiamond > 0 && next.UpCostDiamond <= SaveRecord().diamond) ||
+                            (next.UpCostGoldcoin > 0 && next.UpCostGoldcoin <= SaveRecord().goldCoin)));
         }
         ++standing.districts;
         standing.districtsAtTop += isAtTop;
@@ -216,13 +250,18 @@ Standing StandingOf(int cinemaId) {
     for (const FacilityData* facility : cinema.FacilityList()) {
         if (facility->DistrictData()) continue;
         ++standing.singles;
-        standing.singlesAtTop += record.GetSingleFacilityRecordData(facility->Id).level >= facility->MaxLevel();
+        const int level = SingleLevelOf(record, facility->Id);
+        standing.singlesAtTop += level >= facility->MaxLevel();
+        standing.canPayOtherwise =
+            standing.canPayOtherwise ||
+            (level < facility->MaxLevel() && facility->LevelInfo[level + 1].UpCostDiamond <= SaveRecord().diamond);
     }
     return standing;
 }
 
 // Where play pays best: the cinema at hand while it has something to buy; else the highest unfinished cinema that
-// has saved up for its next purchase; else, once the cinema at hand is done, the highest that is not.
+// has saved up for its next purchase, or has one that the diamonds and gold coins at hand pay for; else, once the
+// cinema at hand is done, the highest that is not.
 int BestCinema() {
     const int here = SaveRecord().currentGameLevelID, highest = SaveRecord().maxUnlockedGameLevelID;
     const Standing standing = StandingOf(here);
@@ -232,8 +271,7 @@ int BestCinema() {
         if (id == here) continue;
         const Standing there = StandingOf(id);
         if (there.IsFinished()) continue;
-        const int cash = SaveRecord().GetGameLevelRecordData(id).cash;
-        if (there.cheapestCash > 0 && there.cheapestCash <= cash) return id;
+        if ((there.cheapestCash > 0 && there.cheapestCash <= there.cash) || there.canPayOtherwise) return id;
         if (fallback == here && (standing.IsFinished() || id == highest)) fallback = id;
     }
     return fallback;
