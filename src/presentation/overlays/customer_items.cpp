@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
+#include "engine/render/camera.h"
 #include "engine/scene/registry.h"
 #include "engine/time/time.h"
 #include "engine/ui/ui.h"
@@ -50,11 +51,29 @@ void PellixEmojiScreeningRoomItem::Init(Ref<PellixCustomerController> viewer) {
 }
 
 void PellixCheckoutCashItem::Init(Ref<PellixCustomerController> payer, int cashAmount) {
-    cashAmountText->SetText(cashAmount);
-    displayTime = 0;
+    amount = cashAmount;
     Object().SetPosition(payer->EmojiUIPosition()->Position());
     SetActive(true);
     AnyParticles(Object()).Play();
+    Show();
+}
+
+bool PellixCheckoutCashItem::WouldOverlap(Vec3 start) {
+    const auto camera = Camera::Main();
+    if (!camera) return false;
+    const Vec2 apart = glm::abs(Vec2(camera->WorldToScreenPoint(start) - camera->WorldToScreenPoint(Position())));
+    const Vec2 size = GetComponent<RectTransform>()->ScreenRect().Size();
+    return apart.x < size.x && apart.y < size.y;
+}
+
+void PellixCheckoutCashItem::Add(int cashAmount) {
+    amount += cashAmount;
+    Show();
+}
+
+void PellixCheckoutCashItem::Show() {
+    cashAmountText->SetText(amount);
+    displayTime = 0;
     PlayOverlay(Object());
 }
 

@@ -43,12 +43,18 @@ private:
 class PellixCheckoutCashItem : public Component {
 public:
     void Init(Ref<PellixCustomerController> payer, int cashAmount);
+    // Whether a label that starts at this point of the world would show on top of this one.
+    bool WouldOverlap(Vec3 start);
+    // Adds a payment that would show on top of this one, so that the sum can be read; it shows from the start again.
+    void Add(int cashAmount);
 
 private:
     void OnUpdate() override;
+    void Show();
 
     Ref<Text> cashAmountText;
     float displayTime = 0;
+    int amount = 0;
 
     FIELDS(cashAmountText);
 };

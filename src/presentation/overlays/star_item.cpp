@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/scene/registry.h"
+#include "engine/text/format.h"
 #include "engine/time/time.h"
 #include "engine/ui/ui.h"
 #include "framework/audio/audio_manager.h"
@@ -48,6 +49,8 @@ void PellixStarItem::Init(int ofFacility, Vec3 position) {
     SetActive(true);
     PlayOverlay(Object());
     isCollected = false;
+    count = 1;
+    if (countText) countText->SetActive(false);
     timer = 0;
     if (PellixNoviceManager::IsStartNoviceNotComplete() && std::exchange(noviceFirstStar, false)) OnStarClick();
 }
@@ -60,14 +63,28 @@ void PellixStarItem::OnUpdate() {
     if (PellixUIManager::IsFocusOn(PellixUIManager::GetPage(UIConfig::Instance()->MainPage))) OnStarClick();
 }
 
+bool PellixStarItem::TryHold(const PellixStarItem& other) {
+    if (isCollected || other.facilityId != facilityId || &other == this || !IsActiveSelf() || !countText) return false;
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return false;
+    const Vec2 apart =
+        glm::abs(Vec2(camera->WorldToScreenPoint(other.Position()) - camera->WorldToScreenPoint(Position())));
+    if (glm::any(glm::greaterThanEqual(apart, GetComponent<RectTransform>()->ScreenRect().Size()))) return false;
+    ++count;
+    countText->SetText("×" + ToString(count));
+    countText->SetActive(true);
+    return true;
+}
+
 void PellixStarItem::OnStarClick() {
     if (std::exchange(isCollected, true)) return;
     AudioManager::PlaySound(AudioConfig::Instance()->StarPop);
     SetActive(false);
-    LevelRecord().SetStarSpawnCount(facilityId, LevelRecord().GetStarSpawnCount(facilityId) - 1);
+    LevelRecord().SetStarSpawnCount(facilityId, LevelRecord().GetStarSpawnCount(facilityId) - count);
     PellixUIManager::CanvasGroup->SetBlocksRaycasts(false);
     const Vec2 from = Camera::Main()->WorldToScreenPoint(Position());
-    PellixFlyItemManager::Instance()->FlyFromScreenPoint(FlyItemType::Star, from, 1, &OnStarLanded);
+    for (int star = 0; star < count; ++star)
+        PellixFlyItemManager::Instance()->FlyFromScreenPoint(FlyItemType::Star, from, 1, &OnStarLanded);
 }
 
 }  // namespace Pellix

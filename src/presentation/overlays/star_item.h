@@ -13,6 +13,9 @@ public:
     // Does nothing to a star that has been collected.
     void OnStarClick();
     bool IsCollected() const { return isCollected; }
+    // Another star of the same facility that would show on top of this one is held by it instead; a tap collects
+    // them all.
+    bool TryHold(const PellixStarItem& other);
     Ref<Button> StarButton() const { return starBtn; }
 
 private:
@@ -23,11 +26,13 @@ private:
 
     float radius = 1;
     Ref<Button> starBtn;
+    Ref<Text> countText;
     int facilityId = 0;
+    int count = 1;
     bool isCollected = true;
     float timer = 0;
 
-    FIELDS(radius, starBtn);
+    FIELDS(radius, starBtn, countText);
 };
 
 }  // namespace Pellix

@@ -4,6 +4,8 @@
 #include "presentation/overlays/count_down_items.h"
 #include "presentation/overlays/customer_items.h"
 #include "presentation/overlays/star_item.h"
+#include "simulation/customers/customer_controller.h"
+#include "tutorial/novice_manager.h"
 
 namespace Pellix {
 
@@ -35,12 +37,26 @@ void PellixWorldUI::ShowEmojiScreeningRoom(Customer customer) {
 }
 
 void PellixWorldUI::ShowCheckoutCash(Customer customer, int cashAmount) {
+    // Payments that would show on top of one another add up in one label, which can be read.
+    const Vec3 start = customer->EmojiUIPosition()->Position();
+    for (const auto& child : textParent->ChildSpan())
+        if (const Ref<PellixCheckoutCashItem> shown = child->GetComponent<PellixCheckoutCashItem>();
+            shown && child->IsActiveSelf() && shown->WouldOverlap(start))
+            return shown->Add(cashAmount);
     PoolOf(checkoutCashItemTemplate, textParent).Get<PellixCheckoutCashItem>()->Init(customer, cashAmount);
 }
 
 Ref<PellixStarItem> PellixWorldUI::ShowStar(int facilityId, Vec3 position) {
     const Ref<PellixStarItem> star = PoolOf(starTemplate, textParent).Get<PellixStarItem>();
     star->Init(facilityId, position);
+    // Stars of one facility that would show on top of one another become one, which tells how many it holds. The
+    // tutorial's stars stay apart, as its steps tap each.
+    if (PellixNoviceManager::IsStartNoviceNotComplete() || star->IsCollected()) return star;
+    for (const auto& child : textParent->ChildSpan())
+        if (const Ref<PellixStarItem> shown = child->GetComponent<PellixStarItem>(); shown && shown->TryHold(*star)) {
+            star->SetActive(false);
+            return shown;
+        }
     return star;
 }
 

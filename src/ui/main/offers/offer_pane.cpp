@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/scene/registry.h"
+#include "engine/text/format.h"
 #include "engine/time/time.h"
 #include "engine/ui/ui.h"
 
@@ -53,8 +54,29 @@ void OfferPane::Display() {
     if (state != State::Ending) Slide(state != State::Cooling);
 }
 
-void OfferPane::Slide(bool isIn) const {
-    if (const Ref<Animator> anim = btn->GetComponent<Animator>()) anim->SetBool("isIn", isIn);
+void OfferPane::Slide(bool wanted) {
+    isIn = wanted;
+    ApplySlide();
+}
+
+void OfferPane::ApplySlide() const {
+    if (const Ref<Animator> anim = btn->GetComponent<Animator>()) anim->SetBool("isIn", isIn && !isWaiting);
+}
+
+bool OfferPane::TakesPlace() const { return IsActiveSelf() && (state != State::Cooling || StaysBetweenOffers()); }
+
+void OfferPane::SetWaiting(bool waiting, int othersWaiting) {
+    const Ref<CanvasGroup> group = Object().GetOrAddComponent<CanvasGroup>();
+    group->SetAlpha(waiting ? 0 : 1);
+    group->SetBlocksRaycasts(!waiting);
+    if (waitCount) {
+        waitCount->Object().Parent()->SetActive(othersWaiting > 0);
+        waitCount->SetText("+" + ToString(othersWaiting));
+    }
+    if (waiting == isWaiting) return;
+    isWaiting = waiting;
+    // Out of sight it slides out too, so that its next turn slides it in.
+    ApplySlide();
 }
 
 void OfferPane::SwitchOn() {

@@ -23,6 +23,11 @@ public:
     void ResetCd(bool isShort) { cd = isShort ? GetCooldowns().brief : GetCooldowns().normal; }
     // The countdown is held while the offer's pop-up is open.
     void OnMainAdPopOpen(bool isOpen) { isStopCd = isOpen; }
+    // Whether the pane holds a place at the edge: it offers, shows an effect's time left, or stays between offers.
+    bool TakesPlace() const;
+    // The offers share one place at the edge and take turns there. One that waits is out of sight and out of reach;
+    // the one in view tells how many others wait.
+    void SetWaiting(bool isWaiting, int othersWaiting);
 
     Ref<Button> btn;
 
@@ -31,7 +36,8 @@ protected:
     virtual void Begin();
     virtual void Leave();
     virtual void Display();
-    void Slide(bool isIn) const;
+    void Slide(bool isIn);
+    virtual bool StaysBetweenOffers() const { return false; }
     // Keeps the pane in view, and out of reach, while its effect runs.
     void SwitchOn();
     void SwitchOff();
@@ -46,8 +52,12 @@ protected:
 private:
     Routine HideOnceOut();
 
-    FIELDS(btn);
+    void ApplySlide() const;
+
+    Ref<Text> waitCount;
+    FIELDS(btn, waitCount);
     bool isStopCd = false;
+    bool isIn = false, isWaiting = false;
 };
 
 }  // namespace Pellix

@@ -1,10 +1,14 @@
 #include "ui/main/offers/offer_panes.h"
 
+#include <algorithm>
+#include <array>
+
 #include "data/save/record_manager.h"
 #include "data/settings/audio_config.h"
 #include "data/settings/game_config.h"
 #include "data/settings/ui_config.h"
 #include "engine/scene/registry.h"
+#include "engine/time/time.h"
 #include "engine/ui/ui.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/core/messenger.h"
@@ -22,6 +26,10 @@ namespace {
 constexpr int kFlyingNotes = 8;
 
 RecordData& Record() { return *PellixRecordManager::Data(); }
+
+bool Holds(const std::vector<const OfferPane*>& panes, const OfferPane* pane) {
+    return std::ranges::find(panes, pane) != panes.end();
+}
 
 void PayExtraCash(int amount) {
     Record().GetCurrentGameLevelRecordData().AddCash(amount, true);
@@ -66,6 +74,36 @@ void OfferPanes::Refresh() {
     Record().CheckOpenBoxRefresh();
     slidePaneExGachaBox->SetActive(Record().freeBoxCount >= 1);
     if (Record().freeBoxCount >= 1) slidePaneExGachaBox->RefreshBtnState();
+    TakeTurns();
+}
+
+void OfferPanes::TakeTurns() {
+    const std::array<OfferPane*, 4> edge{pellixSlidePaneExCash.Get(), pellixSlidePaneQuickPass.Get(),
+                                         slidePaneExGachaBox.Get(), slidePaneExCustomer.Get()};
+    std::vector<const OfferPane*> now;
+    for (const OfferPane* pane : edge)
+        if (pane->TakesPlace()) now.push_back(pane);
+    const double time = Time::UnscaledTime();
+    const auto next = [&] {
+        // The first to hold a place after the one in view, in the order of the edge.
+        const auto from = std::ranges::find(edge, inView);
+        for (size_t step = 1; step <= edge.size(); ++step) {
+            const OfferPane* pane = edge[(static_cast<size_t>(from - edge.begin()) + step) % edge.size()];
+            if (Holds(now, pane)) return pane;
+        }
+        return static_cast<const OfferPane*>(nullptr);
+    };
+    const auto isNew = [&](const OfferPane* pane) { return !Holds(placed, pane); };
+    if (const auto newcomer = std::ranges::find_if(now, isNew); newcomer != now.end()) {
+        inView = *newcomer;
+        turnStart = time;
+    } else if (!Holds(now, inView) || time - turnStart >= turnSeconds) {
+        inView = next();
+        turnStart = time;
+    }
+    for (OfferPane* pane : edge)
+        if (Holds(now, pane)) pane->SetWaiting(pane != inView, pane == inView ? static_cast<int>(now.size()) - 1 : 0);
+    placed = std::move(now);
 }
 
 void OfferPanes::UpdateCds() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 #include "framework/namespaces.h"
@@ -27,12 +29,18 @@ private:
     void OnExBoxClick();
     void OnExCustomerClick();
     void OnSeasonAdClick();
+    // The offers at the right edge share one place and take turns there; a new one comes in at once.
+    void TakeTurns();
     PellixMainAdPopPage& Offer(const Ref<OfferPane>& pane, const Template& popUp, Callback<> reward);
 
     Ref<PellixSlidePaneExCash> pellixSlidePaneExCash;
     Ref<OfferPane> pellixSlidePaneQuickPass, slidePaneExGachaBox, slidePaneExCustomer, pellixPaneAutoCollectStar;
+    float turnSeconds = 2.5f;
     FIELDS(pellixSlidePaneExCash, pellixSlidePaneQuickPass, slidePaneExGachaBox, slidePaneExCustomer,
-           pellixPaneAutoCollectStar);
+           pellixPaneAutoCollectStar, turnSeconds);
+    std::vector<const OfferPane*> placed;  // Those that held the place at the last turn.
+    const OfferPane* inView = nullptr;
+    double turnStart = 0;
 };
 
 }  // namespace Pellix

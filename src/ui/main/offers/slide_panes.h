@@ -15,6 +15,7 @@ public:
 private:
     Cooldowns GetCooldowns() const override;
     void Leave() override {}
+    bool StaysBetweenOffers() const override { return true; }
     void Display() override;
     void ShowTimeLeft();
 
