@@ -37,7 +37,7 @@ constexpr double kRetrySeconds = 20;
 constexpr float kNewDistrictAppeal = 3;
 // A cinema is not left again sooner than this, so that going back and forth costs little of the play.
 constexpr double kLeastStaySeconds = 90;
-// Gold coins are fetched when a building is this full, or when they are wanted.
+// Gold coins are fetched when a building is this full.
 constexpr float kGoldCoinHarvest = 0.5f;
 
 PellixDistrictsManager& Cinema() { return *PellixDistrictsManager::Current; }
@@ -215,6 +215,12 @@ struct Standing {
 
     bool IsFinished() const {
         return districtsAtTop == districts && singlesAtTop == singles && tasksClaimed == tasks && isTaskBoxOpen;
+    }
+    // Counts another cinema's districts, single facilities and tasks in with these.
+    void AddCounts(const Standing& other) {
+        districts += other.districts, districtsAtTop += other.districtsAtTop;
+        singles += other.singles, singlesAtTop += other.singlesAtTop;
+        tasks += other.tasks, tasksClaimed += other.tasksClaimed;
     }
 };
 
@@ -428,8 +434,7 @@ public:
             if (cinema.Id > SaveRecord().maxUnlockedGameLevelID) continue;
             const Standing one = StandingOf(cinema.Id);
             if (one.IsFinished()) finished.push_back(cinema.Id);
-            all.districts += one.districts, all.districtsAtTop += one.districtsAtTop, all.singles += one.singles;
-            all.singlesAtTop += one.singlesAtTop, all.tasks += one.tasks, all.tasksClaimed += one.tasksClaimed;
+            all.AddCounts(one);
         }
         deeds += fmt::format(
             R"("districts_at_top":{},"districts":{},"singles_at_top":{},"singles":{},"tasks_claimed":{},"tasks":{},)"
