@@ -299,14 +299,14 @@ std::optional<Vec2> LookAt(SpecialBuilding& building) {
 }
 
 // Taps a building out in the world, as tap-district does a district.
-bool TapBuilding(Hands& hands, Session& session, SpecialBuilding& building) {
+bool TapBuilding(Hands& hands, SpecialBuilding& building) {
     if (!hands.IsOn("MainPage")) return false;
     const std::optional<Vec2> middle = LookAt(building);
     if (!middle) return false;
     const Vec2 point = *middle;
     if (WorldSelectable::At(point).Get() != &building) return false;
-    session.Tap(point);
-    session.Wait(0.2);
+    world->Tap(point);
+    world->Wait(0.2);
     return !hands.IsOn("MainPage");
 }
 
@@ -325,7 +325,7 @@ int BuySingles(Hands& hands) {
     int bought = 0;
     while (const Ref<PellixSingleFacilityController> single = AffordableSingle()) {
         const int level = single->Level();
-        if (!TapBuilding(hands, *world, *single) || !hands.Tap("SingleFacilityUpgradePage/upgradeBtn")) break;
+        if (!TapBuilding(hands, *single) || !hands.Tap("SingleFacilityUpgradePage/upgradeBtn")) break;
         hands.ReturnTo("MainPage");
         if (single->Level() == level) break;
         ++bought;
@@ -376,7 +376,7 @@ int TendGoldCoins(Hands& hands) {
         }
         while (CanPayGoldCoinLevel(*building)) {
             const int level = record.level;
-            if (!TapBuilding(hands, *world, *building) || !(hands.Tap("btnBuy") || hands.Tap("discountUpgradeBtn")) ||
+            if (!TapBuilding(hands, *building) || !(hands.Tap("btnBuy") || hands.Tap("discountUpgradeBtn")) ||
                 record.level == level) {
                 hands.ReturnTo("MainPage");
                 break;
