@@ -37,7 +37,7 @@ constexpr double kRetrySeconds = 20;
 constexpr float kNewDistrictAppeal = 3;
 // A cinema is not left again sooner than this, so that going back and forth costs little of the play.
 constexpr double kLeastStaySeconds = 90;
-// Gold coins are fetched when a building is this full, or when they are wanted.
+// Gold coins are fetched when a building is this full.
 constexpr float kGoldCoinHarvest = 0.5f;
 
 PellixDistrictsManager& Cinema() { return *PellixDistrictsManager::Current; }
@@ -216,6 +216,12 @@ struct Standing {
     bool IsFinished() const {
         return districtsAtTop == districts && singlesAtTop == singles && tasksClaimed == tasks && isTaskBoxOpen;
     }
+    // Counts another cinema's districts, single facilities and tasks in with these.
+    void AddCounts(const Standing& other) {
+        districts += other.districts, districtsAtTop += other.districtsAtTop;
+        singles += other.singles, singlesAtTop += other.singlesAtTop;
+        tasks += other.tasks, tasksClaimed += other.tasksClaimed;
+    }
 };
 
 Standing StandingOf(int cinemaId) {
@@ -293,14 +299,14 @@ std::optional<Vec2> LookAt(SpecialBuilding& building) {
 }
 
 // Taps a building out in the world, as tap-district does a district.
-bool TapBuilding(Hands& hands, Session& session, SpecialBuilding& building) {
+bool TapBuilding(Hands& hands, SpecialBuilding& building) {
     if (!hands.IsOn("MainPage")) return false;
     const std::optional<Vec2> middle = LookAt(building);
     if (!middle) return false;
     const Vec2 point = *middle;
     if (WorldSelectable::At(point).Get() != &building) return false;
-    session.Tap(point);
-    session.Wait(0.2);
+    world->Tap(point);
+    world->Wait(0.2);
     return !hands.IsOn("MainPage");
 }
 
@@ -319,7 +325,7 @@ int BuySingles(Hands& hands) {
     int bought = 0;
     while (const Ref<PellixSingleFacilityController> single = AffordableSingle()) {
         const int level = single->Level();
-        if (!TapBuilding(hands, *world, *single) || !hands.Tap("SingleFacilityUpgradePage/upgradeBtn")) break;
+        if (!TapBuilding(hands, *single) || !hands.Tap("SingleFacilityUpgradePage/upgradeBtn")) break;
         hands.ReturnTo("MainPage");
         if (single->Level() == level) break;
         ++bought;
@@ -370,7 +376,7 @@ int TendGoldCoins(Hands& hands) {
         }
         while (CanPayGoldCoinLevel(*building)) {
             const int level = record.level;
-            if (!TapBuilding(hands, *world, *building) || !(hands.Tap("btnBuy") || hands.Tap("discountUpgradeBtn")) ||
+            if (!TapBuilding(hands, *building) || !(hands.Tap("btnBuy") || hands.Tap("discountUpgradeBtn")) ||
                 record.level == level) {
                 hands.ReturnTo("MainPage");
                 break;
@@ -428,8 +434,7 @@ public:
             if (cinema.Id > SaveRecord().maxUnlockedGameLevelID) continue;
             const Standing one = StandingOf(cinema.Id);
             if (one.IsFinished()) finished.push_back(cinema.Id);
-            all.districts += one.districts, all.districtsAtTop += one.districtsAtTop, all.singles += one.singles;
-            all.singlesAtTop += one.singlesAtTop, all.tasks += one.tasks, all.tasksClaimed += one.tasksClaimed;
+            all.AddCounts(one);
         }
         deeds += fmt::format(
             R"("districts_at_top":{},"districts":{},"singles_at_top":{},"singles":{},"tasks_claimed":{},"tasks":{},)"

@@ -56,8 +56,8 @@ const Command walkouts("walkouts", [](Session& session, Arguments& arguments) {
                                walkedOut, came > 0 ? static_cast<double>(walkedOut) / came : 0.0));
 });
 
-// Gains every movie and spreads them over the whole day instead: the open rooms take turns, so that every hour has as
-// many shows as the movies allow.
+// Gains every movie and spreads them over the whole day instead: a day's 24 shows to an open room, room after room, so
+// that every hour has as many shows as the movies allow.
 const Command spreadSchedule("spread-schedule", [](Session& session, Arguments&) {
     PellixMoviesManager& movies = *PellixMoviesManager::Instance();
     movies.GainAllMovie();

@@ -8,8 +8,9 @@
 namespace Content {
 namespace {
 
-// The gold-coin buildings are where gold coins come from, counted at the first building's first level over the hours
-// of play that the third cinema takes to reach its eighth room.
+// The gold-coin buildings are where gold coins come from, counted at the first building's first level over this many
+// hours of play. Gold coins buy only the districts' top levels, which come last, and the game took 112 hours of play
+// to finish.
 constexpr int kHoursOfGoldCoins = 40;
 
 struct Ledger {
@@ -78,10 +79,13 @@ void MustPay(std::string_view currency, const Ledger& asked, const Ledger& given
 
 // What comes daily (signing in, time online, the ranking, festivals, the season pass) is left out: it is what a
 // player who comes back every day has to spend on boxes and speed-ups.
-const Check currencies([](const Folders&) {
+const Check diamonds([](const Folders&) {
     using enum CommonRewardType;
     MustPay("diamonds", AskedFor(Diamond), GivenOnce(Diamond, TaskRewardType::Diamond));
+});
 
+const Check goldCoins([](const Folders&) {
+    using enum CommonRewardType;
     Ledger coins = GivenOnce(GoldCoin, TaskRewardType::GoldCoin);
     const GoldCoinBuildingInfo& first = TableManager::TbGoldCoinBuilding().DataList().at(0).BuildingInfo.at(1);
     coins.Add(fmt::format("from the first gold-coin building in {} hours", kHoursOfGoldCoins),
