@@ -115,15 +115,11 @@ Rect TriangleRect(std::span<const UiVertex> vertices, const uint32_t* corners) {
     return {glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))};
 }
 
-bool SameBatch(const DrawList::Batch& a, const DrawList::Batch& b) {
-    return a.first == b.first && a.count == b.count && a.isPlain == b.isPlain;
-}
-
 bool SameVertex(const UiVertex& a, const UiVertex& b) { return std::memcmp(&a, &b, sizeof(UiVertex)) == 0; }
 
 }  // namespace
 
-// The screen's part of the draw list as it was last drawn, with its indices and batches counted from its own start.
+// The screen's part of the draw list as it was last drawn, with its indices and runs counted from its own start.
 struct UiPass::Cache {
     Cache() : composite(kCompositeVertexShader, kCompositeFragmentShader) {
         glBindVertexArray(tileLayout);
@@ -150,26 +146,19 @@ struct UiPass::Cache {
     }
 
     // Where the new list differs from what was drawn: none when nothing did, the whole screen when its shape did.
-    std::vector<PixelRect> Changes(const DrawList& list, std::span<const DrawList::Batch> newBatches) const {
-        const std::span<const UiVertex> all = list.Vertices();
-        const std::span<const UiVertex> now = all.subspan(list.ScreenFirstVertex());
+    // The graphics of both are walked side by side: one that drew the same triangles, in the same place and order,
+    // changed no pixel; one that came, went or changed takes in where it was and where it is.
+    std::vector<PixelRect> Changes(const DrawList& list) {
+        if (!isDrawn) return {PixelRect{{0, 0}, size}};
+        const std::span<const UiVertex> now = list.Vertices().subspan(list.ScreenFirstVertex());
         const std::span<const uint32_t> nowIndices = list.Indices().subspan(list.ScreenFirstIndex());
         const auto base = static_cast<uint32_t>(list.ScreenFirstVertex());
-        const std::vector whole{PixelRect{{0, 0}, size}};
-        if (!isDrawn || now.size() != vertices.size() || nowIndices.size() != indices.size() ||
-            !std::ranges::equal(newBatches, batches, SameBatch))
-            return whole;
-        for (size_t i = 0; i < indices.size(); ++i)
-            if (nowIndices[i] - base != indices[i]) return whole;
+        const int firstIndex = list.ScreenFirstIndex();
+        const std::span<const DrawList::Run> nowRuns = list.ScreenRuns();
 
         std::vector<PixelRect> changes;
-        for (size_t first = 0; first < indices.size(); first += 3) {
-            const uint32_t* corners = &indices[first];
-            if (SameVertex(now[corners[0]], vertices[corners[0]]) &&
-                SameVertex(now[corners[1]], vertices[corners[1]]) && SameVertex(now[corners[2]], vertices[corners[2]]))
-                continue;
-            PixelRect changed =
-                PixelsOf(TriangleRect(vertices, corners), size).United(PixelsOf(TriangleRect(now, corners), size));
+        const auto add = [&](PixelRect changed) {
+            if (changed.IsEmpty()) return;
             // Whatever it touches joins it, and so on, so that no two rectangles overlap.
             for (auto near = changes.begin(); near != changes.end();) {
                 if (!near->IsNear(changed)) {
@@ -186,8 +175,60 @@ struct UiPass::Cache {
                 for (const PixelRect& each : changes) all = all.United(each);
                 changes = {all};
             }
+        };
+        const auto oldTriangle = [&](int corner) { return PixelsOf(TriangleRect(vertices, &indices[corner]), size); };
+        const auto newTriangle = [&](int corner) {
+            const uint32_t corners[3] = {nowIndices[corner] - base, nowIndices[corner + 1] - base,
+                                         nowIndices[corner + 2] - base};
+            return PixelsOf(TriangleRect(now, corners), size);
+        };
+        const auto oldBounds = [&](const DrawList::Run& run) {
+            PixelRect bounds{size, Vec2i(0)};
+            for (int corner = run.first; corner < run.first + run.count; corner += 3)
+                bounds = bounds.United(oldTriangle(corner));
+            return bounds;
+        };
+        const auto newBounds = [&](const DrawList::Run& run) {
+            PixelRect bounds{size, Vec2i(0)};
+            for (int corner = run.first - firstIndex; corner < run.first - firstIndex + run.count; corner += 3)
+                bounds = bounds.United(newTriangle(corner));
+            return bounds;
+        };
+        const auto same = [&](int oldCorner, int newCorner) {
+            if (plain[oldCorner / 3] != nowPlain[newCorner / 3]) return false;
+            for (int k = 0; k < 3; ++k)
+                if (!SameVertex(vertices[indices[oldCorner + k]], now[nowIndices[newCorner + k] - base])) return false;
+            return true;
+        };
+
+        size_t i = 0, j = 0;
+        while (i < runs.size() || j < nowRuns.size()) {
+            if (i < runs.size() && j < nowRuns.size() && runs[i].graphic == nowRuns[j].graphic) {
+                const DrawList::Run& was = runs[i++];
+                const DrawList::Run& is = nowRuns[j++];
+                if (was.count != is.count) {
+                    add(oldBounds(was).United(newBounds(is)));
+                    continue;
+                }
+                for (int k = 0; k < was.count; k += 3) {
+                    const int oldCorner = was.first + k, newCorner = is.first - firstIndex + k;
+                    if (!same(oldCorner, newCorner)) add(oldTriangle(oldCorner).United(newTriangle(newCorner)));
+                }
+                continue;
+            }
+            // A graphic came or went: the nearer of the two places where the walks meet again.
+            constexpr size_t kLookAhead = 64;
+            size_t came = 0, went = 0;
+            for (size_t k = 1; k <= kLookAhead && !came && !went; ++k) {
+                if (i < runs.size() && j + k < nowRuns.size() && nowRuns[j + k].graphic == runs[i].graphic)
+                    came = k;
+                else if (j < nowRuns.size() && i + k < runs.size() && runs[i + k].graphic == nowRuns[j].graphic)
+                    went = k;
+            }
+            if (!came && !went) came = went = 1;
+            for (; came > 0 && j < nowRuns.size(); --came) add(newBounds(nowRuns[j++]));
+            for (; went > 0 && i < runs.size(); --went) add(oldBounds(runs[i++]));
         }
-        std::erase_if(changes, [](const PixelRect& each) { return each.IsEmpty(); });
         return changes;
     }
 
@@ -200,7 +241,10 @@ struct UiPass::Cache {
             const int from = std::max(batch.first, first), to = batch.first + batch.count;
             if (from < to) screenBatches.push_back({from - first, to - from, batch.isPlain});
         }
-        changes = Changes(list, screenBatches);
+        nowPlain.assign((Count(list.Indices()) - first) / 3, false);
+        for (const DrawList::Batch& batch : screenBatches)
+            if (batch.isPlain) std::fill_n(nowPlain.begin() + batch.first / 3, batch.count / 3, true);
+        changes = Changes(list);
     }
 
     // Gathers into `clipped` the screen's triangles that reach into `area`, and returns their runs, batch by batch.
@@ -223,13 +267,19 @@ struct UiPass::Cache {
         return runs;
     }
 
-    void Remember(const DrawList& list, std::span<const DrawList::Batch> newBatches) {
+    void Remember(const DrawList& list) {
         const auto base = static_cast<uint32_t>(list.ScreenFirstVertex());
         const std::span<const UiVertex> now = list.Vertices().subspan(base);
         vertices.assign(now.begin(), now.end());
         indices.clear();
         for (const uint32_t index : list.Indices().subspan(list.ScreenFirstIndex())) indices.push_back(index - base);
-        batches.assign(newBatches.begin(), newBatches.end());
+        const int firstIndex = list.ScreenFirstIndex();
+        runs.clear();
+        for (DrawList::Run run : list.ScreenRuns()) {
+            run.first -= firstIndex;
+            runs.push_back(run);
+        }
+        std::swap(plain, nowPlain);
         isDrawn = true;
 
         // The tiles that anything covers, in runs along each row of tiles.
@@ -285,7 +335,8 @@ struct UiPass::Cache {
     bool isDrawn = false;
     std::vector<UiVertex> vertices;
     std::vector<uint32_t> indices;
-    std::vector<DrawList::Batch> batches;
+    std::vector<DrawList::Run> runs;    // Counted from the screen's first index.
+    std::vector<bool> plain, nowPlain;  // For each triangle, whether the plain shader draws it.
     std::vector<bool> covered;
     int tileCorners = 0;
     std::vector<DrawList::Batch> screenBatches;  // The new list's, counted from the screen's start.
@@ -344,6 +395,7 @@ void UiPass::GrowAtlas(int rows) {
     }
     atlas = std::move(larger);
     atlasRows = grown;
+    if (cache) cache->isDrawn = false;
 }
 
 void UiPass::UploadImages() {
@@ -357,7 +409,9 @@ void UiPass::UploadImages() {
         glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
                         bitmap.pixels.data());
     }
-    if (cache && (!uploads.empty() || list.AtlasWasCleared())) cache->isDrawn = false;
+    // New pictures take places that nothing drew from, and each has a border of its own, so only an atlas emptied or
+    // grown changes what the picture was drawn from.
+    if (cache && list.AtlasWasCleared()) cache->isDrawn = false;
 }
 
 void UiPass::Prepare(Engine::Vec2i screenSize, DrawStats& stats) {
@@ -427,6 +481,7 @@ void UiPass::UpdateCache(Engine::Vec2i screenSize, DrawStats& stats) {
     const int first = list.ScreenFirstIndex();
     for (const PixelRect& change : cache->changes) {
         glScissor(change.min.x, change.min.y, change.max.x - change.min.x, change.max.y - change.min.y);
+        stats.pagesRedrawn += static_cast<long>(change.max.x - change.min.x) * (change.max.y - change.min.y);
         glClear(GL_COLOR_BUFFER_BIT);
         if (change.min == Vec2i(0) && change.max == screenSize) {
             DrawBatches(first, Count(list.Indices()), screenSize, stats);
@@ -459,7 +514,7 @@ void UiPass::UpdateCache(Engine::Vec2i screenSize, DrawStats& stats) {
         glBindVertexArray(0);
     }
     glDisable(GL_SCISSOR_TEST);
-    cache->Remember(list, cache->screenBatches);
+    cache->Remember(list);
     stats.pagesChanged = true;
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
