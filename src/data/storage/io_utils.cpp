@@ -58,6 +58,16 @@ bool SaveDataViaStore(const std::string& key, const std::string& text) {
     return true;
 }
 
+void SaveDataBehind(const std::string& key, const std::string& text, const std::filesystem::path& file) {
+    WriteBehind::Then then;
+    if (!file.empty())
+        then = [file, text] { return ReplaceFileQuietly(file, text) ? std::string() : "Cannot write " + file.string(); };
+    Storage::SaveWriter().WriteLater({key, text}, std::move(then));
+    const std::filesystem::path& folder = Device::Current().dataFolder;
+    if (BuildConfig::IsDebug() && !folder.empty()) SaveData(folder / (key + ".json"), text);
+    MLog::Log("IOUtils", " SaveDataViaStore --- key:" + key + " ");
+}
+
 std::optional<std::string> ReadDataViaStore(const std::string& key) { return Storage::SaveStore().Get(key); }
 
 void SaveData(const std::filesystem::path& path, std::string_view text) {
@@ -65,6 +75,12 @@ void SaveData(const std::filesystem::path& path, std::string_view text) {
 }
 
 bool ReplaceFile(const std::filesystem::path& path, std::string_view text) {
+    if (ReplaceFileQuietly(path, text)) return true;
+    Log::Warning("Cannot write " + path.string());
+    return false;
+}
+
+bool ReplaceFileQuietly(const std::filesystem::path& path, std::string_view text) {
     const std::filesystem::path written = path.string() + ".new";
     std::error_code failure;
     if (std::ofstream(written, std::ios::binary) << text << std::flush)
@@ -73,7 +89,6 @@ bool ReplaceFile(const std::filesystem::path& path, std::string_view text) {
         failure = std::make_error_code(std::errc::io_error);
     if (!failure) return true;
     std::filesystem::remove(written, failure);
-    Log::Warning("Cannot write " + path.string());
     return false;
 }
 

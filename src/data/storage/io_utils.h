@@ -22,11 +22,17 @@ std::optional<RecordData::GameBriefInformation> DeserializeBrief(std::string_vie
 
 // False when the store could not be written, so that its previous text stands. A debug build leaves a readable copy.
 bool SaveDataViaStore(const std::string& key, const std::string& text);
+// Hands the text over, and the frame goes on: the store is written on a thread of its own, and then, where a file is
+// named, that file in the manner of ReplaceFile. Storage::SaveWriter tells how it went. A debug build leaves a readable
+// copy.
+void SaveDataBehind(const std::string& key, const std::string& text, const std::filesystem::path& file);
 std::optional<std::string> ReadDataViaStore(const std::string& key);
 
 void SaveData(const std::filesystem::path& path, std::string_view text);
 // Writes beside the file and then takes its place, so that the old text stands until the new one is whole.
 bool ReplaceFile(const std::filesystem::path& path, std::string_view text);
+// The same without the warning, for a thread other than the game's.
+bool ReplaceFileQuietly(const std::filesystem::path& path, std::string_view text);
 std::string ReadData(const std::filesystem::path& path);
 bool IsFileExists(const std::filesystem::path& path);
 // The text within an old save file; empty when it is not one.

@@ -1,0 +1,86 @@
+#include "engine/storage/write_behind.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+WriteBehind::WriteBehind(std::unique_ptr<KeyValueStore> store) : store(std::move(store)), writer([this] { Work(); }) {}
+
+WriteBehind::~WriteBehind() {
+    {
+        const std::scoped_lock lock(jobsLock);
+        isStopping = true;
+    }
+    jobsChanged.notify_all();
+    writer.join();
+}
+
+std::optional<std::string> WriteBehind::Get(std::string_view key) const {
+    Finish();
+    const std::scoped_lock lock(storeLock);
+    return store->Get(key);
+}
+
+bool WriteBehind::Write(std::span<const Change> changes) {
+    Finish();
+    const std::scoped_lock lock(storeLock);
+    return store->Write(changes);
+}
+
+bool WriteBehind::WasDamaged() const {
+    const std::scoped_lock lock(storeLock);
+    return store->WasDamaged();
+}
+
+KeyValueStore::Fault WriteBehind::LastFault() const {
+    const std::scoped_lock lock(storeLock);
+    return store->LastFault();
+}
+
+void WriteBehind::WriteLater(Change change, Then then) {
+    {
+        const std::scoped_lock lock(jobsLock);
+        const auto same = std::ranges::find_if(waiting, [&](const Job& job) { return job.change.key == change.key; });
+        if (same != waiting.end())
+            *same = {std::move(change), std::move(then)};
+        else
+            waiting.push_back({std::move(change), std::move(then)});
+    }
+    jobsChanged.notify_all();
+}
+
+void WriteBehind::Finish() const {
+    std::unique_lock lock(jobsLock);
+    jobsChanged.wait(lock, [this] { return waiting.empty() && !writing; });
+}
+
+std::optional<WriteBehind::Outcome> WriteBehind::TakeOutcome() {
+    const std::scoped_lock lock(jobsLock);
+    return std::exchange(outcome, std::nullopt);
+}
+
+void WriteBehind::Work() {
+    std::unique_lock lock(jobsLock);
+    while (true) {
+        jobsChanged.wait(lock, [this] { return isStopping || !waiting.empty(); });
+        if (waiting.empty()) return;
+        writing = std::move(waiting.front());
+        waiting.pop_front();
+        lock.unlock();
+
+        Outcome done;
+        {
+            const std::scoped_lock stored(storeLock);
+            done.written = store->TryWrite({&writing->change, 1});
+            if (!done.written) done.fault = store->LastFault(), done.failure = store->LastFaultText();
+        }
+        if (done.written && writing->then) done.failure = writing->then();
+
+        lock.lock();
+        writing.reset();
+        outcome = std::move(done);
+        jobsChanged.notify_all();
+    }
+}
+
+}  // namespace Engine
