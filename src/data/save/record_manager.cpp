@@ -156,7 +156,8 @@ void PellixRecordManager::Save() {
     const std::string text = IOUtils::SerializeObject(*data);
     // The frame only hands the text over; the store, and then the backup file, are written on a thread of their own,
     // and the next frames tell how that went.
-    IOUtils::SaveDataBehind(kSaveKey, text, Device::Current().dataFolder.empty() ? std::filesystem::path() : BackupFile());
+    IOUtils::SaveDataBehind(kSaveKey, text,
+                            Device::Current().dataFolder.empty() ? std::filesystem::path() : BackupFile());
     // A cloud copy that could not be fetched may be further ahead, and is not overwritten unasked; nor is the local
     // save outrun while it keeps failing.
     if (!isSaveFailing && !PellixPlayFabManager::Instance()->HasReadFailed()) Upload(text);
@@ -261,7 +262,8 @@ bool PellixRecordManager::SaveCloudContent(const std::string& dataJson) {
 
 void PellixRecordManager::OnUpdate() {
     if (!initted) return;
-    if (const std::optional<WriteBehind::Outcome> outcome = Storage::SaveWriter().TakeOutcome()) OnSaveWritten(*outcome);
+    if (const std::optional<WriteBehind::Outcome> outcome = Storage::SaveWriter().TakeOutcome())
+        OnSaveWritten(*outcome);
     // The first frame after a pause is as long as the pause was.
     if (!isPause && !std::exchange(skipFrame, false)) data->onlineTime += Time::UnscaledDelta();
     timerCloudSave += Time::UnscaledDelta();

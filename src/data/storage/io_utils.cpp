@@ -61,7 +61,9 @@ bool SaveDataViaStore(const std::string& key, const std::string& text) {
 void SaveDataBehind(const std::string& key, const std::string& text, const std::filesystem::path& file) {
     WriteBehind::Then then;
     if (!file.empty())
-        then = [file, text] { return ReplaceFileQuietly(file, text) ? std::string() : "Cannot write " + file.string(); };
+        then = [file, text] {
+            return ReplaceFileQuietly(file, text) ? std::string() : "Cannot write " + file.string();
+        };
     Storage::SaveWriter().WriteLater({key, text}, std::move(then));
     const std::filesystem::path& folder = Device::Current().dataFolder;
     if (BuildConfig::IsDebug() && !folder.empty()) SaveData(folder / (key + ".json"), text);

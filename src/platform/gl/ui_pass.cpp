@@ -86,7 +86,7 @@ void main() { result = texture(cached, uv); })";
 // The cached picture is laid over the frame in tiles, and only where something was drawn.
 constexpr int kTile = 32;
 // Changes further apart than this are redrawn as separate rectangles, up to a few of them.
-constexpr int kNearby = 24, kMostRectangles = 6;
+constexpr int kNearby = 24, kMostRectangles = 8;
 
 using Engine::Count;
 using Engine::DrawList;
@@ -98,6 +98,7 @@ using Engine::Vec2i;
 struct PixelRect {
     Vec2i min, max;
     bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
+    long Area() const { return IsEmpty() ? 0 : static_cast<long>(max.x - min.x) * (max.y - min.y); }
     PixelRect United(const PixelRect& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
     bool IsNear(const PixelRect& other) const {
         return min.x - kNearby < other.max.x && other.min.x - kNearby < max.x && min.y - kNearby < other.max.y &&
@@ -159,22 +160,25 @@ struct UiPass::Cache {
         std::vector<PixelRect> changes;
         const auto add = [&](PixelRect changed) {
             if (changed.IsEmpty()) return;
-            // Whatever it touches joins it, and so on, so that no two rectangles overlap.
-            for (auto near = changes.begin(); near != changes.end();) {
-                if (!near->IsNear(changed)) {
-                    ++near;
-                    continue;
+            while (true) {
+                // Whatever it touches joins it, and so on, so that no two rectangles overlap.
+                for (auto near = changes.begin(); near != changes.end();) {
+                    if (!near->IsNear(changed)) {
+                        ++near;
+                        continue;
+                    }
+                    changed = changed.United(*near);
+                    changes.erase(near);
+                    near = changes.begin();
                 }
-                changed = changed.United(*near);
-                changes.erase(near);
-                near = changes.begin();
+                if (Count(changes) < kMostRectangles) break;
+                // One too many: it joins the one that it adds the fewest pixels to.
+                const auto cheapest = std::ranges::min_element(
+                    changes, {}, [&](const PixelRect& each) { return each.United(changed).Area() - each.Area(); });
+                changed = changed.United(*cheapest);
+                changes.erase(cheapest);
             }
             changes.push_back(changed);
-            if (Count(changes) > kMostRectangles) {
-                PixelRect all = changes.front();
-                for (const PixelRect& each : changes) all = all.United(each);
-                changes = {all};
-            }
         };
         const auto oldTriangle = [&](int corner) { return PixelsOf(TriangleRect(vertices, &indices[corner]), size); };
         const auto newTriangle = [&](int corner) {
@@ -481,7 +485,7 @@ void UiPass::UpdateCache(Engine::Vec2i screenSize, DrawStats& stats) {
     const int first = list.ScreenFirstIndex();
     for (const PixelRect& change : cache->changes) {
         glScissor(change.min.x, change.min.y, change.max.x - change.min.x, change.max.y - change.min.y);
-        stats.pagesRedrawn += static_cast<long>(change.max.x - change.min.x) * (change.max.y - change.min.y);
+        stats.pagesRedrawn += change.Area();
         glClear(GL_COLOR_BUFFER_BIT);
         if (change.min == Vec2i(0) && change.max == screenSize) {
             DrawBatches(first, Count(list.Indices()), screenSize, stats);
