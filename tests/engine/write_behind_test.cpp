@@ -47,44 +47,44 @@ TEST(WriteBehind, HandsWritesOverAndWritesTheNewestOfEachKey) {
     GatedStore& store = *owned;
     WriteBehind behind(std::move(owned));
     std::atomic<int> afterwards = 0;
-    const auto count = [&] { return ++afterwards, std::string(); };
+    const auto count = [&](bool written) { return afterwards += written, std::string(); };
 
-    behind.WriteLater({"save", "1"}, count);
+    behind.WriteOneLater({"save", "1"}, count);
     while (store.Started() == 0) std::this_thread::yield();
     // The first is being written; of those that wait behind it, only the newest of a key is.
-    behind.WriteLater({"save", "2"}, count);
-    behind.WriteLater({"other", "x"});
-    behind.WriteLater({"save", "3"}, count);
+    behind.WriteOneLater({"save", "2"}, count);
+    behind.WriteOneLater({"other", "x"});
+    behind.WriteOneLater({"save", "3"}, count);
     EXPECT_EQ(behind.TakeOutcome(), std::nullopt);
     store.Open();
     EXPECT_EQ(behind.Get("save"), "3") << "a read tells what is stored once the writes handed over are done";
     EXPECT_EQ(store.written, (std::vector<std::string>{"1", "3", "x"}));
-    EXPECT_EQ(afterwards, 2);
+    EXPECT_EQ(afterwards, 3) << "the work after a change that gave way is done all the same";
     const std::optional<WriteBehind::Outcome> outcome = behind.TakeOutcome();
     ASSERT_TRUE(outcome);
     EXPECT_TRUE(outcome->written);
     EXPECT_EQ(behind.TakeOutcome(), std::nullopt) << "an outcome is told once";
 }
 
-TEST(WriteBehind, AFailedWriteIsToldAndSkipsTheWorkAfterIt) {
+TEST(WriteBehind, AFailedWriteIsToldAndSoIsTheWorkAfterIt) {
     auto owned = std::make_unique<GatedStore>();
     GatedStore& store = *owned;
     store.Open();
     WriteBehind behind(std::move(owned));
     store.isFull = true;
-    bool after = false;
-    behind.WriteLater({"save", "1"}, [&] { return after = true, std::string(); });
+    std::optional<bool> after;
+    behind.WriteOneLater({"save", "1"}, [&](bool written) { return after = written, std::string(); });
     behind.Finish();
     const std::optional<WriteBehind::Outcome> failed = behind.TakeOutcome();
     ASSERT_TRUE(failed);
     EXPECT_FALSE(failed->written);
     EXPECT_EQ(failed->fault, KeyValueStore::Fault::DiskFull);
     EXPECT_EQ(failed->failure, "the disk is full");
-    EXPECT_FALSE(after);
+    EXPECT_EQ(after, false) << "the work after it is told that it failed";
     EXPECT_EQ(behind.Get("save"), std::nullopt);
 
     store.isFull = false;
-    behind.WriteLater({"save", "2"}, [] { return std::string("cannot write the copy"); });
+    behind.WriteOneLater({"save", "2"}, [](bool) { return std::string("cannot write the copy"); });
     behind.Finish();
     const std::optional<WriteBehind::Outcome> copied = behind.TakeOutcome();
     ASSERT_TRUE(copied);
@@ -98,13 +98,13 @@ TEST(WriteBehind, WritesAtOnceAfterWhatWaitsAndFinishesWhenItEnds) {
     bool isLastWritten = false;
     {
         WriteBehind behind(std::move(owned));
-        behind.WriteLater({"save", "1"});
+        behind.WriteOneLater({"save", "1"});
         std::thread opener([&] { store.Open(); });
         // Written at once, it lands after the change that waited, and so stands.
         EXPECT_TRUE(behind.Set("save", "2"));
         opener.join();
         EXPECT_EQ(store.written, (std::vector<std::string>{"1", "2"}));
-        behind.WriteLater({"save", "3"}, [&] { return isLastWritten = true, std::string(); });
+        behind.WriteOneLater({"save", "3"}, [&](bool written) { return isLastWritten = written, std::string(); });
     }
     EXPECT_TRUE(isLastWritten);
 }

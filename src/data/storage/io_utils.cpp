@@ -61,10 +61,10 @@ bool SaveDataViaStore(const std::string& key, const std::string& text) {
 void SaveDataBehind(const std::string& key, const std::string& text, const std::filesystem::path& file) {
     WriteBehind::Then then;
     if (!file.empty())
-        then = [file, text] {
-            return ReplaceFileQuietly(file, text) ? std::string() : "Cannot write " + file.string();
+        then = [file, text](bool written) {
+            return !written || ReplaceFileQuietly(file, text) ? std::string() : "Cannot write " + file.string();
         };
-    Storage::SaveWriter().WriteLater({key, text}, std::move(then));
+    Storage::SaveWriter().WriteOneLater({key, text}, std::move(then));
     const std::filesystem::path& folder = Device::Current().dataFolder;
     if (BuildConfig::IsDebug() && !folder.empty()) SaveData(folder / (key + ".json"), text);
     MLog::Log("IOUtils", " SaveDataViaStore --- key:" + key + " ");

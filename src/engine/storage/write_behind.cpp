@@ -37,14 +37,30 @@ KeyValueStore::Fault WriteBehind::LastFault() const {
     return store->LastFault();
 }
 
-void WriteBehind::WriteLater(Change change, Then then) {
+void WriteBehind::WriteOneLater(Change change, Then then) {
+    std::vector<Change> changes;
+    changes.push_back(std::move(change));
+    WriteLater(std::move(changes), std::move(then));
+}
+
+void WriteBehind::WriteLater(std::vector<Change> changes, Then then) {
     {
         const std::scoped_lock lock(jobsLock);
-        const auto same = std::ranges::find_if(waiting, [&](const Job& job) { return job.change.key == change.key; });
-        if (same != waiting.end())
-            *same = {std::move(change), std::move(then)};
-        else
-            waiting.push_back({std::move(change), std::move(then)});
+        const auto sameKeys = [&](const Job& job) {
+            return std::ranges::equal(job.changes, changes, {}, &Change::key, &Change::key);
+        };
+        if (const auto same = std::ranges::find_if(waiting, sameKeys); same != waiting.end()) {
+            if (same->then && then)
+                then = [older = std::move(same->then), newer = std::move(then)](bool written) {
+                    std::string failure = older(written), later = newer(written);
+                    return failure.empty() ? later : failure;
+                };
+            else if (same->then)
+                then = std::move(same->then);
+            *same = {std::move(changes), std::move(then)};
+        } else {
+            waiting.push_back({std::move(changes), std::move(then)});
+        }
     }
     jobsChanged.notify_all();
 }
@@ -71,10 +87,12 @@ void WriteBehind::Work() {
         Outcome done;
         {
             const std::scoped_lock stored(storeLock);
-            done.written = store->TryWrite({&writing->change, 1});
+            done.written = store->TryWrite(writing->changes);
             if (!done.written) done.fault = store->LastFault(), done.failure = store->LastFaultText();
         }
-        if (done.written && writing->then) done.failure = writing->then();
+        if (writing->then)
+            if (std::string failure = writing->then(done.written); done.failure.empty())
+                done.failure = std::move(failure);
 
         lock.lock();
         writing.reset();

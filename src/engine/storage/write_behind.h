@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "engine/storage/key_value_store.h"
 
@@ -22,8 +23,8 @@ public:
         Fault fault = Fault::None;
         std::string failure;  // What went wrong, for the log: the store's fault, or what the work after it said.
     };
-    // Runs on the writer's thread once the change is written, and only then; answers what went wrong, or nothing.
-    using Then = std::function<std::string()>;
+    // Runs on the writer's thread once the changes are written, or failed to be; answers what went wrong, or nothing.
+    using Then = std::function<std::string(bool written)>;
 
     explicit WriteBehind(std::unique_ptr<KeyValueStore> store);
     // Finishes every write handed over.
@@ -35,8 +36,10 @@ public:
     bool WasDamaged() const override;
     Fault LastFault() const override;
 
-    // Hands a change to the writer. One of the same key that waits and has not been started on gives way to it.
-    void WriteLater(Change change, Then then = {});
+    // Hands changes to the writer, to be written as one. Changes of the same keys that wait and have not been started
+    // on give way to them; their work after it is still done, told how the newer changes fared.
+    void WriteLater(std::vector<Change> changes, Then then = {});
+    void WriteOneLater(Change change, Then then = {});
     // Waits until every change handed over is written.
     void Finish() const;
     // The outcome of the last write finished since the last call, or none.
@@ -44,7 +47,7 @@ public:
 
 private:
     struct Job {
-        Change change;
+        std::vector<Change> changes;
         Then then;
     };
 
