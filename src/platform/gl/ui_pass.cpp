@@ -1,5 +1,6 @@
 #include "platform/gl/ui_pass.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstring>
 
@@ -288,31 +289,73 @@ struct UiPass::Cache {
 
         // The tiles that anything covers, in runs along each row of tiles.
         const Vec2i tiles = (size + kTile - 1) / kTile;
-        covered.assign(static_cast<size_t>(tiles.x) * tiles.y, false);
+        covered.assign(static_cast<size_t>(tiles.x) * tiles.y, kBare);
         for (size_t first = 0; first < indices.size(); first += 3) {
             const PixelRect pixels = PixelsOf(TriangleRect(vertices, &indices[first]), size);
             if (pixels.IsEmpty()) continue;
             const Vec2i from = pixels.min / kTile, to = (pixels.max - 1) / kTile;
             for (int y = from.y; y <= to.y; ++y)
-                std::fill_n(covered.begin() + y * tiles.x + from.x, to.x - from.x + 1, true);
+                std::fill_n(covered.begin() + y * tiles.x + from.x, to.x - from.x + 1, kCovered);
+        }
+        // Where an opaque rectangle of plain colour covers a tile whole, nothing drawn over it lets the frame show
+        // through, so the picture is copied there rather than blended: the same pixels, at less cost.
+        for (size_t first = 0; first + 6 <= indices.size(); first += 3) {
+            const std::optional<Rect> opaque = OpaqueRectangle(first);
+            if (!opaque) continue;
+            const Vec2i from = glm::max(Vec2i(glm::ceil(opaque->min / float{kTile})), 0);
+            Vec2i to = glm::min(Vec2i(glm::floor(opaque->max / float{kTile})), tiles);
+            // A tile cut short by the screen's edge is whole once the rectangle reaches the edge.
+            for (const int axis : {0, 1})
+                if (opaque->max[axis] >= static_cast<float>(size[axis])) to[axis] = tiles[axis];
+            for (int y = from.y; y < to.y; ++y)
+                for (int x = from.x; x < to.x; ++x) covered[y * tiles.x + x] = kOpaque;
         }
         std::vector<Vec2> corners;
-        for (int y = 0; y < tiles.y; ++y) {
-            for (int x = 0; x < tiles.x;) {
-                if (!covered[y * tiles.x + x]) {
-                    ++x;
-                    continue;
+        for (const uint8_t kind : {kOpaque, kCovered}) {
+            for (int y = 0; y < tiles.y; ++y) {
+                for (int x = 0; x < tiles.x;) {
+                    if (covered[y * tiles.x + x] != kind) {
+                        ++x;
+                        continue;
+                    }
+                    const int start = x;
+                    while (x < tiles.x && covered[y * tiles.x + x] == kind) ++x;
+                    const Vec2 min(start * kTile, y * kTile), max(glm::min(Vec2i(x, y + 1) * kTile, size));
+                    corners.insert(corners.end(), {min, {max.x, min.y}, max, min, max, {min.x, max.y}});
                 }
-                const int start = x;
-                while (x < tiles.x && covered[y * tiles.x + x]) ++x;
-                const Vec2 min(start * kTile, y * kTile), max(glm::min(Vec2i(x, y + 1) * kTile, size));
-                corners.insert(corners.end(), {min, {max.x, min.y}, max, min, max, {min.x, max.y}});
             }
+            if (kind == kOpaque) opaqueCorners = Count(corners);
         }
         tileCorners = Count(corners);
         glBindBuffer(GL_ARRAY_BUFFER, tileBuffer);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(corners).size_bytes()), corners.data(),
                      GL_STATIC_DRAW);
+    }
+
+    // The rectangle that the plain triangle at `first` and the next one make together, when both are of opaque
+    // colour: the two halves of a rectangle, split along one of its diagonals.
+    std::optional<Rect> OpaqueRectangle(size_t first) const {
+        if (!plain[first / 3] || !plain[first / 3 + 1]) return std::nullopt;
+        const Rect bounds = TriangleRect(vertices, &indices[first]);
+        const Rect other = TriangleRect(vertices, &indices[first + 3]);
+        if (bounds.min != other.min || bounds.max != other.max || bounds.IsEmpty()) return std::nullopt;
+        // Which corner of the rectangle each triangle leaves out; the two must be opposite.
+        int left[2] = {};
+        for (int half = 0; half < 2; ++half) {
+            int corners = 0;
+            for (int k = 0; k < 3; ++k) {
+                const UiVertex& vertex = vertices[indices[first + half * 3 + k]];
+                const Vec2 at = vertex.position;
+                const bool isLeft = at.x == bounds.min.x, isRight = at.x == bounds.max.x;
+                const bool isLow = at.y == bounds.min.y, isHigh = at.y == bounds.max.y;
+                if (vertex.color.a != 1 || !(isLeft || isRight) || !(isLow || isHigh)) return std::nullopt;
+                corners |= 1 << (isLow ? (isLeft ? 0 : 1) : (isLeft ? 3 : 2));
+            }
+            if (std::popcount(static_cast<unsigned>(corners)) != 3) return std::nullopt;
+            left[half] = std::countr_zero(static_cast<unsigned>(~corners & 0xF));
+        }
+        if (left[1] != (left[0] + 2) % 4) return std::nullopt;
+        return bounds;
     }
 
     void LayOver(DrawStats& stats) const {
@@ -322,12 +365,18 @@ struct UiPass::Cache {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, color);
         glBindVertexArray(tileLayout);
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glDrawArrays(GL_TRIANGLES, 0, tileCorners);
-        glDisable(GL_BLEND);
+        if (opaqueCorners > 0) {
+            glDrawArrays(GL_TRIANGLES, 0, opaqueCorners);
+            stats.Count(opaqueCorners);
+        }
+        if (tileCorners > opaqueCorners) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            glDrawArrays(GL_TRIANGLES, opaqueCorners, tileCorners - opaqueCorners);
+            glDisable(GL_BLEND);
+            stats.Count(tileCorners - opaqueCorners);
+        }
         glBindVertexArray(0);
-        stats.Count(tileCorners);
     }
 
     Program composite;
@@ -341,8 +390,9 @@ struct UiPass::Cache {
     std::vector<uint32_t> indices;
     std::vector<DrawList::Run> runs;    // Counted from the screen's first index.
     std::vector<bool> plain, nowPlain;  // For each triangle, whether the plain shader draws it.
-    std::vector<bool> covered;
-    int tileCorners = 0;
+    static constexpr uint8_t kBare = 0, kCovered = 1, kOpaque = 2;
+    std::vector<uint8_t> covered;                // Of each tile.
+    int tileCorners = 0, opaqueCorners = 0;      // The opaque tiles' come first.
     std::vector<DrawList::Batch> screenBatches;  // The new list's, counted from the screen's start.
     std::vector<PixelRect> changes;
     std::vector<uint32_t> clipped;
