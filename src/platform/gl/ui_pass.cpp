@@ -147,9 +147,10 @@ struct UiPass::Cache {
         isDrawn = false;
     }
 
-    // Where the new list differs from what was drawn: none when nothing did, the whole screen when its shape did.
-    // The graphics of both are walked side by side: one that drew the same triangles, in the same place and order,
-    // changed no pixel; one that came, went or changed takes in where it was and where it is.
+    // Where the new list differs from what was drawn: none when nothing did, the whole screen when nothing was drawn
+    // yet or what it was drawn from changed. The graphics of both are walked side by side: one that drew the same
+    // triangles, in the same place and order, changed no pixel; one that came, went or changed takes in where it was
+    // and where it is.
     std::vector<PixelRect> Changes(const DrawList& list) {
         if (!isDrawn) return {PixelRect{{0, 0}, size}};
         const std::span<const UiVertex> now = list.Vertices().subspan(list.ScreenFirstVertex());
