@@ -39,22 +39,31 @@ private:
     FIELDS(emojiSprites, emojiIcon);
 };
 
-// What a customer has just paid.
+// What a customer has just paid, rising over them. PellixWorldUI holds a label back until its way up is clear of
+// those still rising, so that the amounts can be read; payments that come meanwhile add up in it.
 class PellixCheckoutCashItem : public Component {
 public:
+    // Takes the payment where the payer stands, out of sight until it rises.
     void Init(Ref<PellixCustomerController> payer, int cashAmount);
-    // Whether a label that starts at this point of the world would show on top of this one.
-    bool WouldOverlap(Vec3 start);
-    // Adds a payment that would show on top of this one, so that the sum can be read; it shows from the start again.
+    void Rise();
     void Add(int cashAmount);
+    bool IsRising() const { return isRising; }
+    // So near its start that a payment added to it is read as one with it.
+    bool IsYoung() const;
+    int Amount() const { return amount; }
+    // Whether the two would show on top of one another at some moment of their rises, on screen as the camera
+    // looks now; a label that has not risen yet is taken to rise from now on.
+    bool WouldMeet(PellixCheckoutCashItem& other);
 
 private:
     void OnUpdate() override;
-    void Show();
+    // Where it shows on screen at that age of its rise; empty once it has faded.
+    Rect ScreenRectAt(float age);
 
     Ref<Text> cashAmountText;
     float displayTime = 0;
     int amount = 0;
+    bool isRising = false;
 
     FIELDS(cashAmountText);
 };

@@ -36,14 +36,38 @@ void PellixWorldUI::ShowEmojiScreeningRoom(Customer customer) {
     PoolOf(emojiScreeningRoomItemTemplate, imageParent).Get<PellixEmojiScreeningRoomItem>()->Init(customer);
 }
 
+// Payments that would show on top of one another, at once or on their way up, add up in one label, so that each
+// amount is read: a payment joins a label that it would meet while that label still pops at its start, or one that
+// waits; otherwise it waits itself until its way up is clear.
 void PellixWorldUI::ShowCheckoutCash(Customer customer, int cashAmount) {
-    // Payments that would show on top of one another add up in one label, which can be read.
-    const Vec3 start = customer->EmojiUIPosition()->Position();
+    const Ref<PellixCheckoutCashItem> label = PoolOf(checkoutCashItemTemplate, textParent).Get<PellixCheckoutCashItem>();
+    label->Init(customer, cashAmount);
     for (const auto& child : textParent->ChildSpan())
         if (const Ref<PellixCheckoutCashItem> shown = child->GetComponent<PellixCheckoutCashItem>();
-            shown && child->IsActiveSelf() && shown->WouldOverlap(start))
-            return shown->Add(cashAmount);
-    PoolOf(checkoutCashItemTemplate, textParent).Get<PellixCheckoutCashItem>()->Init(customer, cashAmount);
+            shown && shown != label && child->IsActiveSelf() && shown->IsYoung() && label->WouldMeet(*shown)) {
+            shown->Add(cashAmount);
+            label->SetActive(false);
+            return;
+        }
+    waitingCash.push_back(label);
+    RaiseClearCash();
+}
+
+// In the order they came, so that none waits for ever behind later ones.
+void PellixWorldUI::RaiseClearCash() {
+    std::erase_if(waitingCash, [](const Ref<PellixCheckoutCashItem>& label) { return !label->IsActiveSelf(); });
+    std::erase_if(waitingCash, [&](const Ref<PellixCheckoutCashItem>& label) {
+        for (const auto& child : textParent->ChildSpan())
+            if (const Ref<PellixCheckoutCashItem> shown = child->GetComponent<PellixCheckoutCashItem>();
+                shown && child->IsActiveSelf() && shown->IsRising() && label->WouldMeet(*shown))
+                return false;
+        label->Rise();
+        return true;
+    });
+}
+
+void PellixWorldUI::OnUpdate() {
+    if (!waitingCash.empty()) RaiseClearCash();
 }
 
 Ref<PellixStarItem> PellixWorldUI::ShowStar(int facilityId, Vec3 position) {
@@ -63,6 +87,7 @@ Ref<PellixStarItem> PellixWorldUI::ShowStar(int facilityId, Vec3 position) {
 void PellixWorldUI::ReclaimAllStar() { PoolOf(starTemplate, textParent).ReturnToPoolEverything(); }
 
 void PellixWorldUI::ReclaimAll() {
+    waitingCash.clear();
     for (auto& [item, pool] : pools) pool.ReturnToPoolEverything();
 }
 
