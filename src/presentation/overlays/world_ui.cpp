@@ -40,7 +40,8 @@ void PellixWorldUI::ShowEmojiScreeningRoom(Customer customer) {
 // amount is read: a payment joins a label that it would meet while that label still pops at its start, or one that
 // waits; otherwise it waits itself until its way up is clear.
 void PellixWorldUI::ShowCheckoutCash(Customer customer, int cashAmount) {
-    const Ref<PellixCheckoutCashItem> label = PoolOf(checkoutCashItemTemplate, textParent).Get<PellixCheckoutCashItem>();
+    const Ref<PellixCheckoutCashItem> label =
+        PoolOf(checkoutCashItemTemplate, textParent).Get<PellixCheckoutCashItem>();
     label->Init(customer, cashAmount);
     for (const auto& child : textParent->ChildSpan())
         if (const Ref<PellixCheckoutCashItem> shown = child->GetComponent<PellixCheckoutCashItem>();
