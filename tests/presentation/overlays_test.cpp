@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-TEST_F(OverlaysTest, StarsOfOneFacilityThatWouldMeetAreOneThatCollectsThemAll) {
+TEST_F(OverlaysTest, StarsThatWouldMeetAreOneThatCollectsThemAll) {
     auto& level = SaveRecord().GetCurrentGameLevelRecordData();
     level.SetStarSpawnCount(1, 1);
     const Ref<PellixStarItem> single = Overlays().ShowStar(1, {0, 3, 10});
@@ -210,28 +210,29 @@ TEST_F(OverlaysTest, StarsOfOneFacilityThatWouldMeetAreOneThatCollectsThemAll) {
     const int perStar = level.SeasonTotalEXP - before;
     ASSERT_GT(perStar, 0);
 
+    // Three of one facility and one of its neighbour, in one place; one more far off.
     Ref<PellixStarItem> held;
     for (int count = 1; count <= 3; ++count) {
         level.SetStarSpawnCount(1, count);
         held = Overlays().ShowStar(1, {0, 3, 10});
     }
     level.SetStarSpawnCount(2, 1);
-    const Ref<PellixStarItem> other = Overlays().ShowStar(2, {0, 3, 10});
-    EXPECT_NE(other, held) << "a star of another facility is its own";
-    int inView = 0;
-    for (const Ref<PellixStarItem>& star : Overlays().Object().GetComponentsInChildren<PellixStarItem>())
-        inView += star != other;
-    EXPECT_EQ(inView, 1);
-    EXPECT_EQ(held->Find<Text>("starBtn/countText")->GetText(), "×3");
+    EXPECT_EQ(Overlays().ShowStar(2, {0.5f, 3, 10}), held);
+    level.SetStarSpawnCount(3, 1);
+    const Ref<PellixStarItem> apart = Overlays().ShowStar(3, {30, 3, 10});
+    EXPECT_NE(apart, held);
+    EXPECT_EQ(Count(Overlays().Object().GetComponentsInChildren<PellixStarItem>()), 2);
+    EXPECT_EQ(held->Find<Text>("starBtn/countText")->GetText(), "×4");
 
     game.Wait(0.6);
     const int exp = level.SeasonTotalEXP;
     TapInWorld(*held->StarButton());
     EXPECT_EQ(level.GetStarSpawnCount(1), 0);
-    EXPECT_EQ(level.GetStarSpawnCount(2), 1);
-    ASSERT_TRUE(game.RunUntil([&] { return level.SeasonTotalEXP >= exp + 3 * perStar; }, 5));
+    EXPECT_EQ(level.GetStarSpawnCount(2), 0);
+    EXPECT_EQ(level.GetStarSpawnCount(3), 1);
+    ASSERT_TRUE(game.RunUntil([&] { return level.SeasonTotalEXP >= exp + 4 * perStar; }, 5));
     game.Wait(1);
-    EXPECT_EQ(level.SeasonTotalEXP, exp + 3 * perStar);
+    EXPECT_EQ(level.SeasonTotalEXP, exp + 4 * perStar);
 }
 
 }  // namespace

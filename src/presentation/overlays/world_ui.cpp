@@ -74,7 +74,7 @@ void PellixWorldUI::OnUpdate() {
 Ref<PellixStarItem> PellixWorldUI::ShowStar(int facilityId, Vec3 position) {
     const Ref<PellixStarItem> star = PoolOf(starTemplate, textParent).Get<PellixStarItem>();
     star->Init(facilityId, position);
-    // Stars of one facility that would show on top of one another become one, which tells how many it holds. The
+    // Stars that would show on top of one another become one, which tells how many it holds. The
     // tutorial's stars stay apart, as its steps tap each.
     if (PellixNoviceManager::IsStartNoviceNotComplete() || star->IsCollected()) return star;
     for (const auto& child : textParent->ChildSpan())
