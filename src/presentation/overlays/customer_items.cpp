@@ -20,26 +20,22 @@ constexpr float kSeenAlpha = 0.25f;
 // How finely two rises are compared: a label moves less than its height in this time.
 constexpr float kMeetStep = 1 / 30.0f;
 
-struct RiseTracks {
-    const AnimationTrack* offset = nullptr;
-    const AnimationTrack* alpha = nullptr;
-};
+}  // namespace
 
-RiseTracks RiseTracksOf(const GameObject& item) {
+// The tracks that move and fade the label as it rises; none when its animation has no rise.
+PellixCheckoutCashItem::RiseTracks PellixCheckoutCashItem::RiseOf(const GameObject& item) {
     RiseTracks tracks;
     const Ref<Animator> animator = item.GetComponentInChildren<Animator>();
     const AnimationSet* set = animator ? animator->Controller() : nullptr;
-    const AnimationClip* clip = set ? set->FindClip("Rise") : nullptr;
-    if (!clip) return tracks;
-    for (const AnimationTrack& track : clip->tracks) {
+    tracks.clip = set ? set->FindClip("Rise") : nullptr;
+    if (!tracks.clip) return tracks;
+    for (const AnimationTrack& track : tracks.clip->tracks) {
         const std::string& property = set->channels.at(track.channel).property;
         if (property == "offset") tracks.offset = &track;
         if (property == "alpha") tracks.alpha = &track;
     }
     return tracks;
 }
-
-}  // namespace
 
 REGISTER_COMPONENT(PellixEmojiItem);
 REGISTER_COMPONENT(PellixEmojiScreeningRoomItem);
@@ -99,27 +95,30 @@ void PellixCheckoutCashItem::Add(int cashAmount) {
 bool PellixCheckoutCashItem::IsYoung() const { return !isRising || displayTime <= kJoinAge; }
 
 bool PellixCheckoutCashItem::WouldMeet(PellixCheckoutCashItem& other) {
-    const float age = isRising ? displayTime : 0, otherAge = other.isRising ? other.displayTime : 0;
+    const Way mine = WayNow(), theirs = other.WayNow();
+    // Labels rise straight up: two side by side never meet.
+    if (mine.start.max.x <= theirs.start.min.x || theirs.start.max.x <= mine.start.min.x) return false;
     for (float ahead = 0; ahead <= kCashDuration; ahead += kMeetStep) {
-        const Rect mine = ScreenRectAt(age + ahead), theirs = other.ScreenRectAt(otherAge + ahead);
-        if (mine.IsEmpty() || theirs.IsEmpty()) return false;
-        if (!mine.Intersection(theirs).IsEmpty()) return true;
+        const Rect a = mine.At(ahead), b = theirs.At(ahead);
+        if (a.IsEmpty() || b.IsEmpty()) return false;
+        if (!a.Intersection(b).IsEmpty()) return true;
     }
     return false;
 }
 
-// The rise is the one its animation plays, read from that animation, so that the two never part.
-Rect PellixCheckoutCashItem::ScreenRectAt(float age) {
-    const RiseTracks rise = RiseTracksOf(Object());
-    if (age > kCashDuration || (rise.alpha && rise.alpha->Sample(age).x < kSeenAlpha)) return {};
+PellixCheckoutCashItem::Way PellixCheckoutCashItem::WayNow() {
+    if (!rise.clip) rise = RiseOf(Object());
     const Ref<RectTransform> rect = GetComponent<RectTransform>();
-    Rect onScreen = rect->ScreenRect();
-    if (rise.offset) {
-        const float pixelsPerUnit = onScreen.Height() / std::max(rect->Height(), 1.0f);
-        const Vec2 offset = Vec2(0, rise.offset->Sample(age).y * pixelsPerUnit);
-        onScreen = {onScreen.min + offset, onScreen.max + offset};
-    }
-    return onScreen;
+    const Rect start = rect->ScreenRect();
+    return {start, start.Height() / std::max(rect->Height(), 1.0f), isRising ? displayTime : 0, rise};
+}
+
+// The rise is the one its animation plays, read from that animation, so that the two never part.
+Rect PellixCheckoutCashItem::Way::At(float ahead) const {
+    const float time = age + ahead;
+    if (time > kCashDuration || (rise.alpha && rise.alpha->Sample(time).x < kSeenAlpha)) return {};
+    const Vec2 offset(0, rise.offset ? rise.offset->Sample(time).y * pixelsPerUnit : 0);
+    return {start.min + offset, start.max + offset};
 }
 
 void PellixCheckoutCashItem::OnUpdate() {

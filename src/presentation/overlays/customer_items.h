@@ -4,6 +4,11 @@
 #include "engine/ui/forward.h"
 #include "framework/namespaces.h"
 
+namespace Engine {
+struct AnimationClip;
+struct AnimationTrack;
+}  // namespace Engine
+
 namespace Pellix {
 
 class PellixCustomerController;
@@ -56,14 +61,28 @@ public:
     bool WouldMeet(PellixCheckoutCashItem& other);
 
 private:
+    struct RiseTracks {
+        const AnimationClip* clip = nullptr;
+        const AnimationTrack* offset = nullptr;
+        const AnimationTrack* alpha = nullptr;
+    };
+    // Its way up from where it is now, on screen as the camera looks now.
+    struct Way {
+        Rect start;
+        float pixelsPerUnit = 1, age = 0;
+        RiseTracks rise;
+        // Where it shows so many seconds later; empty once it has faded.
+        Rect At(float ahead) const;
+    };
+    static RiseTracks RiseOf(const GameObject& item);
+    Way WayNow();
     void OnUpdate() override;
-    // Where it shows on screen at that age of its rise; empty once it has faded.
-    Rect ScreenRectAt(float age);
 
     Ref<Text> cashAmountText;
     float displayTime = 0;
     int amount = 0;
     bool isRising = false;
+    RiseTracks rise;
 
     FIELDS(cashAmountText);
 };

@@ -69,7 +69,10 @@ bool PellixStarItem::TryHold(const PellixStarItem& other) {
     if (!camera) return false;
     const Vec2 apart =
         glm::abs(Vec2(camera->WorldToScreenPoint(other.Position()) - camera->WorldToScreenPoint(Position())));
-    if (glm::any(glm::greaterThanEqual(apart, GetComponent<RectTransform>()->ScreenRect().Size()))) return false;
+    // The star pops in from nothing: its size is the one it is laid out at, on screen as its frame is.
+    const Ref<RectTransform> frame = GetComponent<RectTransform>();
+    const Vec2 size = frame->ScreenRect().Size() * (shape ? shape->GetRect().Size() / frame->Size() : Vec2(1));
+    if (glm::any(glm::greaterThanEqual(apart, size))) return false;
     for (const auto& [facility, stars] : other.held) held[facility] += stars;
     countText->SetText("×" + ToString(Count()));
     countText->SetActive(true);

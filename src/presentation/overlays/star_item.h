@@ -30,12 +30,13 @@ private:
     float radius = 1;
     Ref<Button> starBtn;
     Ref<Text> countText;
+    Ref<Image> shape;  // What the eye takes for the star, whose size tells when two would meet.
     int facilityId = 0;
     std::map<int, int> held;  // Stars by the facility that made them.
     bool isCollected = true;
     float timer = 0;
 
-    FIELDS(radius, starBtn, countText);
+    FIELDS(radius, starBtn, countText, shape);
 };
 
 }  // namespace Pellix
