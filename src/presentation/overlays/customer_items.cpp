@@ -94,12 +94,11 @@ void PellixCheckoutCashItem::Add(int cashAmount) {
 
 bool PellixCheckoutCashItem::IsYoung() const { return !isRising || displayTime <= kJoinAge; }
 
-bool PellixCheckoutCashItem::WouldMeet(PellixCheckoutCashItem& other) {
-    const Way mine = WayNow(), theirs = other.WayNow();
+bool PellixCheckoutCashItem::Way::Meets(const Way& other) const {
     // Labels rise straight up: two side by side never meet.
-    if (mine.start.max.x <= theirs.start.min.x || theirs.start.max.x <= mine.start.min.x) return false;
+    if (start.max.x <= other.start.min.x || other.start.max.x <= start.min.x) return false;
     for (float ahead = 0; ahead <= kCashDuration; ahead += kMeetStep) {
-        const Rect a = mine.At(ahead), b = theirs.At(ahead);
+        const Rect a = At(ahead), b = other.At(ahead);
         if (a.IsEmpty() || b.IsEmpty()) return false;
         if (!a.Intersection(b).IsEmpty()) return true;
     }

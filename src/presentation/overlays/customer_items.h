@@ -56,9 +56,6 @@ public:
     // So near its start that a payment added to it is read as one with it.
     bool IsYoung() const;
     int Amount() const { return amount; }
-    // Whether the two would show on top of one another at some moment of their rises, on screen as the camera
-    // looks now; a label that has not risen yet is taken to rise from now on.
-    bool WouldMeet(PellixCheckoutCashItem& other);
 
 private:
     struct RiseTracks {
@@ -66,16 +63,23 @@ private:
         const AnimationTrack* offset = nullptr;
         const AnimationTrack* alpha = nullptr;
     };
-    // Its way up from where it is now, on screen as the camera looks now.
+
+public:
+    // Its way up from where it is now, on screen as the camera looks now; a label that has not risen yet is taken to
+    // rise from now on.
     struct Way {
         Rect start;
         float pixelsPerUnit = 1, age = 0;
         RiseTracks rise;
         // Where it shows so many seconds later; empty once it has faded.
         Rect At(float ahead) const;
+        // Whether the two would show on top of one another at some moment of their rises.
+        bool Meets(const Way& other) const;
     };
-    static RiseTracks RiseOf(const GameObject& item);
     Way WayNow();
+
+private:
+    static RiseTracks RiseOf(const GameObject& item);
     void OnUpdate() override;
 
     Ref<Text> cashAmountText;

@@ -1,6 +1,9 @@
 #include "presentation/overlays/world_ui.h"
 
+#include <algorithm>
+
 #include "engine/scene/registry.h"
+#include "engine/time/time.h"
 #include "presentation/overlays/count_down_items.h"
 #include "presentation/overlays/customer_items.h"
 #include "presentation/overlays/star_item.h"
@@ -8,6 +11,12 @@
 #include "tutorial/novice_manager.h"
 
 namespace Pellix {
+
+namespace {
+
+constexpr float kCashCheckInterval = 0.1f;
+
+}  // namespace
 
 REGISTER_COMPONENT(PellixWorldUI);
 
@@ -43,32 +52,48 @@ void PellixWorldUI::ShowCheckoutCash(Customer customer, int cashAmount) {
     const Ref<PellixCheckoutCashItem> label =
         PoolOf(checkoutCashItemTemplate, textParent).Get<PellixCheckoutCashItem>();
     label->Init(customer, cashAmount);
-    for (const auto& child : textParent->ChildSpan())
-        if (const Ref<PellixCheckoutCashItem> shown = child->GetComponent<PellixCheckoutCashItem>();
-            shown && shown != label && child->IsActiveSelf() && shown->IsYoung() && label->WouldMeet(*shown)) {
+    const PellixCheckoutCashItem::Way way = label->WayNow();
+    bool isBlocked = false;
+    for (const auto& child : textParent->ChildSpan()) {
+        const Ref<PellixCheckoutCashItem> shown = child->GetComponent<PellixCheckoutCashItem>();
+        if (!shown || shown == label || !child->IsActiveSelf() || !way.Meets(shown->WayNow())) continue;
+        if (shown->IsYoung()) {
             shown->Add(cashAmount);
             label->SetActive(false);
             return;
         }
-    waitingCash.push_back(label);
-    RaiseClearCash();
+        isBlocked = true;
+    }
+    if (isBlocked)
+        waitingCash.push_back(label);
+    else
+        label->Rise();
 }
 
 // In the order they came, so that none waits for ever behind later ones.
 void PellixWorldUI::RaiseClearCash() {
     std::erase_if(waitingCash, [](const Ref<PellixCheckoutCashItem>& label) { return !label->IsActiveSelf(); });
+    std::vector<PellixCheckoutCashItem::Way> rising;
+    for (const auto& child : textParent->ChildSpan())
+        if (const Ref<PellixCheckoutCashItem> shown = child->GetComponent<PellixCheckoutCashItem>();
+            shown && child->IsActiveSelf() && shown->IsRising())
+            rising.push_back(shown->WayNow());
     std::erase_if(waitingCash, [&](const Ref<PellixCheckoutCashItem>& label) {
-        for (const auto& child : textParent->ChildSpan())
-            if (const Ref<PellixCheckoutCashItem> shown = child->GetComponent<PellixCheckoutCashItem>();
-                shown && child->IsActiveSelf() && shown->IsRising() && label->WouldMeet(*shown))
-                return false;
+        const PellixCheckoutCashItem::Way way = label->WayNow();
+        if (std::ranges::any_of(rising, [&](const auto& other) { return way.Meets(other); })) return false;
         label->Rise();
+        rising.push_back(way);
         return true;
     });
 }
 
 void PellixWorldUI::OnUpdate() {
-    if (!waitingCash.empty()) RaiseClearCash();
+    if (waitingCash.empty()) return;
+    // A label waits a second or so; a tenth of one more is not seen, and spares the comparing.
+    waitedCash += Time::Delta();
+    if (waitedCash < kCashCheckInterval) return;
+    waitedCash = 0;
+    RaiseClearCash();
 }
 
 Ref<PellixStarItem> PellixWorldUI::ShowStar(int facilityId, Vec3 position) {

@@ -52,6 +52,7 @@ private:
     Template emojiScreeningRoomItemTemplate, emojiMovieItemTemplate, checkoutCashItemTemplate, starTemplate;
     std::map<const Template*, Pool> pools;
     std::vector<Ref<PellixCheckoutCashItem>> waitingCash;  // In the order they came.
+    float waitedCash = 0;
 
     FIELDS(textParent, imageParent, buildingCountDownParent, queueCountDownItemTemplate,
            interactionCountDownItemTemplate, buildingCountDownItemTemplate, emojiLineUpItemTemplate,
