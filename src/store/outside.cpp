@@ -43,8 +43,7 @@ class StandInClock : public Singleton<StandInClock> {
 void InstallLocalProviders() {
     const Device& device = Device::Current();
     Providers::Install(std::make_unique<LocalProviders>(LocalProviders::Setup{
-        // Its commits, as a server's, are no wait of the game's frames.
-        .records = std::make_unique<WriteBehind>(Storage::Open("backend")),
+        .records = Storage::Open("backend"),
         .screens = std::make_unique<GameScreens>(),
         .analyticsFolder = device.dataFolder.empty() ? "" : device.dataFolder / "analytics",
         .newDeviceId = static_cast<uint64_t>(device.UnixTicks()),

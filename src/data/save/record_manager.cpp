@@ -154,22 +154,12 @@ void PellixRecordManager::Save() {
     CheckGameVriefInformation();
     CheckGameStatistics();
     const std::string text = IOUtils::SerializeObject(*data);
-    // The frame only hands the text over; the store, and then the backup file, are written on a thread of their own,
-    // and the next frames tell how that went.
-    IOUtils::SaveDataBehind(kSaveKey, text,
-                            Device::Current().dataFolder.empty() ? std::filesystem::path() : BackupFile());
-    // A cloud copy that could not be fetched may be further ahead, and is not overwritten unasked; nor is the local
-    // save outrun while it keeps failing.
-    if (!isSaveFailing && !PellixPlayFabManager::Instance()->HasReadFailed()) Upload(text);
-}
-
-void PellixRecordManager::OnSaveWritten(const WriteBehind::Outcome& outcome) {
-    if (!outcome.written) {
-        if (!outcome.failure.empty()) Log::Error(outcome.failure);
-        return OnSaveFailed(outcome.fault);
-    }
-    if (!outcome.failure.empty()) Log::Warning(outcome.failure);
+    if (!IOUtils::SaveDataViaStore(kSaveKey, text)) return OnSaveFailed(Storage::SaveStore().LastFault());
+    // The store holds the save now; the backup file beside it is renewed on a thread of its own.
+    if (!Device::Current().dataFolder.empty()) IOUtils::ReplaceFileBehind(BackupFile(), text);
     if (std::exchange(isSaveFailing, false)) Tell(Loc::GetText("Save_Txt_Working"), kHappySprite);
+    // A cloud copy that could not be fetched may be further ahead, and is not overwritten unasked.
+    if (!PellixPlayFabManager::Instance()->HasReadFailed()) Upload(text);
 }
 
 // Said once until a save works again: the next saves retry in silence.
@@ -263,7 +253,7 @@ bool PellixRecordManager::SaveCloudContent(const std::string& dataJson) {
 void PellixRecordManager::OnUpdate() {
     if (!initted) return;
     if (const std::optional<WriteBehind::Outcome> outcome = Storage::SaveWriter().TakeOutcome())
-        OnSaveWritten(*outcome);
+        if (!outcome->failure.empty()) Log::Warning(outcome->failure);
     // The first frame after a pause is as long as the pause was.
     if (!isPause && !std::exchange(skipFrame, false)) data->onlineTime += Time::UnscaledDelta();
     timerCloudSave += Time::UnscaledDelta();

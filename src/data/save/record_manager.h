@@ -61,7 +61,6 @@ private:
     static bool BackupHoldsProgress();
     static std::shared_ptr<RecordData> LoadBackup(RecordRepairs* repairs = nullptr);
     Source Recover(const std::string& unreadable);
-    void OnSaveWritten(const Engine::WriteBehind::Outcome& outcome);
     void OnSaveFailed(Engine::KeyValueStore::Fault fault);
     void Upload(const std::string& recordText);
     void ShowRecoveryNotice();

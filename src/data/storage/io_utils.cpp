@@ -58,16 +58,10 @@ bool SaveDataViaStore(const std::string& key, const std::string& text) {
     return true;
 }
 
-void SaveDataBehind(const std::string& key, const std::string& text, const std::filesystem::path& file) {
-    WriteBehind::Then then;
-    if (!file.empty())
-        then = [file, text](bool written) {
-            return !written || ReplaceFileQuietly(file, text) ? std::string() : "Cannot write " + file.string();
-        };
-    Storage::SaveWriter().WriteOneLater({key, text}, std::move(then));
-    const std::filesystem::path& folder = Device::Current().dataFolder;
-    if (BuildConfig::IsDebug() && !folder.empty()) SaveData(folder / (key + ".json"), text);
-    MLog::Log("IOUtils", " SaveDataViaStore --- key:" + key + " ");
+void ReplaceFileBehind(const std::filesystem::path& path, const std::string& text) {
+    Storage::SaveWriter().WriteLater({}, [path, text](bool) {
+        return ReplaceFileQuietly(path, text) ? std::string() : "Cannot write " + path.string();
+    });
 }
 
 std::optional<std::string> ReadDataViaStore(const std::string& key) { return Storage::SaveStore().Get(key); }

@@ -22,10 +22,9 @@ std::optional<RecordData::GameBriefInformation> DeserializeBrief(std::string_vie
 
 // False when the store could not be written, so that its previous text stands. A debug build leaves a readable copy.
 bool SaveDataViaStore(const std::string& key, const std::string& text);
-// Hands the text over, and the frame goes on: the store is written on a thread of its own, and then, where a file is
-// named, that file in the manner of ReplaceFile. Storage::SaveWriter tells how it went. A debug build leaves a readable
-// copy.
-void SaveDataBehind(const std::string& key, const std::string& text, const std::filesystem::path& file);
+// ReplaceFile on the save store's writer thread, so that the frame waits for no disk; Storage::SaveWriter tells how
+// it went.
+void ReplaceFileBehind(const std::filesystem::path& path, const std::string& text);
 std::optional<std::string> ReadDataViaStore(const std::string& key);
 
 void SaveData(const std::filesystem::path& path, std::string_view text);

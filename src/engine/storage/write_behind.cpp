@@ -16,13 +16,13 @@ WriteBehind::~WriteBehind() {
 }
 
 std::optional<std::string> WriteBehind::Get(std::string_view key) const {
-    Finish();
+    FinishChanges();
     const std::scoped_lock lock(storeLock);
     return store->Get(key);
 }
 
 bool WriteBehind::Write(std::span<const Change> changes) {
-    Finish();
+    FinishChanges();
     const std::scoped_lock lock(storeLock);
     return store->Write(changes);
 }
@@ -70,6 +70,12 @@ void WriteBehind::Finish() const {
     jobsChanged.wait(lock, [this] { return waiting.empty() && !writing; });
 }
 
+void WriteBehind::FinishChanges() const {
+    const auto changes = [](const Job& job) { return !job.changes.empty(); };
+    std::unique_lock lock(jobsLock);
+    jobsChanged.wait(lock, [&] { return std::ranges::none_of(waiting, changes) && !(writing && changes(*writing)); });
+}
+
 std::optional<WriteBehind::Outcome> WriteBehind::TakeOutcome() {
     const std::scoped_lock lock(jobsLock);
     return std::exchange(outcome, std::nullopt);
@@ -87,7 +93,7 @@ void WriteBehind::Work() {
         Outcome done;
         {
             const std::scoped_lock stored(storeLock);
-            done.written = store->TryWrite(writing->changes);
+            done.written = writing->changes.empty() || store->TryWrite(writing->changes);
             if (!done.written) done.fault = store->LastFault(), done.failure = store->LastFaultText();
         }
         if (writing->then)

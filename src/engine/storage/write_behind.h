@@ -12,9 +12,10 @@
 
 namespace Engine {
 
-// A store whose writes can be left to a thread of its own, so that the frame that hands them over waits for no disk.
-// A read waits for the writes handed over, so that it tells what is stored. A crash, even of the machine, loses at
-// most the writes not yet finished; each key then holds a value it had before, whole, as the store beneath promises.
+// A store whose writes, and work that goes with them, can be left to a thread of its own, so that the frame that
+// hands them over waits for no disk. A read, or a write made at once, waits for the changes handed over, so that it
+// tells what is stored and lands after them. A crash, even of the machine, loses at most what is not yet finished;
+// each key then holds a value it had before, whole, as the store beneath promises.
 class WriteBehind final : public KeyValueStore {
 public:
     // What a write left to the thread came to, told on the thread that handed it over.
@@ -36,8 +37,9 @@ public:
     bool WasDamaged() const override;
     Fault LastFault() const override;
 
-    // Hands changes to the writer, to be written as one. Changes of the same keys that wait and have not been started
-    // on give way to them; their work after it is still done, told how the newer changes fared.
+    // Hands changes to the writer, to be written as one, and work to do after them; with no changes, only the work.
+    // Changes of the same keys that wait and have not been started on give way to them; their work after it is still
+    // done, told how the newer changes fared.
     void WriteLater(std::vector<Change> changes, Then then = {});
     void WriteOneLater(Change change, Then then = {});
     // Waits until every change handed over is written.
@@ -52,6 +54,7 @@ private:
     };
 
     void Work();
+    void FinishChanges() const;
 
     std::unique_ptr<KeyValueStore> store;
     mutable std::mutex storeLock;  // The store beneath is used from both threads.

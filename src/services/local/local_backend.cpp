@@ -4,8 +4,6 @@
 
 #include <sstream>
 
-#include "engine/storage/write_behind.h"
-
 namespace Services {
 namespace {
 
@@ -29,39 +27,11 @@ std::string PlayerIdFor(std::string_view identity) {
 
 }  // namespace
 
-void LocalBackend::Commit() {
-    if (batch->changes.empty()) return;
+bool LocalBackend::Commit() {
+    if (batch->changes.empty()) return true;
     const auto done = std::exchange(batch, std::make_shared<Batch>());
-    auto* behind = dynamic_cast<Engine::WriteBehind*>(&records);
-    if (!behind) {
-        done->state = records.Write(std::exchange(done->changes, {})) ? Batch::Stored : Batch::Lost;
-        if (done->state == Batch::Lost) *namesAreStale = true;
-        return;
-    }
-    behind->WriteLater(std::exchange(done->changes, {}), [done, stale = namesAreStale](bool written) {
-        done->state = written ? Batch::Stored : Batch::Lost;
-        if (!written) *stale = true;
-        return std::string();
-    });
-}
-
-void LocalBackend::AnswerWhenStored(Reply<> reply, std::shared_ptr<Batch> mine) {
-    switch (mine->state.load()) {
-        case Batch::Waiting: return outbox.Post([this, reply, mine] { AnswerWhenStored(reply, mine); });
-        case Batch::Stored: return reply.onResult();
-        case Batch::Lost: return reply.onError(kUnavailable);
-    }
-}
-
-std::string& LocalBackend::NamesOf(const std::string& folder) {
-    // A batch that was lost may have named what the folders never came to list.
-    if (namesAreStale->exchange(false)) names.clear();
-    const auto known = names.find(folder);
-    if (known != names.end()) return known->second;
-    std::string& listed = names[folder] = records.Get(folder).value_or("\n");
-    for (const auto& change : batch->changes)
-        if (change.key == folder) listed = *change.value;
-    return listed;
+    done->stored = records.Write(std::exchange(done->changes, {}));
+    return done->stored;
 }
 
 template <class Result, class Work>
@@ -85,16 +55,15 @@ void LocalBackend::Write(Reply<> reply, const std::string& folder, const std::st
         return outbox.Post(outages.backendLag,
                            [this, reply] { reply.onError(IsLoggedIn() ? kUnavailable : "NotAuthenticated"); });
 
-    std::string& listed = NamesOf(folder);
-    if (listed.find('\n' + name + '\n') == std::string::npos) {
-        listed += name + '\n';
-        batch->changes.push_back({folder, listed});
-    }
+    std::string names = records.Get(folder).value_or("\n");
+    for (const auto& change : batch->changes)
+        if (change.key == folder) names = *change.value;
+    if (names.find('\n' + name + '\n') == std::string::npos) batch->changes.push_back({folder, names + name + '\n'});
     batch->changes.push_back({folder + '/' + name, value});
 
     outbox.Post(outages.backendLag, [this, reply, mine = batch] {
         Commit();
-        AnswerWhenStored(reply, mine);
+        mine->stored ? reply.onResult() : reply.onError(kUnavailable);
     });
 }
 

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <atomic>
-#include <map>
-#include <memory>
-
 #include "engine/storage/key_value_store.h"
 #include "services/backend.h"
 #include "services/local/outbox.h"
@@ -17,9 +13,8 @@ public:
         : records(records), outbox(outbox), outages(outages) {}
     ~LocalBackend() override { Commit(); }
 
-    // Stores the writes made since the last call, as one: a save's three uploads never land apart. A store that
-    // writes behind takes them on its own thread, and the frame waits for no disk.
-    void Commit();
+    // Stores the writes made since the last call, as one: a save's three uploads never land apart.
+    bool Commit();
 
     const std::string& TitleId() const override { return titleId; }
     void SetTitleId(const std::string& id) override { titleId = id; }
@@ -46,21 +41,15 @@ private:
     UserData ReadFolder(const std::string& folder) const;
 
     struct Batch {
-        enum State { Waiting, Stored, Lost };
         std::vector<Engine::KeyValueStore::Change> changes;
-        std::atomic<State> state = Waiting;  // Set on the writer's thread.
+        bool stored = false;
     };
-    void AnswerWhenStored(Reply<> reply, std::shared_ptr<Batch> batch);
-    // The names that a folder lists, as last written, so that a write need not wait to read them.
-    std::string& NamesOf(const std::string& folder);
 
     Engine::KeyValueStore& records;
     Outbox& outbox;
     const Outages& outages;
     std::string titleId, playerId;
     std::shared_ptr<Batch> batch = std::make_shared<Batch>();
-    std::map<std::string, std::string, std::less<>> names;
-    std::shared_ptr<std::atomic<bool>> namesAreStale = std::make_shared<std::atomic<bool>>(false);
 };
 
 // A device without a games-service account: the game logs in by the device's id.
