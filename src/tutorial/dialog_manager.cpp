@@ -8,6 +8,7 @@
 #include "framework/audio/audio_manager.h"
 #include "framework/language/loc.h"
 #include "framework/ui/ui_manager.h"
+#include "tutorial/guide_manager.h"
 #include "tutorial/novice_manager.h"
 #include "tutorial/novice_npc_renderer.h"
 #include "tutorial/readable.h"
@@ -18,24 +19,10 @@ namespace {
 constexpr float kCloseSeconds = 0.35f;
 constexpr int kTicksAfterLastCharacter = 3;
 
-// Poppy as she stands on the low box, from her origin, and how she peeks from under the high one.
-constexpr Vec2 kPoppyOrigin{160, 230};
-constexpr float kPoppyHalfWidth = 170, kPoppyHeight = 400;  // Her arms swing wide.
-constexpr float kPeekingScale = 0.6f, kPeekingOverlap = 40, kPeekAbove = 96;
-// Under the info bar, clear of the main page's income bars and of the name's ribbon above the box.
-constexpr float kGapUnderBar = 100;
-// Between a page that rose and the box beneath it: room for the box's shadow and for the ribbon with the name.
-constexpr float kClearance = 34;
-
-// Low, and under the info bar; across the screen, clear of the main page's buttons on one side, or on both.
-constexpr SpeechSpot kLowSpot{0, 0.94f, 0.03f, true};
-constexpr std::array kSpots{kLowSpot,
-                            SpeechSpot{0, 0.94f, 0.03f},
-                            SpeechSpot{0, 0.79f, 0.03f},
-                            SpeechSpot{0.38f, 0.79f, 0.03f},
-                            SpeechSpot{0, 0.69f, 0.155f},
-                            SpeechSpot{0.38f, 0.69f, 0.155f},
-                            SpeechSpot{0.52f, 0.69f, 0.155f}};
+// Pages settle as they open, so where Poppy peeks is looked at again this often.
+constexpr double kPeekCheckSeconds = 0.1;
+// What the guide points at counts for this much more than the rest of the page.
+constexpr float kTargetWeight = 10;
 
 void PlayClickSound() { AudioManager::PlaySound(AudioConfig::Instance()->ClickUI); }
 
@@ -43,6 +30,8 @@ float OverlapArea(const Rect& a, const Rect& b) {
     const Rect both = a.Intersection(b);
     return both.IsEmpty() ? 0 : both.Width() * both.Height();
 }
+
+Rect Shifted(const Rect& rect, float up) { return {rect.min + Vec2(0, up), rect.max + Vec2(0, up)}; }
 
 Ref<GameObject> PageInFocus() {
     const Ref<PellixUIBasePage> page = PellixUIManager::FocusedPage();
@@ -143,8 +132,8 @@ void PellixDialogManager::DockBox() {
         const Place place = PlaceFor(spot);
         const Vec2 size{place.boxWidth, box->Size().y};
         const Vec2 corner = Vec2((room.Width() - size.x) / 2, restingBoxBottom) + place.boxShift;
-        const Vec2 origin = place.poppyShift + kPoppyOrigin * place.poppyScale;
-        const Vec2 reach = Vec2(kPoppyHalfWidth, kPoppyHeight) * place.poppyScale;
+        const Vec2 origin = place.poppyShift + poppyOrigin * place.poppyScale;
+        const Vec2 reach = poppyReach * place.poppyScale;
         const Rect speech = onScreen({corner, corner + size});
         const Rect poppy = onScreen({{origin.x - reach.x, origin.y}, origin + reach});
         float area = 0;
@@ -154,7 +143,7 @@ void PellixDialogManager::DockBox() {
     PutPageBack();
     std::optional<SpeechSpot> best;
     float leastHidden = hidden(best);
-    for (const SpeechSpot& spot : kSpots)
+    for (const SpeechSpot& spot : spots)
         if (const float area = hidden(spot); area < leastHidden) best = spot, leastHidden = area;
     MoveTo(PlaceFor(best));
     dockedFor = PageInFocus();
@@ -163,14 +152,14 @@ void PellixDialogManager::DockBox() {
     // Nowhere is free: the box lies across the foot of the screen, Poppy out of sight behind it, and the page makes
     // room until its lowest line clears the box.
     const float width = room.Width(), height = box->Size().y;
-    const Place low{.boxShift = {0, -restingBoxBottom},
-                    .boxWidth = width,
-                    .poppyScale = kPeekingScale,
-                    .poppyShift = Vec2(kPeekingScale * kPoppyHalfWidth, -kPeekingScale * kPoppyHeight) -
-                                  kPeekingScale * kPoppyOrigin};
+    const Place low{
+        .boxShift = {0, -restingBoxBottom},
+        .boxWidth = width,
+        .poppyScale = peekingScale,
+        .poppyShift = Vec2(peekingScale * poppyReach.x, -peekingScale * poppyReach.y) - peekingScale * poppyOrigin};
     float lowest = shown.max.y;
     for (const Rect& each : readable) lowest = std::min(lowest, each.min.y);
-    const float rise = height + kClearance - (lowest - shown.min.y) / toScreen.y;
+    const float rise = height + clearance - (lowest - shown.min.y) / toScreen.y;
     if (rise <= 0) return;
     MoveTo(low);
     MakeRoom(rise, shown.max.y, toScreen.y);
@@ -211,23 +200,23 @@ PellixDialogManager::Place PellixDialogManager::PlaceFor(const std::optional<Spe
     const Rect room = nextStepBtn->GetRect().LocalRect();
     if (spot->isLow) {
         const float width = room.Width() * spot->width, boxTop = restingBoxBottom + box->Size().y;
-        const Vec2 poppyOrigin{room.Width() * spot->left + kPeekingScale * kPoppyHalfWidth,
-                               boxTop + kPeekAbove - kPeekingScale * kPoppyHeight};
+        const Vec2 poppyOrigin{room.Width() * spot->left + peekingScale * poppyReach.x,
+                               boxTop + peekAbove - peekingScale * poppyReach.y};
         return {.boxShift = {room.Width() * spot->left + width / 2 - room.Width() / 2, 0},
                 .boxWidth = width,
-                .poppyScale = kPeekingScale,
-                .poppyShift = poppyOrigin - kPeekingScale * kPoppyOrigin};
+                .poppyScale = peekingScale,
+                .poppyShift = poppyOrigin - peekingScale * poppyOrigin};
     }
     // The top spot keeps clear of the info bar, and of the name's ribbon above the box.
-    const float top = spot->top == 0 ? room.Height() - infoBarHeight - kGapUnderBar : room.Height() * (1 - spot->top);
+    const float top = spot->top == 0 ? room.Height() - infoBarHeight - gapUnderBar : room.Height() * (1 - spot->top);
     const float width = room.Width() * spot->width, left = room.Width() * spot->left;
     const float bottom = top - box->Size().y;
-    const float poppyTop = bottom + kPeekingOverlap;
-    const Vec2 poppyOrigin{left + kPeekingScale * kPoppyHalfWidth, poppyTop - kPeekingScale * kPoppyHeight};
+    const float poppyTop = bottom + peekingOverlap;
+    const Vec2 poppyOrigin{left + peekingScale * poppyReach.x, poppyTop - peekingScale * poppyReach.y};
     return {.boxShift = {left + width / 2 - room.Width() / 2, bottom - restingBoxBottom},
             .boxWidth = width,
-            .poppyScale = kPeekingScale,
-            .poppyShift = poppyOrigin - kPeekingScale * kPoppyOrigin};
+            .poppyScale = peekingScale,
+            .poppyShift = poppyOrigin - peekingScale * poppyOrigin};
 }
 
 void PellixDialogManager::MoveTo(const Place& place) const {
@@ -237,11 +226,54 @@ void PellixDialogManager::MoveTo(const Place& place) const {
     poppyDock->Object().SetLocalScale(place.poppyScale);
 }
 
+void PellixDialogManager::PeekAside() {
+    if (IsActiveSelf()) return;
+    const Rect room = poppyDock->LocalRect(), shown = poppyDock->ScreenRect();
+    const Vec2 toScreen = shown.Size() / room.Size();
+    const GameObject& poppy = NoviceNPCRenderer::Instance()->Object();
+    if (const AnimatorStateInfo pose = poppy.GetComponent<Animator>()->CurrentState();
+        pose.name != "Talk" && pose.normalizedTime >= 1) {
+        Rect drawn{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (const Ref<Image>& part : poppy.GetComponentsInChildren<Image>())
+            if (part->IsActiveInHierarchy()) {
+                const Rect each = part->GetRect().ScreenRect();
+                drawn = {glm::min(drawn.min, each.min), glm::max(drawn.max, each.max)};
+            }
+        if (!drawn.IsEmpty()) peekingArea = Shifted(drawn, -peekHeight * toScreen.y);
+    }
+    const Ref<GameObject> page = PageInFocus();
+    const Ref<RectTransform> pointedAt = PellixGuideManager::Instance()->Target();
+    const double now = Time::RealTime();
+    const bool isNewView = page != peekedFor || pointedAt != peekedAt;
+    if (!peekingArea || (!isNewView && now < nextPeekCheck)) return;
+    peekedFor = page;
+    peekedAt = pointedAt;
+    nextPeekCheck = now + kPeekCheckSeconds;
+
+    const std::vector<Rect> readable = ReadableInFocus();
+    const Rect target = pointedAt ? pointedAt->ScreenRect() : Rect{};
+    const auto hidden = [&](float height) {
+        const Rect there = Shifted(*peekingArea, height * toScreen.y);
+        float area = kTargetWeight * OverlapArea(target, there);
+        for (const Rect& each : readable) area += OverlapArea(each, there);
+        return area;
+    };
+    // She stays where she is unless another height hides less, and, on a new page, starts from where she rests.
+    float best = isNewView ? 0 : peekHeight, leastHidden = hidden(best);
+    for (const float height : asideHeights)
+        if (const float area = hidden(height); area < leastHidden) best = height, leastHidden = area;
+    peekHeight = best;
+    poppyDock->SetAnchoredPosition({0, peekHeight});
+}
+
 void PellixDialogManager::Hide() {
     SetActive(false);
     MoveTo(PlaceFor(std::nullopt));
     PutPageBack();
     dockedFor = {};
+    peekedFor = {};
+    peekedAt = {};
+    peekHeight = 0;
     isClosing = false;
     PellixNoviceManager::Instance()->PostExecute();
 }

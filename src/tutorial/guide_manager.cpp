@@ -15,6 +15,11 @@ constexpr float kHandHalfSide = 62;
 constexpr Vec2 kHandFromFingertip{18, -70};
 constexpr float kHandStep = 4;
 constexpr int kHandSteps = 60;
+// Where a circle may go to keep its edge off what lies around its target: in steps of this share of the target's
+// half-diagonal, so many each way; and how far its edge stays from what it clears.
+constexpr float kCircleShift = 0.25f;
+constexpr int kCircleShifts = 4;
+constexpr float kClearOfEdge = 3;
 
 Rect InMask(RectTransform& mask, const Rect& onScreen) {
     return {mask.ScreenToLocal(onScreen.min), mask.ScreenToLocal(onScreen.max)};
@@ -24,15 +29,36 @@ float FarthestCorner(const Rect& rect, Vec2 from) {
     return glm::length(glm::max(glm::abs(rect.min - from), glm::abs(rect.max - from)));
 }
 
+float NearestPoint(const Rect& rect, Vec2 from) { return glm::length(glm::clamp(from, rect.min, rect.max) - from); }
+
 // A circle holds the whole of its target, and the whole of whatever lies mostly within the circle around the target
-// alone: a text or a button that the dim cuts is hard to read.
-float CircleRadius(const Rect& area, const std::vector<Rect>& readable) {
-    const Vec2 center = area.Center();
+// alone. Its edge cuts no other text or button, which would be left half read: it grows past one that it would cut,
+// and may leave the target's middle if a smaller circle does it there.
+Image::Hole CircleOver(const Rect& area, const std::vector<Rect>& readable) {
+    const Vec2 middle = area.Center();
     const float around = glm::length(area.Size() / 2.0f);
-    float radius = around;
-    for (const Rect& each : readable)
-        if (glm::length(each.Center() - center) < around) radius = std::max(radius, FarthestCorner(each, center));
-    return radius;
+    Image::Hole best;
+    float bestCost = std::numeric_limits<float>::max();
+    for (int x = -kCircleShifts; x <= kCircleShifts; ++x)
+        for (int y = -kCircleShifts; y <= kCircleShifts; ++y) {
+            const Vec2 center = middle + Vec2(x, y) * (around * kCircleShift);
+            float radius = FarthestCorner(area, center);
+            for (const Rect& each : readable)
+                if (glm::length(each.Center() - middle) < around)
+                    radius = std::max(radius, FarthestCorner(each, center));
+            // Each pass grows it past one more of them at least.
+            for (bool hasGrown = true; hasGrown;) {
+                hasGrown = false;
+                for (const Rect& each : readable)
+                    if (const float clear = FarthestCorner(each, center) + kClearOfEdge;
+                        NearestPoint(each, center) < radius && clear > radius)
+                        radius = clear, hasGrown = true;
+            }
+            // A circle off the middle looks less sure of what it points at, so it must save more than it moves.
+            if (const float cost = radius + glm::length(center - middle); cost < bestCost)
+                best = Image::Hole::Circle(center, radius), bestCost = cost;
+        }
+    return best;
 }
 
 // The picture of the hand for a tip, placed by its fingertip.
@@ -102,7 +128,7 @@ std::pair<GuideTipType, Vec2> PlaceHand(GuideTipType asked, const Rect& target, 
 Image::Hole HoleOver(RectTransform& target, GuideShapeType shape, RectTransform& mask,
                      const std::vector<Rect>& readable) {
     const Rect area = InMask(mask, target.ScreenRect());
-    if (shape == GuideShapeType::Circle) return Image::Hole::Circle(area.Center(), CircleRadius(area, readable));
+    if (shape == GuideShapeType::Circle) return CircleOver(area, readable);
     return {area.Center(), area.Size() / 2.0f - RaycastMargins(target)};
 }
 

@@ -19,6 +19,13 @@ constexpr float kSliver = 0.05f;          // Of a text's letters or a button's f
 constexpr float kOpaque = 0.5f;           // Less than this lets what is beneath show through.
 constexpr float kSmallestTarget = 63.5f;  // In the units of a 720-wide screen, rounding aside.
 constexpr int kMostSamples = 16;          // Along each side of what may be covered.
+constexpr float kBackdropShare = 0.9f;    // Of the screen's width and height.
+
+// A backdrop that closes its page on a tap, which the dim may well cut.
+bool IsBackdrop(const Rect& area) {
+    const Vec2 screen = Vec2(Device::Current().screenSize) * kBackdropShare;
+    return area.Width() >= screen.x && area.Height() >= screen.y;
+}
 
 bool IsInHole(const Image& dim, Vec2 point) {
     const std::optional<Image::Hole>& hole = dim.GetHole();
@@ -123,34 +130,47 @@ private:
                  std::vector<std::string>& problems) const {
         if (area.IsEmpty() || subject.brush.tint.a < kOpaque) return;
         std::vector<const Cover*> above;
+        const Cover* dim = nullptr;
         for (const Cover& cover : covers) {
             if (cover.depth <= depth || cover.object->IsWithin(*home)) continue;
-            // Beneath the dim a page is set aside on purpose. What the tutorial points at is not, nor what lies
-            // mostly within the circle around it, which the dim should not cut.
-            if (cover.dim && !isTarget && !IsNearTarget(area.Center())) return;
-            if (cover.dim || !cover.area.Intersection(area).IsEmpty()) above.push_back(&cover);
+            if (cover.dim)
+                dim = &cover;
+            else if (!cover.area.Intersection(area).IsEmpty())
+                above.push_back(&cover);
         }
-        if (above.empty()) return;
+        if (above.empty() && !dim) return;
+        // Beneath the dim a page is set aside on purpose, but what the tutorial points at is not, nor what lies mostly
+        // within the circle around it; and nothing set aside may be cut by the hole's edge, half in the light.
+        const bool isInFocus = isTarget || IsNearTarget(area.Center());
 
         const Vec2i samples = glm::clamp(Vec2i(area.Size() / 6.0f), Vec2i(3), Vec2i(kMostSamples));
-        int hidden = 0;
+        int hidden = 0, dimmed = 0;
         const Cover* worst = nullptr;
         for (int x = 0; x < samples.x; ++x)
             for (int y = 0; y < samples.y; ++y) {
                 const Vec2 point = glm::mix(area.min, area.max, (Vec2(x, y) + 0.5f) / Vec2(samples));
+                const bool isDimmed = dim && dim->Hides(point);
+                dimmed += isDimmed;
                 const auto hides = [&](const Cover* cover) { return cover->Hides(point); };
                 if (const auto found = std::ranges::find_if(above, hides); found != above.end()) {
                     ++hidden;
                     worst = *found;
+                } else if (isDimmed && isInFocus) {
+                    ++hidden;
+                    worst = dim;
                 }
             }
-        const int count = samples.x * samples.y;
-        const float share = static_cast<float>(hidden) / static_cast<float>(count);
-        if (share <= kSliver) return;
+        const float count = static_cast<float>(samples.x * samples.y);
         const GameObject& object = subject.graphic->Object();
         const Ref<Text> text = object.GetComponentInChildren<Text>();
-        problems.push_back(fmt::format("{}: {:.0f}% of it is covered by {} (\"{}\")", object.Path(), share * 100,
-                                       worst->object->Path(), text ? text->PlainText() : ""));
+        const std::string shows = text ? text->PlainText() : "";
+        if (const float share = static_cast<float>(hidden) / count; share > kSliver)
+            return problems.push_back(fmt::format("{}: {:.0f}% of it is covered by {} (\"{}\")", object.Path(),
+                                                  share * 100, worst->object->Path(), shows));
+        const float dimmedShare = static_cast<float>(dimmed) / count;
+        if (dim && !isInFocus && !IsBackdrop(area) && dimmedShare > kSliver && 1 - dimmedShare > kSliver)
+            problems.push_back(fmt::format("{}: the edge of the tutorial's hole cuts it, {:.0f}% of it dimmed (\"{}\")",
+                                           object.Path(), dimmedShare * 100, shows));
     }
 
     std::vector<VisibleGraphic> graphics;
