@@ -21,6 +21,8 @@ constexpr int kTicksAfterLastCharacter = 3;
 
 // Pages settle as they open, so where Poppy peeks is looked at again this often.
 constexpr double kPeekCheckSeconds = 0.1;
+// Long enough for a page to spring open.
+constexpr double kSettleSeconds = 0.6;
 // What the guide points at counts for this much more than the rest of the page.
 constexpr float kTargetWeight = 10;
 
@@ -31,7 +33,9 @@ float OverlapArea(const Rect& a, const Rect& b) {
     return both.IsEmpty() ? 0 : both.Width() * both.Height();
 }
 
-Rect Shifted(const Rect& rect, float up) { return {rect.min + Vec2(0, up), rect.max + Vec2(0, up)}; }
+Rect Shifted(const Rect& rect, float up, float right = 0) {
+    return {rect.min + Vec2(right, up), rect.max + Vec2(right, up)};
+}
 
 Ref<GameObject> PageInFocus() {
     const Ref<PellixUIBasePage> page = PellixUIManager::FocusedPage();
@@ -57,6 +61,7 @@ void PellixDialogManager::Show(std::vector<std::string> newTexts, bool areTerms,
     isClosing = false;
     curIndex = 0;
     Show(texts.at(0));
+    settledAt = Time::RealTime() + kSettleSeconds;
     DockBox();
     if (isAnimIn) PlayAnim(true);
     if (voiceClip) AudioManager::PlaySound(voiceClip);
@@ -160,9 +165,8 @@ void PellixDialogManager::DockBox() {
     float lowest = shown.max.y;
     for (const Rect& each : readable) lowest = std::min(lowest, each.min.y);
     const float rise = height + clearance - (lowest - shown.min.y) / toScreen.y;
-    if (rise <= 0) return;
     MoveTo(low);
-    MakeRoom(rise, shown.max.y, toScreen.y);
+    if (rise > 0) MakeRoom(rise, shown.max.y, toScreen.y);
 }
 
 // A page rises out of the box's way if the screen's top lets its frame, the part of it that shows, go that far. A page
@@ -191,8 +195,15 @@ void PellixDialogManager::PutPageBack() {
     squeezedFrame = {};
 }
 
+// A page that springs open is smaller than it will be, so the box looks again until it has settled.
 void PellixDialogManager::OnUpdate() {
-    if (const Ref<GameObject> page = PageInFocus(); page && page != dockedFor) DockBox();
+    const double now = Time::RealTime();
+    const Ref<GameObject> page = PageInFocus();
+    if (page && page != dockedFor) settledAt = now + kSettleSeconds;
+    if ((page && page != dockedFor) || (now <= settledAt && now >= nextDock)) {
+        nextDock = now + kPeekCheckSeconds;
+        DockBox();
+    }
 }
 
 PellixDialogManager::Place PellixDialogManager::PlaceFor(const std::optional<SpeechSpot>& spot) const {
@@ -239,7 +250,8 @@ void PellixDialogManager::PeekAside() {
                 const Rect each = part->GetRect().ScreenRect();
                 drawn = {glm::min(drawn.min, each.min), glm::max(drawn.max, each.max)};
             }
-        if (!drawn.IsEmpty()) peekingArea = Shifted(drawn, -peekHeight * toScreen.y);
+        // From the dock, wherever it is now: it moves her as a whole.
+        if (!drawn.IsEmpty()) peekingArea = Rect{drawn.min - shown.min, drawn.max - shown.min};
     }
     const Ref<GameObject> page = PageInFocus();
     const Ref<RectTransform> pointedAt = PellixGuideManager::Instance()->Target();
@@ -252,18 +264,21 @@ void PellixDialogManager::PeekAside() {
 
     const std::vector<Rect> readable = ReadableInFocus();
     const Rect target = pointedAt ? pointedAt->ScreenRect() : Rect{};
+    const Vec2 rest = poppyDock->Object().Parent()->GetComponent<RectTransform>()->ScreenRect().min;
     const auto hidden = [&](float height) {
-        const Rect there = Shifted(*peekingArea, height * toScreen.y);
+        const Rect there = Shifted(*peekingArea, rest.y + height * toScreen.y, rest.x);
         float area = kTargetWeight * OverlapArea(target, there);
         for (const Rect& each : readable) area += OverlapArea(each, there);
         return area;
     };
-    // She stays where she is unless another height hides less, and, on a new page, starts from where she rests.
+    // She stays where she is unless another height hides less, and, on a new view, starts from where she rests.
     float best = isNewView ? 0 : peekHeight, leastHidden = hidden(best);
     for (const float height : asideHeights)
         if (const float area = hidden(height); area < leastHidden) best = height, leastHidden = area;
     peekHeight = best;
-    poppyDock->SetAnchoredPosition({0, peekHeight});
+    // Where every height would hide some of the page, she steps out past the edge until the next speech.
+    const float away = leastHidden > 0 ? -peekingArea->max.x / toScreen.x : 0;
+    poppyDock->SetAnchoredPosition({away, peekHeight});
 }
 
 void PellixDialogManager::Hide() {

@@ -90,7 +90,7 @@ private:
     Ref<GameObject> dockedFor;  // The page in focus when it was docked.
     Ref<GameObject> peekedFor;  // The page in focus, and the guide's target, when Poppy last chose where to peek.
     Ref<RectTransform> peekedAt;
-    double nextPeekCheck = 0;
+    double nextPeekCheck = 0, settledAt = 0, nextDock = 0;
     float peekHeight = 0;
     // Where she is drawn while she peeks, with her dock at rest: measured, since her pose is her animation's.
     std::optional<Rect> peekingArea;

@@ -29,11 +29,11 @@ std::vector<Rect> ReadableInFocus() {
             found.push_back(Showing(
                 *text, {shown.min + (ink.min - laidOut.min) * scale, shown.min + (ink.max - laidOut.min) * scale}));
         }
-        // A backdrop that closes the page on a tap is no button to read.
+        // A backdrop that closes the page on a tap is no button to read; one that is off for now still shows.
         const Vec2 screen = PellixUIManager::ScreenSize() * kBackdropShare;
         for (const Ref<Selectable>& button : page->Object().GetComponentsInChildren<Selectable>())
             if (const Rect shown = button->GetRect().ScreenRect();
-                button->Interactable() && (shown.Width() < screen.x || shown.Height() < screen.y))
+                shown.Width() < screen.x || shown.Height() < screen.y)
                 found.push_back(Showing(*button, shown));
     }
     std::erase_if(found, [](const Rect& each) { return each.IsEmpty(); });
