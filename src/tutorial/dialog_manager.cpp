@@ -21,6 +21,8 @@ constexpr int kTicksAfterLastCharacter = 3;
 
 // Pages settle as they open, so where Poppy peeks is looked at again this often.
 constexpr double kPeekCheckSeconds = 0.1;
+// No smaller, or its text is too small to read.
+constexpr float kLeastShrink = 0.85f;
 // Long enough for a page to spring open.
 constexpr double kSettleSeconds = 0.6;
 // What the guide points at counts for this much more than the rest of the page.
@@ -169,15 +171,18 @@ void PellixDialogManager::DockBox() {
     if (rise > 0) MakeRoom(rise, shown.max.y, toScreen.y);
 }
 
-// A page rises out of the box's way if the screen's top lets its frame, the part of it that shows, go that far. A page
-// that fills the screen keeps its title in place instead, and its frame gives up room at its foot, where its lists
-// shorten.
+// A page rises out of the box's way if the screen's top lets its frame, the part of it that shows, go that far; a
+// pop-up stays under the info bar, and one too tall for what is left there shrinks too, its foot clear of the box. A
+// page that fills the screen keeps its title in place instead, and its frame gives up room at its foot, where its
+// lists shorten.
 void PellixDialogManager::MakeRoom(float height, float screenTop, float pixelsPerUnit) {
     const Ref<GameObject> frame = dockedFor->Find("frame");
     const Ref<LayoutGroup> flow = frame ? frame->Query<LayoutGroup>() : nullptr;
-    const float headroom =
-        (screenTop - (frame ? frame : dockedFor)->GetComponent<RectTransform>()->ScreenRect().max.y) / pixelsPerUnit;
-    if (flow && headroom < height) {
+    const Rect shown = (frame ? frame : dockedFor)->GetComponent<RectTransform>()->ScreenRect();
+    const Ref<PellixUIBasePage> page = dockedFor->Query<PellixUIBasePage>();
+    const bool isPopUp = page && page->IsPopUp;
+    const float headroom = std::max(0.0f, (screenTop - shown.max.y) / pixelsPerUnit - (isPopUp ? infoBarHeight : 0));
+    if (flow && !isPopUp && headroom < height) {
         squeezedFrame = flow;
         squeezedFrom = flow->Rules().padding.min.y;
         flow->EditRules().padding.min.y = squeezedFrom + height;
@@ -185,22 +190,33 @@ void PellixDialogManager::MakeRoom(float height, float screenTop, float pixelsPe
     }
     movedPage = dockedFor->GetComponent<RectTransform>();
     movedFrom = movedPage->AnchoredPosition();
-    movedPage->SetAnchoredPosition(movedFrom + Vec2(0, height));
+    if (!isPopUp || headroom >= height) return movedPage->SetAnchoredPosition(movedFrom + Vec2(0, height));
+    // In units from the foot of the screen: the frame's top and foot, and the point that the page shrinks about.
+    const Rect pageShown = movedPage->ScreenRect();
+    const float foot = pageShown.min.y;
+    const float top = (shown.max.y - foot) / pixelsPerUnit, bottom = (shown.min.y - foot) / pixelsPerUnit;
+    const float pivot = movedPage->Pivot().y * pageShown.Height() / pixelsPerUnit;
+    const float scale = std::max(kLeastShrink, (top + headroom - bottom - height) / (top - bottom));
+    const float shift = top + headroom - pivot - scale * (top - pivot);
+    movedPage->Object().SetLocalScale(scale);
+    movedPage->SetAnchoredPosition(movedFrom + Vec2(0, shift));
 }
 
 void PellixDialogManager::PutPageBack() {
-    if (movedPage) movedPage->SetAnchoredPosition(movedFrom);
+    if (movedPage) movedPage->SetAnchoredPosition(movedFrom), movedPage->Object().SetLocalScale(1);
     if (squeezedFrame) squeezedFrame->EditRules().padding.min.y = squeezedFrom;
     movedPage = {};
     squeezedFrame = {};
 }
 
-// A page that springs open is smaller than it will be, so the box looks again until it has settled.
+// A page that springs open is smaller than it will be, so the box looks again until it has settled, or until it has
+// moved the page, which then shows where it was a frame ago.
 void PellixDialogManager::OnUpdate() {
     const double now = Time::RealTime();
     const Ref<GameObject> page = PageInFocus();
     if (page && page != dockedFor) settledAt = now + kSettleSeconds;
-    if ((page && page != dockedFor) || (now <= settledAt && now >= nextDock)) {
+    const bool isSettling = now <= settledAt && now >= nextDock && !movedPage && !squeezedFrame;
+    if ((page && page != dockedFor) || isSettling) {
         nextDock = now + kPeekCheckSeconds;
         DockBox();
     }
