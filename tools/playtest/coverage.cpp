@@ -20,6 +20,8 @@ constexpr float kOpaque = 0.5f;           // Less than this lets what is beneath
 constexpr float kSmallestTarget = 63.5f;  // In the units of a 720-wide screen, rounding aside.
 constexpr int kMostSamples = 16;          // Along each side of what may be covered.
 constexpr float kBackdropShare = 0.9f;    // Of the screen's width and height.
+constexpr float kOverPicture = 0.1f;      // Of an icon, under the letters of a text beside it.
+constexpr float kLargestIcon = 48;        // In the units of a 720-wide screen.
 
 // A backdrop that closes its page on a tap, which the dim may well cut.
 bool IsBackdrop(const Rect& area) {
@@ -178,6 +180,12 @@ private:
     Rect target;  // What the tutorial points at, on screen.
 };
 
+Ref<PellixQuenby::PellixUIBasePage> PageOf(GameObject& object) {
+    for (Ref<GameObject> each = &object; each; each = each->Parent())
+        if (auto* page = each->Query<PellixQuenby::PellixUIBasePage>()) return page;
+    return nullptr;
+}
+
 // Pixels to a unit of a screen canvas: of the object's own, or of the pages' for a sign in the city.
 float UnitScale(GameObject& object) {
     for (Ref<GameObject> each = &object; each; each = each->Parent())
@@ -209,6 +217,38 @@ float WorldShare() {
             open += std::ranges::none_of(drawn, [&](const Rect& area) { return area.Contains(point); });
         }
     return static_cast<float>(open) / static_cast<float>(kSamples.x * kSamples.y);
+}
+
+std::vector<std::string> FindLettersOverPictures() {
+    std::vector<std::string> problems;
+    const std::vector<VisibleGraphic> graphics(CollectVisibleGraphics().begin(), CollectVisibleGraphics().end());
+    std::vector<const VisibleGraphic*> pictures;
+    for (const VisibleGraphic& visible : graphics)
+        if (visible.isOnScreenCanvas && IsPicture(*visible.graphic) && visible.brush.tint.a >= kOpaque)
+            pictures.push_back(&visible);
+    for (const VisibleGraphic& visible : graphics) {
+        const auto* text = dynamic_cast<const Text*>(visible.graphic);
+        if (!text || !visible.isOnScreenCanvas || visible.brush.tint.a < kOpaque) continue;
+        const Rect letters = SolidArea(visible);
+        const Ref<PellixQuenby::PellixUIBasePage> page = PageOf(text->Object());
+        if (letters.IsEmpty() || !page) continue;
+        for (const VisibleGraphic* picture : pictures) {
+            GameObject& object = picture->graphic->Object();
+            // A picture larger than the letters is what they are written on, and one larger than an icon may be a
+            // backdrop to them.
+            const Rect area = SolidArea(*picture);
+            if (area.IsEmpty() || area.Width() * area.Height() >= letters.Width() * letters.Height() ||
+                std::max(area.Width(), area.Height()) > kLargestIcon * UnitScale(object) ||
+                text->Object().IsWithin(object) || PageOf(object) != page)
+                continue;
+            const Rect both = area.Intersection(letters);
+            if (const float share = both.IsEmpty() ? 0 : both.Width() * both.Height() / (area.Width() * area.Height());
+                share > kOverPicture)
+                problems.push_back(fmt::format("{}: its letters run over {}, {:.0f}% of it (\"{}\")",
+                                               text->Object().Path(), object.Path(), share * 100, text->PlainText()));
+        }
+    }
+    return problems;
 }
 
 std::vector<std::string> FindSmallTargets() {
