@@ -222,17 +222,28 @@ float WorldShare() {
 std::vector<std::string> FindLettersOverPictures() {
     std::vector<std::string> problems;
     const std::vector<VisibleGraphic> graphics(CollectVisibleGraphics().begin(), CollectVisibleGraphics().end());
-    std::vector<const VisibleGraphic*> pictures;
-    for (const VisibleGraphic& visible : graphics)
+    // Those drawn so far, beneath the text at hand: a mark drawn over a text, such as a played show's tick, is meant
+    // to lie on it.
+    std::vector<int> pictures;
+    // Whether something solid drawn between the two hides the point, such as the card of a note laid over a list.
+    const auto isHiddenBetween = [&](int below, int above, Vec2 point) {
+        for (int depth = below + 1; depth < above; ++depth)
+            if (!dynamic_cast<const Text*>(graphics[depth].graphic) && graphics[depth].brush.tint.a >= kOpaque &&
+                SolidArea(graphics[depth]).Contains(point))
+                return true;
+        return false;
+    };
+    for (int depth = 0; depth < Count(graphics); ++depth) {
+        const VisibleGraphic& visible = graphics[depth];
         if (visible.isOnScreenCanvas && IsPicture(*visible.graphic) && visible.brush.tint.a >= kOpaque)
-            pictures.push_back(&visible);
-    for (const VisibleGraphic& visible : graphics) {
+            pictures.push_back(depth);
         const auto* text = dynamic_cast<const Text*>(visible.graphic);
         if (!text || !visible.isOnScreenCanvas || visible.brush.tint.a < kOpaque) continue;
         const Rect letters = SolidArea(visible);
         const Ref<PellixQuenby::PellixUIBasePage> page = PageOf(text->Object());
         if (letters.IsEmpty() || !page) continue;
-        for (const VisibleGraphic* picture : pictures) {
+        for (const int under : pictures) {
+            const VisibleGraphic* picture = &graphics[under];
             GameObject& object = picture->graphic->Object();
             // A picture larger than the letters is what they are written on, and one larger than an icon may be a
             // backdrop to them.
@@ -243,7 +254,7 @@ std::vector<std::string> FindLettersOverPictures() {
                 continue;
             const Rect both = area.Intersection(letters);
             if (const float share = both.IsEmpty() ? 0 : both.Width() * both.Height() / (area.Width() * area.Height());
-                share > kOverPicture)
+                share > kOverPicture && !isHiddenBetween(under, depth, both.Center()))
                 problems.push_back(fmt::format("{}: its letters run over {}, {:.0f}% of it (\"{}\")",
                                                text->Object().Path(), object.Path(), share * 100, text->PlainText()));
         }
