@@ -20,8 +20,11 @@ constexpr int kHandStepsFurther = 12;
 // Where a circle may go to keep its edge off what lies around its target: in steps of this share of the target's
 // half-diagonal, so many each way; and how far its edge stays from what it clears.
 constexpr float kCircleShift = 0.25f;
-constexpr int kCircleShifts = 4;
+constexpr int kCircleShifts = 8;
 constexpr float kClearOfEdge = 3;
+// A hole this many times wider than the circle round its target leaves the ring to its target; the ring's room.
+constexpr float kWideHole = 1.6f;
+constexpr float kRingRoom = 6;
 
 Rect InMask(RectTransform& mask, const Rect& onScreen) {
     return {mask.ScreenToLocal(onScreen.min), mask.ScreenToLocal(onScreen.max)};
@@ -187,9 +190,14 @@ void PellixGuideManager::Guide(Ref<RectTransform> newTarget, GuideShapeType shap
     for (Rect& each : readable) each = InMask(mask->GetRect(), each);
     const Image::Hole hole = HoleOver(*target, shape, mask->GetRect(), readable);
     mask->SetHole(hole);
+    // The ring marks what to tap: the hole's edge, unless the hole grew much larger than its target to clear what lies
+    // around it, when the ring closes round the target alone.
+    const Rect area = InMask(mask->GetRect(), target->ScreenRect());
+    const float around = glm::length(area.Size() / 2.0f) + kRingRoom;
+    const bool isWide = hole.halfSize.x > kWideHole * around;
     ring->SetActive(shape == GuideShapeType::Circle);
-    ring->SetAnchoredPosition(hole.center);
-    ring->SetSize(hole.halfSize * 2.0f);
+    ring->SetAnchoredPosition(isWide ? area.Center() : hole.center);
+    ring->SetSize(Vec2(isWide ? around : hole.halfSize.x) * 2.0f);
     if (tip == GuideTipType::None) return ShowTip(tip, hole.center);
     // Where the hand would hide the page, the ring alone shows the way.
     isPointing = true;
