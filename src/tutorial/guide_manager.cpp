@@ -201,8 +201,7 @@ void PellixGuideManager::Guide(Ref<RectTransform> newTarget, GuideShapeType shap
     if (tip == GuideTipType::None) return ShowTip(tip, hole.center);
     // Where the hand would hide the page, the ring alone shows the way.
     isPointing = true;
-    const auto hand = PlaceHand(tip, InMask(mask->GetRect(), target->ScreenRect()), mask->GetRect().LocalRect(),
-                                readable, handPoses, handBob);
+    const auto hand = PlaceHand(tip, area, mask->GetRect().LocalRect(), readable, handPoses, handBob);
     if (!hand) return ShowTip(GuideTipType::None, hole.center);
     ShowTip(hand->first, hand->second);
 }
