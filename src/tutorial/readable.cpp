@@ -1,5 +1,6 @@
 #include "tutorial/readable.h"
 
+#include "data/settings/ui_config.h"
 #include "engine/ui/ui.h"
 #include "framework/ui/ui_manager.h"
 
@@ -18,9 +19,22 @@ Rect Showing(const Component& part, Rect onScreen) {
 
 }  // namespace
 
+std::vector<Ref<PellixUIBasePage>> PagesInView() {
+    const Ref<PellixUIBasePage> focused = PellixUIManager::FocusedPage();
+    if (!focused) return {};
+    std::vector<Ref<PellixUIBasePage>> pages{focused};
+    // The main page is open over the city, and so leaves the info bar in view.
+    const Template& infoBar = UIConfig::Instance()->MainInfoBarPage;
+    const Ref<PellixUIBasePage> bar = PellixUIManager::GetPage(infoBar);
+    if (bar && PellixUIManager::IsOpened(infoBar) &&
+        focused == PellixUIManager::GetPage(UIConfig::Instance()->MainPage))
+        pages.push_back(bar);
+    return pages;
+}
+
 std::vector<Rect> ReadableInFocus() {
     std::vector<Rect> found;
-    if (const Ref<PellixUIBasePage> page = PellixUIManager::FocusedPage()) {
+    for (const Ref<PellixUIBasePage>& page : PagesInView()) {
         for (const Ref<Text>& text : page->Object().GetComponentsInChildren<Text>()) {
             const Rect ink = text->InkRect(), laidOut = text->GetRect().LaidOutRect(),
                        shown = text->GetRect().ScreenRect();

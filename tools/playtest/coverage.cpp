@@ -9,6 +9,7 @@
 #include "framework/ui/ui_manager.h"
 #include "playtest/ui_probe.h"
 #include "tutorial/guide_manager.h"
+#include "tutorial/readable.h"
 
 using namespace Engine;
 
@@ -109,17 +110,20 @@ public:
         }
     }
 
+    // The page in focus, and the info bar beside the main page.
     void Run(std::vector<std::string>& problems) {
-        const Ref<PellixQuenby::PellixUIBasePage> focused = PellixQuenby::PellixUIManager::FocusedPage();
+        const std::vector<Ref<PellixQuenby::PellixUIBasePage>> pages = Pellix::PagesInView();
         for (int depth = 0; depth < Count(graphics); ++depth) {
             const VisibleGraphic& visible = graphics[depth];
             GameObject& object = visible.graphic->Object();
             const bool isText = dynamic_cast<const Text*>(visible.graphic);
             if (!isText && !object.Query<Selectable>()) continue;
-            if (!focused || !object.IsWithin(focused->Object())) continue;
+            const auto home =
+                std::ranges::find_if(pages, [&](const auto& page) { return object.IsWithin(page->Object()); });
+            if (home == pages.end()) continue;
             const Rect area = SolidArea(visible);
             const bool isTarget = !target.IsEmpty() && target.Contains(area.Center());
-            Inspect(visible, depth, area, &focused->Object(), isTarget, problems);
+            Inspect(visible, depth, area, &(*home)->Object(), isTarget, problems);
         }
     }
 
