@@ -225,7 +225,8 @@ float WorldShare() {
 
 std::vector<std::string> FindLettersOverPictures() {
     std::vector<std::string> problems;
-    const std::vector<VisibleGraphic> graphics(CollectVisibleGraphics().begin(), CollectVisibleGraphics().end());
+    const std::span<const VisibleGraphic> visibleNow = CollectVisibleGraphics();
+    const std::vector<VisibleGraphic> graphics(visibleNow.begin(), visibleNow.end());
     // Those drawn so far, beneath the text at hand: a mark drawn over a text, such as a played show's tick, is meant
     // to lie on it.
     std::vector<int> pictures;
