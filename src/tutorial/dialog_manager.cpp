@@ -227,23 +227,23 @@ PellixDialogManager::Place PellixDialogManager::PlaceFor(const std::optional<Spe
     const Rect room = nextStepBtn->GetRect().LocalRect();
     if (spot->isLow) {
         const float width = room.Width() * spot->width, boxTop = restingBoxBottom + box->Size().y;
-        const Vec2 poppyOrigin{room.Width() * spot->left + peekingScale * poppyReach.x,
-                               boxTop + peekAbove - peekingScale * poppyReach.y};
+        const Vec2 peekAt{room.Width() * spot->left + peekingScale * poppyReach.x,
+                          boxTop + peekAbove - peekingScale * poppyReach.y};
         return {.boxShift = {room.Width() * spot->left + width / 2 - room.Width() / 2, 0},
                 .boxWidth = width,
                 .poppyScale = peekingScale,
-                .poppyShift = poppyOrigin - peekingScale * poppyOrigin};
+                .poppyShift = peekAt - peekingScale * poppyOrigin};
     }
     // The top spot keeps clear of the info bar, and of the name's ribbon above the box.
     const float top = spot->top == 0 ? room.Height() - infoBarHeight - gapUnderBar : room.Height() * (1 - spot->top);
     const float width = room.Width() * spot->width, left = room.Width() * spot->left;
     const float bottom = top - box->Size().y;
     const float poppyTop = bottom + peekingOverlap;
-    const Vec2 poppyOrigin{left + peekingScale * poppyReach.x, poppyTop - peekingScale * poppyReach.y};
+    const Vec2 peekAt{left + peekingScale * poppyReach.x, poppyTop - peekingScale * poppyReach.y};
     return {.boxShift = {left + width / 2 - room.Width() / 2, bottom - restingBoxBottom},
             .boxWidth = width,
             .poppyScale = peekingScale,
-            .poppyShift = poppyOrigin - peekingScale * poppyOrigin};
+            .poppyShift = peekAt - peekingScale * poppyOrigin};
 }
 
 void PellixDialogManager::MoveTo(const Place& place) const {
