@@ -28,10 +28,10 @@ bool LeadsToScreeningRoom(RouteType type) {
 
 bool PellixCustomerController::CanLeave() const {
     const bool isWaiting =
-        pellixCustomerState == PellixCustomerState::Idle || pellixCustomerState == PellixCustomerState::QueueOverIdle;
-    if (!isWaiting || !targetFacility->IsTimeOutLeave) return false;
-    return idleDuration > static_cast<float>(targetFacility->LevelInfo().InteractionTime) ||
-           IsOvercrowdedHall(*targetFacility);
+        F().state == PellixCustomerState::Idle || F().state == PellixCustomerState::QueueOverIdle;
+    if (!isWaiting || !F().facility->IsTimeOutLeave) return false;
+    return F().idleDuration > static_cast<float>(F().facility->LevelInfo().InteractionTime) ||
+           IsOvercrowdedHall(*F().facility);
 }
 
 void PellixCustomerController::TransToLeaveState(RouteType routeType) {
