@@ -104,6 +104,13 @@ public:
         return RefreshWorldMatrix();
     }
     Vec3 ToWorld(Vec3 localPoint) const { return WorldMatrix() * Vec4(localPoint, 1); }
+    // Hints that its transform is read or changed soon.
+    void Prefetch() const {
+        __builtin_prefetch(&matrixCheckedAt);
+        __builtin_prefetch(&localPosition);
+        __builtin_prefetch(&worldMatrix);
+        __builtin_prefetch(reinterpret_cast<const char*>(&worldMatrix) + 63);
+    }
     Vec3 ToLocal(Vec3 worldPoint) const;
 
     // On an active object the component is created and enabled before this returns.

@@ -71,7 +71,7 @@ void PellixCustomerController::Init(float speed, Ref<GameObject> model, int spaw
     if (!F().point) return;
     F().facility = *facility;
     F().point->Hold(this);
-    targetPosition = Position();
+    F().targetPosition = Position();
     if (isStartUpSpawned && F().point->PointType == PointKind::Fixed)
         TransToInteractiveState();
     else
@@ -86,7 +86,7 @@ void PellixCustomerController::ResetState() {
     HideProps();
     F().facility = nullptr;
     F().point = nullptr;
-    routeController = nullptr;
+    F().route = nullptr;
     F().screeningRoomIndex = kNone;
     F().interactiveDuration = F().interactiveElapsed = 0;
     F().checkNextFacilityTimer = F().idleDuration = F().walkDuration = 0;
@@ -121,9 +121,22 @@ void PellixCustomerController::Step(CustomerFrame& frame) {
         return customer.AfterStep();
 
     // Only a walk moves the customer, or lasts long enough to give up; standing, sitting and queueing keep it put.
+    // A walker that left is a gap by now.
     const bool walks = frame.state == Walk || frame.state == MoveAlongRoute;
     StepState(frame, delta);
-    if (walks) customer.AfterStep();
+    if (!walks || !frame.customer) return;
+    if (frame.walkDuration > kStuckSeconds) return frame.customer->Reclaim();
+    frame.position = frame.object->Position();
+}
+
+void PellixCustomerController::Prefetch(const CustomerFrame& frame) {
+    if (frame.state != Walk && frame.state != MoveAlongRoute) return;
+    frame.object->Prefetch();
+    frame.mover->Prefetch();
+}
+
+void PellixCustomerController::PrefetchPath(const CustomerFrame& frame) {
+    if (frame.state == Walk || frame.state == MoveAlongRoute) frame.mover->PrefetchPath();
 }
 
 bool PellixCustomerController::TryAny(CustomerFrame& frame) {
@@ -154,12 +167,12 @@ void PellixCustomerController::StepState(CustomerFrame& frame, float delta) {
         case Walk:
             frame.idleDuration = 0;
             frame.walkDuration += delta;
-            return frame.customer->StepWalk();
+            return StepWalk(frame);
         case Interactive: frame.idleDuration = frame.walkDuration = 0; return StepInteraction(frame);
         case MoveAlongRoute:
             frame.idleDuration = 0;
             frame.walkDuration += delta;
-            return frame.customer->StepRoute();
+            return StepRoute(frame);
         case DeQueue:
         case Sleep: return;
     }
@@ -170,18 +183,18 @@ void PellixCustomerController::StepIdle(CustomerFrame& frame) {
     CheckNextPositionAvailable(frame);
 }
 
-void PellixCustomerController::StepWalk() {
+void PellixCustomerController::StepWalk(CustomerFrame& frame) {
     // So that the first look for the next facility comes straight after arriving.
-    F().checkNextFacilityTimer = 0;
-    const float distance = glm::distance(Position(), targetPosition);
-    if (IsReachedTarget(distance)) return Arrive();
-    mover->Step(Time::Delta());
-    if (distance <= LookAheadDistance(*F().point)) CheckNextPositionAvailable();
+    frame.checkNextFacilityTimer = 0;
+    const float distance = glm::distance(frame.object->Position(), frame.targetPosition);
+    if (IsReachedTarget(frame, distance)) return frame.customer->Arrive();
+    frame.mover->Step(Time::Delta());
+    if (distance <= LookAheadDistance(*frame.point)) CheckNextPositionAvailable(frame);
 }
 
-bool PellixCustomerController::IsReachedTarget(float distance) const {
-    return mover->ReachedDestination() ||
-           (distance <= F().point->EndReachedDistance && glm::length(mover->Velocity()) <= kStandingSpeed);
+bool PellixCustomerController::IsReachedTarget(const CustomerFrame& frame, float distance) {
+    return frame.mover->ReachedDestination() || (distance <= frame.point->EndReachedDistance &&
+                                                 glm::length(frame.mover->Velocity()) <= kStandingSpeed);
 }
 
 void PellixCustomerController::Arrive() {
@@ -189,12 +202,12 @@ void PellixCustomerController::Arrive() {
     Object().SetForward(F().point->Forward());
     if (F().point->PointType != PointKind::Fixed) return SetState(Idle);
     // Seats and machines lie inside their own cut, where no path leads.
-    Object().SetPosition(targetPosition);
+    Object().SetPosition(F().targetPosition);
     TransToInteractiveState();
 }
 
 void PellixCustomerController::SetMoveTarget(Vec3 position) {
-    targetPosition = position;
+    F().targetPosition = position;
     mover->SetDestination(position);
     AnimCrossFade(foodModel ? kAnimWatchMovieWalk : kAnimWalk);
 }

@@ -66,13 +66,17 @@ private:
     static void StepState(CustomerFrame& frame, float delta);
     static void StepIdle(CustomerFrame& frame);
     void AfterStep();
-    void StepWalk();
-    bool IsReachedTarget(float distance) const;
+    // Walking, which may be no more than a step of the mover.
+    static void StepWalk(CustomerFrame& frame);
+    static bool IsReachedTarget(const CustomerFrame& frame, float distance);
+    // Fetches what a walker's step will read, a few customers ahead, so that the crowd's walkers wait for memory
+    // together rather than one after another: first its objects, then, once they are there, its path.
+    static void Prefetch(const CustomerFrame& frame);
+    static void PrefetchPath(const CustomerFrame& frame);
     void Arrive();
 
     // From facility to facility: customer_queueing.cpp.
     static void CheckNextPositionAvailable(CustomerFrame& frame);
-    void CheckNextPositionAvailable() { CheckNextPositionAvailable(F()); }
     void CheckWhereNext();
     void StartDequeue();
     void MoveUpInQueue();
@@ -88,7 +92,8 @@ private:
     bool CanLeave() const;
     void TransToLeaveState(PellixCustomerRouteType routeType);
     void StartRoute(Ref<PellixCustomerRouteController> route);
-    void StepRoute();
+    static void StepRoute(CustomerFrame& frame);
+    void NextWaypoint();
 
     // Using a facility: customer_interaction.cpp.
     void TransToInteractiveState();
@@ -119,10 +124,6 @@ private:
     Ref<PathMover> mover;
     Ref<CrowdAnimation::Character> GpuMeshAnimator;
     std::string CurAnim;
-    Vec3 targetPosition;
-
-    Ref<PellixCustomerRouteController> routeController;
-    int routePointIndex = 0;
 
     std::vector<Ref<GameObject>> interactionEffects;
     Ref<Spline> interactionPath;

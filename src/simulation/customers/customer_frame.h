@@ -3,6 +3,10 @@
 #include "presentation/crowd/character.h"
 #include "simulation/customers/customer_route.h"
 
+namespace Engine {
+class PathMover;
+}
+
 namespace Pellix {
 
 class PellixCustomerController;
@@ -21,10 +25,17 @@ enum class CommonClip : uint8_t { None, Idle, Walk, WatchMovieIdle, WatchMovieWa
 struct CustomerFrame {
     // None in a gap left by someone who went.
     PellixCustomerController* customer = nullptr;
+    // The customer's object and the parts of it that a step reaches.
+    GameObject* object = nullptr;
+    PathMover* mover = nullptr;
     CrowdAnimation::Character* character = nullptr;
     CrowdAnimation::AnimState clock;
     // The customer's, as its last step left it: where its shadow goes.
     Vec3 position;
+    // Where it is walking to, and the route it follows there if any.
+    Vec3 targetPosition;
+    Ref<PellixCustomerRouteController> route;
+    int routePointIndex = 0;
     Ref<PellixFacilityController> facility;
     // Kept after it is released, and never held by someone who was sent to the hall.
     Ref<PellixInteractionPoint> point;

@@ -25,6 +25,7 @@ namespace {
 constexpr int kControllerPoolSize = 10, kModelPoolSize = 5;
 constexpr int kTutorialPassengerId = 10009;
 constexpr double kNewKindInterval = 20;
+constexpr size_t kSpareFrames = 64, kFetchAhead = 8;
 const Vec3 kModelOffset{0, 0.2f, 0};
 
 }  // namespace
@@ -52,6 +53,8 @@ Ref<PellixCustomerController> PellixCustomersManager::Spawn(const CustomerSpawn&
     customer->liveSlot = Count(frames);
     frames.push_back(std::exchange(customer->parked, {}));
     frames.back().customer = customer.Get();
+    frames.back().object = &customer->Object();
+    frames.back().mover = customer->mover.Get();
     ++liveCount;
     customer->Init(kind.Speed, model, spawn.facilityId, spawn.routeType, spawn.isStartUpSpawned, spawn.point);
     customer->AfterStep();
@@ -94,10 +97,18 @@ std::vector<Ref<PellixCustomerController>> PellixCustomersManager::Customers() c
 void PellixCustomersManager::OnUpdate() {
     if (!PellixGameLevelManager::isLevelLoaded) return;
     shadows = PellixCustomerShadowsManager::Instance().Get();
+    // A step holds its frame while it acts, so the array must not move meanwhile; no step spawns, and room for a few
+    // more keeps it so if one ever did.
+    frames.reserve(frames.size() + kSpareFrames);
     // By index: the array may grow during a step.
-    for (size_t slot = 0; slot < frames.size(); ++slot)
+    for (size_t slot = 0; slot < frames.size(); ++slot) {
+        if (slot + kFetchAhead < frames.size() && frames[slot + kFetchAhead].customer)
+            PellixCustomerController::Prefetch(frames[slot + kFetchAhead]);
+        if (slot + kFetchAhead / 2 < frames.size() && frames[slot + kFetchAhead / 2].customer)
+            PellixCustomerController::PrefetchPath(frames[slot + kFetchAhead / 2]);
         if (frames[slot].customer)
             Log::Guarded("a customer's step", [this, slot] { PellixCustomerController::Step(frames[slot]); });
+    }
     if (liveCount < Count(frames) * 3 / 4) CloseGaps();
     shadows->DrawMeshDirect();
 }
