@@ -44,13 +44,11 @@ void Character::SetAsset(std::shared_ptr<CharacterAsset> value) {
     InitBoneSocket();
 }
 
-void Character::ResetAnimState() {
-    nameOrAlias.clear();
-    ResetAnimState(state);
-}
+void Character::ResetAnimState() { ResetAnimState(state); }
 
 void Character::ResetAnimState(AnimState& played) {
     played = {};
+    nameOrAlias.clear();
     UpdateMaterial(played);
 }
 
@@ -147,9 +145,9 @@ void Character::InitBoneSocket() {
 void Character::UpdateBondSocketPos(const AnimState& played) const {
     for (const auto& [bone, socket] : boneSockets) {
         const CharacterLodData& finest = *asset->SkinnedMeshLodList[0];
-        const Mat4 pose = played.clip
-                              ? played.clip->LodAnimFrames[0]->Frames().at(played.frameIndex * finest.BoneCount() + bone)
-                              : glm::inverse(finest.BindPoses[bone]);
+        const Mat4 pose =
+            played.clip ? played.clip->LodAnimFrames[0]->Frames().at(played.frameIndex * finest.BoneCount() + bone)
+                        : glm::inverse(finest.BindPoses[bone]);
         socket->SetLocalPosition(pose[3]);
         socket->SetLocalRotation(glm::quat_cast(pose));
     }

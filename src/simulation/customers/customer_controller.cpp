@@ -46,9 +46,7 @@ float LookAheadDistance(const PellixInteractionPoint& point) {
 
 void PellixCustomerController::OnCreate() { mover = Object().GetOrAddComponent<PathMover>(); }
 
-CustomerFrame& PellixCustomerController::F() const {
-    return liveSlot == kNone ? parked : owner->frames[liveSlot];
-}
+CustomerFrame& PellixCustomerController::F() const { return liveSlot == kNone ? parked : owner->frames[liveSlot]; }
 
 void PellixCustomerController::Init(float speed, Ref<GameObject> model, int spawnFacilityId,
                                     PellixCustomerRouteType routeType, bool isStartUpSpawned,
@@ -193,8 +191,8 @@ void PellixCustomerController::StepWalk(CustomerFrame& frame) {
 }
 
 bool PellixCustomerController::IsReachedTarget(const CustomerFrame& frame, float distance) {
-    return frame.mover->ReachedDestination() || (distance <= frame.point->EndReachedDistance &&
-                                                 glm::length(frame.mover->Velocity()) <= kStandingSpeed);
+    return frame.mover->ReachedDestination() ||
+           (distance <= frame.point->EndReachedDistance && glm::length(frame.mover->Velocity()) <= kStandingSpeed);
 }
 
 void PellixCustomerController::Arrive() {
@@ -223,8 +221,8 @@ void PellixCustomerController::AnimCrossFade(std::string_view clip) {
 
 void PellixCustomerController::AnimCrossFade(CustomerFrame& frame, CommonClip clip) {
     if (clip == frame.clip) return;
-    frame.customer->AnimCrossFade(clip == CommonClip::Idle   ? kAnimIdle
-                                  : clip == CommonClip::Walk ? kAnimWalk
+    frame.customer->AnimCrossFade(clip == CommonClip::Idle             ? kAnimIdle
+                                  : clip == CommonClip::Walk           ? kAnimWalk
                                   : clip == CommonClip::WatchMovieIdle ? kAnimWatchMovieIdle
                                                                        : kAnimWatchMovieWalk);
 }

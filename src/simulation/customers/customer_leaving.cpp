@@ -27,8 +27,7 @@ bool LeadsToScreeningRoom(RouteType type) {
 }  // namespace
 
 bool PellixCustomerController::CanLeave() const {
-    const bool isWaiting =
-        F().state == PellixCustomerState::Idle || F().state == PellixCustomerState::QueueOverIdle;
+    const bool isWaiting = F().state == PellixCustomerState::Idle || F().state == PellixCustomerState::QueueOverIdle;
     if (!isWaiting || !F().facility->IsTimeOutLeave) return false;
     return F().idleDuration > static_cast<float>(F().facility->LevelInfo().InteractionTime) ||
            IsOvercrowdedHall(*F().facility);
