@@ -178,6 +178,10 @@ private:
     void InvalidateTransform();
     void SetDepth(int value);
     const Mat4& RefreshWorldMatrix() const;
+    bool IsWorldIdentity() const {
+        WorldMatrix();
+        return isWorldIdentity;
+    }
 
     // A change of a local transform marks the object moved and counts a change for every depth below its own. A matrix
     // checked since the last change above its depth, and not moved itself, is current; otherwise it compares the stamp
@@ -192,7 +196,7 @@ private:
     std::string name, tag;
     Layer layer = Layer::Default;
     bool activeSelf = true, activeInHierarchy = false;
-    mutable bool isMatrixStale = true;
+    mutable bool isMatrixStale = true, isWorldIdentity = false;
     // Its depth in the tree, and the count it reads in changesAbove.
     int depth = 0, depthBucket = 0;
     // The count of changes above when the matrix was last known to be current; its own stamp, and its parent's when

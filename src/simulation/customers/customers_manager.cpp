@@ -99,7 +99,7 @@ void PellixCustomersManager::OnUpdate() {
     shadows = PellixCustomerShadowsManager::Instance().Get();
     // A step holds its frame while it acts, so the array must not move meanwhile; no step spawns, and room for a few
     // more keeps it so if one ever did.
-    frames.reserve(frames.size() + kSpareFrames);
+    if (frames.capacity() - frames.size() < kSpareFrames) frames.reserve(2 * frames.capacity() + kSpareFrames);
     // By index: the array may grow during a step.
     for (size_t slot = 0; slot < frames.size(); ++slot) {
         if (slot + kFetchAhead < frames.size() && frames[slot + kFetchAhead].customer)
