@@ -88,7 +88,12 @@ public:
     void SetLocalScale(Vec3 scale);
     void SetLocalScale(float scale) { SetLocalScale(Vec3(scale)); }
 
-    Vec3 Position() const { return WorldMatrix()[3]; }
+    // A root's matrix, and one under a parent at the origin unturned and unscaled, carries its local position as it
+    // stands; so a walker's position costs no matrix until something draws it.
+    Vec3 Position() const {
+        if (!parent || parent->IsWorldIdentity()) return localPosition;
+        return WorldMatrix()[3];
+    }
     Quat Rotation() const;
     Vec3 EulerAngles() const { return ToEuler(Rotation()); }
     Vec3 WorldScale() const;
