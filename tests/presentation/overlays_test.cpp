@@ -235,5 +235,26 @@ TEST_F(OverlaysTest, StarsThatWouldMeetAreOneThatCollectsThemAll) {
     EXPECT_EQ(level.SeasonTotalEXP, exp + 4 * perStar);
 }
 
+// A star grows as it twinkles: two that would touch at their largest are one, and two a little further off are not.
+TEST_F(OverlaysTest, StarsThatWouldTouchAsTheyTwinkleAreOne) {
+    auto& level = SaveRecord().GetCurrentGameLevelRecordData();
+    level.SetStarSpawnCount(1, 1);
+    level.SetStarSpawnCount(2, 2);
+    const Ref<PellixStarItem> held = Overlays().ShowStar(1, {0, 3, 10});
+    PellixCameraController::Instance()->DirectSet(held->Position() * Vec3(1, 0, 1), 12);
+    game.Frame();
+    const Ref<RectTransform> frame = held->GetComponent<RectTransform>();
+    const auto corners = frame->WorldCorners();
+    // From one star's middle to the next where the two would meet side by side, at the size the star is laid out at.
+    const Vec3 side =
+        (corners[3] - corners[0]) * (held->Find<Image>("starBtn/shape")->GetRect().Width() / frame->Size().x);
+    for (const auto& [apart, isOne] : {std::pair{1.2f, false}, std::pair{1.05f, true}}) {
+        const Ref<PellixStarItem> other = Overlays().ShowStar(2, {30, 3, 10});
+        ASSERT_NE(other, held);
+        other->Object().SetPosition(held->Position() + side * apart);
+        EXPECT_EQ(held->TryHold(*other), isOne) << apart << " stars apart";
+    }
+}
+
 }  // namespace
 }  // namespace Pellix
