@@ -256,5 +256,16 @@ TEST_F(OverlaysTest, StarsThatWouldTouchAsTheyTwinkleAreOne) {
     }
 }
 
+// While a page hides the city its camera draws none of it; stars that come meanwhile still gather as they will show.
+TEST_F(OverlaysTest, StarsGatherWhileAPageHidesTheCity) {
+    auto& level = SaveRecord().GetCurrentGameLevelRecordData();
+    level.SetStarSpawnCount(1, 2);
+    PellixCameraController::Instance()->OnlyRenderUI();
+    const Ref<PellixStarItem> held = Overlays().ShowStar(1, {0, 3, 10});
+    EXPECT_EQ(Overlays().ShowStar(1, {0, 3, 10}), held);
+    PellixCameraController::Instance()->RenderDefault();
+    EXPECT_EQ(held->Find<Text>("starBtn/countText")->GetText(), "×2");
+}
+
 }  // namespace
 }  // namespace Pellix
