@@ -98,6 +98,7 @@ struct CashCase {
     const char* name;
     std::vector<Payment> payments;
     int labels;  // that rise, one for each group of payments that would meet; -1: fewer than the payments
+    bool isCityHidden = false;  // by a page, while the payments come
 };
 
 void PrintTo(const CashCase& sample, std::ostream* out) { *out << sample.name; }
@@ -162,7 +163,9 @@ TEST_P(CheckoutCash, PaymentsThatWouldMeetAddUpAndNoLabelCoversAnother) {
             look();
         }
         payer->EmojiUIPosition()->SetPosition(origin + across * payment.place.x + up * payment.place.y);
+        if (GetParam().isCityHidden) PellixCameraController::Instance()->OnlyRenderUI();
         Overlays().ShowCheckoutCash(payer, payment.amount);
+        PellixCameraController::Instance()->RenderDefault();
         paid += payment.amount;
     }
     for (int frame = 0; frame < 200; ++frame) {
@@ -192,7 +195,11 @@ INSTANTIATE_TEST_SUITE_P(
                     CashCase{"neighbours side by side", {{0, {0, 0}, 5}, {0, {0.5f, 0.3f}, 7}}, 1},
                     CashCase{"one risen into the place of another", {{0, {0, 0}, 5}, {0.6f, {0.1f, 1.6f}, 7}}, 2},
                     CashCase{"one that would rise into another", {{0, {0, 0.6f}, 5}, {0.5f, {0, 0}, 7}}, 2},
-                    CashCase{"far apart", {{0, {0, 0}, 5}, {0.05f, {1.5f, 0}, 7}, {0.1f, {0, 3}, 9}}, 3}),
+                    CashCase{"far apart", {{0, {0, 0}, 5}, {0.05f, {1.5f, 0}, 7}, {0.1f, {0, 3}, 9}}, 3},
+                    CashCase{"neighbours apart while a page hides the city",
+                             {{0, {0, 0}, 5}, {0, {1.1f, 0}, 7}, {0, {0, 1.1f}, 9}},
+                             3,
+                             true}),
     [](const auto& info) {
         std::string name = info.param.name;
         std::ranges::replace_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');

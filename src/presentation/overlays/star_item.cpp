@@ -87,14 +87,10 @@ bool PellixStarItem::TryHold(const PellixStarItem& other) {
     const Vec2 apart =
         glm::abs(Vec2(camera->WorldToScreenPoint(other.Position()) - camera->WorldToScreenPoint(Position())));
     // The star pops in from nothing: its size is the one it is laid out at, on screen as its frame is, grown as far
-    // as it twinkles. The frame goes through the camera itself, as the two places do: while a page hides the city the
-    // camera draws none of it, and the canvas has no way to the screen.
+    // as it twinkles.
     const Ref<RectTransform> frame = GetComponent<RectTransform>();
-    const auto corners = frame->WorldCorners();
-    const auto onScreen = [&](Vec3 point) { return Vec2(camera->WorldToScreenPoint(point)); };
-    const Vec2 frameSize(glm::length(onScreen(corners[3]) - onScreen(corners[0])),
-                         glm::length(onScreen(corners[1]) - onScreen(corners[0])));
-    const Vec2 size = frameSize * (shape ? shape->GetRect().Size() / frame->Size() : Vec2(1)) * LargestScale(Object());
+    const Vec2 size =
+        OnScreen(*frame).Size() * (shape ? shape->GetRect().Size() / frame->Size() : Vec2(1)) * LargestScale(Object());
     if (glm::any(glm::greaterThanEqual(apart, size))) return false;
     for (const auto& [facility, stars] : other.held) held[facility] += stars;
     countText->SetText("×" + ToString(Count()));
