@@ -226,7 +226,8 @@ struct Standing {
     }
 };
 
-// A district's main body level as the game counts it for what the level opens: one still being built is not there yet.
+// A district whose main body is being raised: nothing of it can be bought meanwhile, and the new level opens nothing
+// until it is built.
 bool IsStillBuilding(int districtId) {
     const DistrictRecordData* record = SaveRecord().districtRecordData.Find(districtId);
     return record && record->pellixDistrictState == PellixDistrictState::Building &&
@@ -335,8 +336,8 @@ Standing StandingOf(int cinemaId) {
 }
 
 // Where play pays best: the cinema at hand while it has something to buy; else the highest unfinished cinema that
-// has saved up for its next purchase, or has one that the diamonds and gold coins at hand pay for; else, once the
-// cinema at hand is done, the highest that is not.
+// has saved up for a purchase it can make now, or has one that the diamonds and gold coins at hand pay for; else,
+// once the cinema at hand is done, the highest that is not.
 int BestCinema() {
     const int here = SaveRecord().currentGameLevelID, highest = SaveRecord().maxUnlockedGameLevelID;
     const Standing standing = StandingOf(here);
