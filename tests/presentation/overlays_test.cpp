@@ -1,3 +1,6 @@
+#include <map>
+
+#include "data/save/record_manager.h"
 #include "engine/ui/ui.h"
 #include "framework/ui/ui_manager.h"
 #include "presentation/camera/camera_controller.h"
@@ -82,6 +85,154 @@ TEST_F(OverlaysTest, ASitesCountdownFollowsTheClockAndEndsWithTheWork) {
     EXPECT_FLOAT_EQ(countDown->Find<Image>("fillImage")->FillAmount(), 1 - 9.0f / seconds);
     game.Run("clock +10s\nwait 0.4");
     EXPECT_FALSE(countDown->IsActiveSelf());
+}
+
+// A payment at a checkout, placed in label widths and heights (as the camera sees them) from the first payer.
+struct Payment {
+    float at;  // seconds after the first
+    Vec2 place;
+    int amount;
+};
+
+struct CashCase {
+    const char* name;
+    std::vector<Payment> payments;
+    int labels;  // that rise, one for each group of payments that would meet; -1: fewer than the payments
+};
+
+void PrintTo(const CashCase& sample, std::ostream* out) { *out << sample.name; }
+
+class CheckoutCash : public OverlaysTest, public testing::WithParamInterface<CashCase> {
+protected:
+    // What the player reads: each label in view, where it shows and what it says.
+    struct Sighted {
+        const PellixCheckoutCashItem* label;
+        Rect onScreen;
+        int amount;
+    };
+    static std::vector<Sighted> InView() {
+        std::vector<Sighted> shown;
+        for (const Ref<PellixCheckoutCashItem>& label :
+             Overlays().Object().GetComponentsInChildren<PellixCheckoutCashItem>()) {
+            const Ref<GameObject> rise = label->Find("rise");
+            const Ref<CanvasGroup> fade = rise->GetComponent<CanvasGroup>();
+            if (rise->LocalScale().x < 0.5f || (fade && fade->Alpha() < 0.5f)) continue;
+            shown.push_back({label.Get(), rise->GetComponent<RectTransform>()->ScreenRect(),
+                             std::stoi(label->Find<Text>("rise/cashAmountText")->GetText())});
+        }
+        return shown;
+    }
+};
+
+TEST_P(CheckoutCash, PaymentsThatWouldMeetAddUpAndNoLabelCoversAnother) {
+    const Ref<PellixCustomerController> payer = Place(FacilityType::LobbySeat);
+    PellixCameraController::Instance()->DirectSet(payer->Position() * Vec3(1, 0, 1), 12);
+    game.Frame();
+    const Vec3 origin = payer->EmojiUIPosition()->Position();
+    // The size of a label in the world, along the axes of the canvas that faces the camera.
+    Overlays().ShowCheckoutCash(payer, 1);
+    const auto corners = Shown<PellixCheckoutCashItem>()->GetComponent<RectTransform>()->WorldCorners();
+    const Vec3 across = corners[3] - corners[0], up = corners[1] - corners[0];
+    Overlays().ReclaimAll();
+
+    int paid = 0, read = 0;
+    std::map<const PellixCheckoutCashItem*, int> rising;  // The labels in view, and what each says.
+    int labels = 0;
+    const auto look = [&] {
+        const std::vector<Sighted> shown = InView();
+        std::map<const PellixCheckoutCashItem*, int> now;
+        for (const Sighted& label : shown) now[label.label] = label.amount;
+        for (const auto& [label, amount] : rising)
+            if (!now.contains(label)) read += amount;
+        for (const auto& [label, amount] : now) labels += !rising.contains(label);
+        rising = std::move(now);
+        for (size_t a = 0; a < shown.size(); ++a)
+            for (size_t b = a + 1; b < shown.size(); ++b) {
+                const Vec2 overlap = shown[a].onScreen.Intersection(shown[b].onScreen).Size();
+                // The pop at the start may overshoot by a sliver.
+                EXPECT_FALSE(overlap.x > 0.15f * shown[a].onScreen.Width() &&
+                             overlap.y > 0.15f * shown[a].onScreen.Height())
+                    << shown[a].amount << " and " << shown[b].amount << " show on top of one another";
+            }
+    };
+    float clock = 0;
+    for (const Payment& payment : GetParam().payments) {
+        for (; clock < payment.at; clock += game.GetOptions().step) {
+            game.Frame();
+            look();
+        }
+        payer->EmojiUIPosition()->SetPosition(origin + across * payment.place.x + up * payment.place.y);
+        Overlays().ShowCheckoutCash(payer, payment.amount);
+        paid += payment.amount;
+    }
+    for (int frame = 0; frame < 200; ++frame) {
+        game.Frame();
+        look();
+    }
+    EXPECT_TRUE(rising.empty());
+    EXPECT_EQ(read, paid) << "every payment is read, once";
+    if (GetParam().labels >= 0)
+        EXPECT_EQ(labels, GetParam().labels);
+    else
+        EXPECT_LT(labels, Count(GetParam().payments));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Overlays, CheckoutCash,
+    testing::Values(CashCase{"one checkout at once", {{0, {0, 0}, 5}, {0.1f, {0, 0}, 7}}, 1},
+                    CashCase{"one checkout, paying on",
+                             {{0, {0, 0}, 1},
+                              {0.4f, {0, 0}, 2},
+                              {0.8f, {0, 0}, 3},
+                              {1.2f, {0, 0}, 4},
+                              {1.6f, {0, 0}, 5},
+                              {2.0f, {0, 0}, 6},
+                              {2.4f, {0, 0}, 7}},
+                             -1},
+                    CashCase{"neighbours side by side", {{0, {0, 0}, 5}, {0, {0.5f, 0.3f}, 7}}, 1},
+                    CashCase{"one risen into the place of another", {{0, {0, 0}, 5}, {0.6f, {0.1f, 1.6f}, 7}}, 2},
+                    CashCase{"one that would rise into another", {{0, {0, 0.6f}, 5}, {0.5f, {0, 0}, 7}}, 2},
+                    CashCase{"far apart", {{0, {0, 0}, 5}, {0.05f, {1.5f, 0}, 7}, {0.1f, {0, 3}, 9}}, 3}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        std::ranges::replace_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+        return name;
+    });
+
+TEST_F(OverlaysTest, StarsThatWouldMeetAreOneThatCollectsThemAll) {
+    auto& level = SaveRecord().GetCurrentGameLevelRecordData();
+    level.SetStarSpawnCount(1, 1);
+    const Ref<PellixStarItem> single = Overlays().ShowStar(1, {0, 3, 10});
+    game.Wait(0.6);
+    const int before = level.SeasonTotalEXP;
+    TapInWorld(*single->StarButton());
+    ASSERT_TRUE(game.RunUntil([] { return PellixUIManager::CanvasGroup->BlocksRaycasts(); }, 5));
+    const int perStar = level.SeasonTotalEXP - before;
+    ASSERT_GT(perStar, 0);
+
+    // Three of one facility and one of its neighbour, in one place; one more far off.
+    Ref<PellixStarItem> held;
+    for (int count = 1; count <= 3; ++count) {
+        level.SetStarSpawnCount(1, count);
+        held = Overlays().ShowStar(1, {0, 3, 10});
+    }
+    level.SetStarSpawnCount(2, 1);
+    EXPECT_EQ(Overlays().ShowStar(2, {0.5f, 3, 10}), held);
+    level.SetStarSpawnCount(3, 1);
+    const Ref<PellixStarItem> apart = Overlays().ShowStar(3, {30, 3, 10});
+    EXPECT_NE(apart, held);
+    EXPECT_EQ(Count(Overlays().Object().GetComponentsInChildren<PellixStarItem>()), 2);
+    EXPECT_EQ(held->Find<Text>("starBtn/countText")->GetText(), "×4");
+
+    game.Wait(0.6);
+    const int exp = level.SeasonTotalEXP;
+    TapInWorld(*held->StarButton());
+    EXPECT_EQ(level.GetStarSpawnCount(1), 0);
+    EXPECT_EQ(level.GetStarSpawnCount(2), 0);
+    EXPECT_EQ(level.GetStarSpawnCount(3), 1);
+    ASSERT_TRUE(game.RunUntil([&] { return level.SeasonTotalEXP >= exp + 4 * perStar; }, 5));
+    game.Wait(1);
+    EXPECT_EQ(level.SeasonTotalEXP, exp + 4 * perStar);
 }
 
 }  // namespace

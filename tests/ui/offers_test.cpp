@@ -1,3 +1,5 @@
+#include <array>
+
 #include "data/save/record_manager.h"
 #include "data/settings/ui_config.h"
 #include "framework/ui/ui_manager.h"
@@ -104,6 +106,50 @@ TEST_F(Offers, TheTripleOfferPaysInTheRewardsOwnKindAndCountsOnlyRealRefusals) {
     game.Run(std::string("tap TripleCashPage") + kWatch);
     EXPECT_EQ(Record().goldCoin, coins + 300);
     EXPECT_EQ(Cinema().SeasonPassRefuseCount, 0);
+}
+
+// The offers at the right edge share one place: one at a time is in view and takes taps, for a turn of 2.5 s; it tells
+// how many others wait, and a new offer comes in at once.
+TEST_F(Offers, TheOffersAtTheEdgeTakeTurnsInOnePlace) {
+    constexpr std::array<const char*, 4> kEdge{"btnExCash", "btnQuickPass", "btnExBox", "btnExCustomer"};
+    const auto inView = [&] {
+        std::vector<std::string> shown;
+        for (const char* tab : kEdge)
+            if (Playtest::FindVisible(tab)) shown.emplace_back(tab);
+        return shown;
+    };
+    game.Run("until btnExCash 62");
+    EXPECT_EQ(inView(), std::vector<std::string>{"btnExCash"}) << "the free box came at the same time, and waits";
+    game.Run("expect btnExCash/waitCount/count +1");
+
+    game.Run("until btnQuickPass 65");
+    EXPECT_EQ(inView(), std::vector<std::string>{"btnQuickPass"}) << "a new offer comes in at once";
+    game.Run("expect btnQuickPass/waitCount/count +3");
+
+    // The turns, in the order of the edge, from the newcomer on.
+    std::vector<std::pair<std::string, double>> turns{{"btnQuickPass", 0}};
+    for (double time = 0; time < 12; time += game.GetOptions().step) {
+        game.Frame();
+        const std::vector<std::string> shown = inView();
+        ASSERT_EQ(shown.size(), 1u) << "at " << time << " s";
+        if (shown[0] != turns.back().first) turns.emplace_back(shown[0], time);
+    }
+    ASSERT_GE(turns.size(), 5u);
+    for (size_t turn = 0; turn + 1 < turns.size(); ++turn) {
+        const auto next = std::ranges::find(kEdge, turns[turn].first) + 1;
+        EXPECT_EQ(turns[turn + 1].first, next == kEdge.end() ? kEdge[0] : *next);
+        if (turn > 0) EXPECT_NEAR(turns[turn + 1].second - turns[turn].second, 2.5, 0.55) << turns[turn].first;
+    }
+
+    // A finger at the shared place reaches the one in view, and none of those that wait.
+    game.Run("until btnExBox 10");
+    const std::optional<Vec2> place = Playtest::TapPoint(*Playtest::FindVisible("btnExBox"));
+    ASSERT_TRUE(place);
+    game.Tap(*place);
+    game.Run("until ExGachaBoxPage");
+    for (const Template* other :
+         {&UIConfig::Instance()->ExCashPage, &UIConfig::Instance()->QuickPage, &UIConfig::Instance()->ExCustomerPage})
+        EXPECT_FALSE(PellixUIManager::IsOpened(*other));
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ public:
     // Makes it run on while the game's time stands still.
     void SetUnscaled(bool value = true) { unscaled = value; }
     void SetController(std::string_view name);
+    const AnimationSet* Controller() const { return controller; }
 
     // Finds what the clips drive. It happens by itself when first needed; the content check does it early.
     void Bind();

@@ -1,8 +1,8 @@
 #include "presentation/overlays/customer_items.h"
 
+#include "engine/animation/animation_set.h"
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
-#include "engine/render/camera.h"
 #include "engine/scene/registry.h"
 #include "engine/time/time.h"
 #include "engine/ui/ui.h"
@@ -13,8 +13,29 @@ namespace Pellix {
 namespace {
 
 constexpr float kCashDuration = 2;
+// A payment joins a label while it still pops at its start, and is read with it.
+constexpr float kJoinAge = 0.3f;
+// A label so faint that another may pass over it.
+constexpr float kSeenAlpha = 0.25f;
+// How finely two rises are compared: a label moves less than its height in this time.
+constexpr float kMeetStep = 1 / 30.0f;
 
 }  // namespace
+
+// The tracks that move and fade the label as it rises; none when its animation has no rise.
+PellixCheckoutCashItem::RiseTracks PellixCheckoutCashItem::RiseOf(const GameObject& item) {
+    RiseTracks tracks;
+    const Ref<Animator> animator = item.GetComponentInChildren<Animator>();
+    const AnimationSet* set = animator ? animator->Controller() : nullptr;
+    tracks.clip = set ? set->FindClip("Rise") : nullptr;
+    if (!tracks.clip) return tracks;
+    for (const AnimationTrack& track : tracks.clip->tracks) {
+        const std::string& property = set->channels.at(track.channel).property;
+        if (property == "offset") tracks.offset = &track;
+        if (property == "alpha") tracks.alpha = &track;
+    }
+    return tracks;
+}
 
 REGISTER_COMPONENT(PellixEmojiItem);
 REGISTER_COMPONENT(PellixEmojiScreeningRoomItem);
@@ -52,32 +73,55 @@ void PellixEmojiScreeningRoomItem::Init(Ref<PellixCustomerController> viewer) {
 
 void PellixCheckoutCashItem::Init(Ref<PellixCustomerController> payer, int cashAmount) {
     amount = cashAmount;
+    isRising = false;
+    displayTime = 0;
     Object().SetPosition(payer->EmojiUIPosition()->Position());
     SetActive(true);
-    AnyParticles(Object()).Play();
-    Show();
 }
 
-bool PellixCheckoutCashItem::WouldOverlap(Vec3 start) {
-    const auto camera = Camera::Main();
-    if (!camera) return false;
-    const Vec2 apart = glm::abs(Vec2(camera->WorldToScreenPoint(start) - camera->WorldToScreenPoint(Position())));
-    const Vec2 size = GetComponent<RectTransform>()->ScreenRect().Size();
-    return apart.x < size.x && apart.y < size.y;
+void PellixCheckoutCashItem::Rise() {
+    isRising = true;
+    displayTime = 0;
+    cashAmountText->SetText(amount);
+    AnyParticles(Object()).Play();
+    PlayOverlay(Object());
 }
 
 void PellixCheckoutCashItem::Add(int cashAmount) {
     amount += cashAmount;
-    Show();
+    if (isRising) cashAmountText->SetText(amount);
 }
 
-void PellixCheckoutCashItem::Show() {
-    cashAmountText->SetText(amount);
-    displayTime = 0;
-    PlayOverlay(Object());
+bool PellixCheckoutCashItem::IsYoung() const { return !isRising || displayTime <= kJoinAge; }
+
+bool PellixCheckoutCashItem::Way::Meets(const Way& other) const {
+    // Labels rise straight up: two side by side never meet.
+    if (start.max.x <= other.start.min.x || other.start.max.x <= start.min.x) return false;
+    for (float ahead = 0; ahead <= kCashDuration; ahead += kMeetStep) {
+        const Rect a = At(ahead), b = other.At(ahead);
+        if (a.IsEmpty() || b.IsEmpty()) return false;
+        if (!a.Intersection(b).IsEmpty()) return true;
+    }
+    return false;
+}
+
+PellixCheckoutCashItem::Way PellixCheckoutCashItem::WayNow() {
+    if (!rise.clip) rise = RiseOf(Object());
+    const Ref<RectTransform> rect = GetComponent<RectTransform>();
+    const Rect start = rect->ScreenRect();
+    return {start, start.Height() / std::max(rect->Height(), 1.0f), isRising ? displayTime : 0, rise};
+}
+
+// The rise is the one its animation plays, read from that animation, so that the two never part.
+Rect PellixCheckoutCashItem::Way::At(float ahead) const {
+    const float time = age + ahead;
+    if (time > kCashDuration || (rise.alpha && rise.alpha->Sample(time).x < kSeenAlpha)) return {};
+    const Vec2 offset(0, rise.offset ? rise.offset->Sample(time).y * pixelsPerUnit : 0);
+    return {start.min + offset, start.max + offset};
 }
 
 void PellixCheckoutCashItem::OnUpdate() {
+    if (!isRising) return;
     displayTime += Time::Delta();
     if (displayTime > kCashDuration) SetActive(false);
 }

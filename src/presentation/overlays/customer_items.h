@@ -4,6 +4,11 @@
 #include "engine/ui/forward.h"
 #include "framework/namespaces.h"
 
+namespace Engine {
+struct AnimationClip;
+struct AnimationTrack;
+}  // namespace Engine
+
 namespace Pellix {
 
 class PellixCustomerController;
@@ -39,22 +44,49 @@ private:
     FIELDS(emojiSprites, emojiIcon);
 };
 
-// What a customer has just paid.
+// What a customer has just paid, rising over them. PellixWorldUI holds a label back until its way up is clear of
+// those still rising, so that the amounts can be read; payments that come meanwhile add up in it.
 class PellixCheckoutCashItem : public Component {
 public:
+    // Takes the payment where the payer stands, out of sight until it rises.
     void Init(Ref<PellixCustomerController> payer, int cashAmount);
-    // Whether a label that starts at this point of the world would show on top of this one.
-    bool WouldOverlap(Vec3 start);
-    // Adds a payment that would show on top of this one, so that the sum can be read; it shows from the start again.
+    void Rise();
     void Add(int cashAmount);
+    bool IsRising() const { return isRising; }
+    // So near its start that a payment added to it is read as one with it.
+    bool IsYoung() const;
+    int Amount() const { return amount; }
 
 private:
+    struct RiseTracks {
+        const AnimationClip* clip = nullptr;
+        const AnimationTrack* offset = nullptr;
+        const AnimationTrack* alpha = nullptr;
+    };
+
+public:
+    // Its way up from where it is now, on screen as the camera looks now; a label that has not risen yet is taken to
+    // rise from now on.
+    struct Way {
+        Rect start;
+        float pixelsPerUnit = 1, age = 0;
+        RiseTracks rise;
+        // Where it shows so many seconds later; empty once it has faded.
+        Rect At(float ahead) const;
+        // Whether the two would show on top of one another at some moment of their rises.
+        bool Meets(const Way& other) const;
+    };
+    Way WayNow();
+
+private:
+    static RiseTracks RiseOf(const GameObject& item);
     void OnUpdate() override;
-    void Show();
 
     Ref<Text> cashAmountText;
     float displayTime = 0;
     int amount = 0;
+    bool isRising = false;
+    RiseTracks rise;
 
     FIELDS(cashAmountText);
 };

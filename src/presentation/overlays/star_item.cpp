@@ -49,7 +49,7 @@ void PellixStarItem::Init(int ofFacility, Vec3 position) {
     SetActive(true);
     PlayOverlay(Object());
     isCollected = false;
-    count = 1;
+    held = {{facilityId, 1}};
     if (countText) countText->SetActive(false);
     timer = 0;
     if (PellixNoviceManager::IsStartNoviceNotComplete() && std::exchange(noviceFirstStar, false)) OnStarClick();
@@ -64,26 +64,36 @@ void PellixStarItem::OnUpdate() {
 }
 
 bool PellixStarItem::TryHold(const PellixStarItem& other) {
-    if (isCollected || other.facilityId != facilityId || &other == this || !IsActiveSelf() || !countText) return false;
+    if (isCollected || &other == this || !IsActiveSelf() || !countText) return false;
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return false;
     const Vec2 apart =
         glm::abs(Vec2(camera->WorldToScreenPoint(other.Position()) - camera->WorldToScreenPoint(Position())));
-    if (glm::any(glm::greaterThanEqual(apart, GetComponent<RectTransform>()->ScreenRect().Size()))) return false;
-    ++count;
-    countText->SetText("×" + ToString(count));
+    // The star pops in from nothing: its size is the one it is laid out at, on screen as its frame is.
+    const Ref<RectTransform> frame = GetComponent<RectTransform>();
+    const Vec2 size = frame->ScreenRect().Size() * (shape ? shape->GetRect().Size() / frame->Size() : Vec2(1));
+    if (glm::any(glm::greaterThanEqual(apart, size))) return false;
+    for (const auto& [facility, stars] : other.held) held[facility] += stars;
+    countText->SetText("×" + ToString(Count()));
     countText->SetActive(true);
     return true;
+}
+
+int PellixStarItem::Count() const {
+    int stars = 0;
+    for (const auto& [facility, each] : held) stars += each;
+    return stars;
 }
 
 void PellixStarItem::OnStarClick() {
     if (std::exchange(isCollected, true)) return;
     AudioManager::PlaySound(AudioConfig::Instance()->StarPop);
     SetActive(false);
-    LevelRecord().SetStarSpawnCount(facilityId, LevelRecord().GetStarSpawnCount(facilityId) - count);
+    for (const auto& [facility, stars] : held)
+        LevelRecord().SetStarSpawnCount(facility, LevelRecord().GetStarSpawnCount(facility) - stars);
     PellixUIManager::CanvasGroup->SetBlocksRaycasts(false);
     const Vec2 from = Camera::Main()->WorldToScreenPoint(Position());
-    for (int star = 0; star < count; ++star)
+    for (int star = 0; star < Count(); ++star)
         PellixFlyItemManager::Instance()->FlyFromScreenPoint(FlyItemType::Star, from, 1, &OnStarLanded);
 }
 

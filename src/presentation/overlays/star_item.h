@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/scene/component.h"
 #include "engine/ui/forward.h"
 #include "framework/namespaces.h"
@@ -13,12 +15,13 @@ public:
     // Does nothing to a star that has been collected.
     void OnStarClick();
     bool IsCollected() const { return isCollected; }
-    // Another star of the same facility that would show on top of this one is held by it instead; a tap collects
-    // them all.
+    // Another star that would show on top of this one, of its facility or of a neighbour, is held by it instead; a
+    // tap collects them all, each from the facility that made it.
     bool TryHold(const PellixStarItem& other);
     Ref<Button> StarButton() const { return starBtn; }
 
 private:
+    int Count() const;
     void OnCreate() override;
     void OnUpdate() override;
 
@@ -27,12 +30,13 @@ private:
     float radius = 1;
     Ref<Button> starBtn;
     Ref<Text> countText;
+    Ref<Image> shape;  // What the eye takes for the star, whose size tells when two would meet.
     int facilityId = 0;
-    int count = 1;
+    std::map<int, int> held;  // Stars by the facility that made them.
     bool isCollected = true;
     float timer = 0;
 
-    FIELDS(radius, starBtn, countText);
+    FIELDS(radius, starBtn, countText, shape);
 };
 
 }  // namespace Pellix

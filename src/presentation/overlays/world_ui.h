@@ -1,12 +1,14 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "framework/core/singleton.h"
 #include "framework/pools/pool.h"
 
 namespace Pellix {
 
+class PellixCheckoutCashItem;
 class PellixCustomerController;
 class PellixFacilityController;
 class PellixInteractionCountDownItem;
@@ -39,6 +41,8 @@ public:
     void ReclaimAll();
 
 private:
+    void OnUpdate() override;
+    void RaiseClearCash();
     void ShowEmoji(const Template& item, Customer customer, float delay);
     Pool& PoolOf(const Template& item, Ref<GameObject> parent);
 
@@ -47,6 +51,8 @@ private:
     Template emojiLineUpItemTemplate, emojiWaitMovieItemTemplate, emojiHappyItemTemplate, emojiChairItemTemplate;
     Template emojiScreeningRoomItemTemplate, emojiMovieItemTemplate, checkoutCashItemTemplate, starTemplate;
     std::map<const Template*, Pool> pools;
+    std::vector<Ref<PellixCheckoutCashItem>> waitingCash;  // In the order they came.
+    float waitedCash = 0;
 
     FIELDS(textParent, imageParent, buildingCountDownParent, queueCountDownItemTemplate,
            interactionCountDownItemTemplate, buildingCountDownItemTemplate, emojiLineUpItemTemplate,
