@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include "data/config/table_manager.h"
 #include "data/save/record_manager.h"
 #include "data/storage/io_utils.h"
@@ -19,14 +21,27 @@ BENCHMARK(LoadAllTables)->Iterations(50)->Unit(benchmark::kMillisecond);
 // cinema nearly finished, the first two left as autoplay moved on. Run from the repository's root.
 constexpr const char* kLateGame = "tests/fixtures/saves/late_game.json";
 
-// A save, with the frame in which the cloud mirror is written. The target is 1.5 ms.
+// A save, with the frame in which the cloud mirror is written. The target is 1.5 ms. The save's own part and its
+// frame's are counted apart, in real milliseconds.
 void SaveLateGame(benchmark::State& state) {
     Playtest::Session session({.record = kLateGame});
     session.Run("ready");
+    using Clock = std::chrono::steady_clock;
+    Clock::duration saving{}, framing{};
     for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
         PellixRecordManager::Instance()->Save();
+        const Clock::time_point saved = Clock::now();
         session.Frame();
+        saving += saved - start;
+        framing += Clock::now() - saved;
     }
+    const auto milliseconds = [&](Clock::duration total) {
+        return benchmark::Counter(std::chrono::duration<double, std::milli>(total).count(),
+                                  benchmark::Counter::kAvgIterations);
+    };
+    state.counters["save_ms"] = milliseconds(saving);
+    state.counters["frame_ms"] = milliseconds(framing);
     state.counters["bytes"] = static_cast<double>(IOUtils::SerializeObject(*PellixRecordManager::Data()).size());
 }
 BENCHMARK(SaveLateGame)->Iterations(300)->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -8,6 +8,7 @@
 #include "framework/audio/audio_manager.h"
 #include "framework/language/loc.h"
 #include "framework/ui/ui_manager.h"
+#include "tutorial/guide_manager.h"
 #include "tutorial/novice_manager.h"
 #include "tutorial/novice_npc_renderer.h"
 #include "tutorial/readable.h"
@@ -18,30 +19,24 @@ namespace {
 constexpr float kCloseSeconds = 0.35f;
 constexpr int kTicksAfterLastCharacter = 3;
 
-// Poppy as she stands on the low box, from her origin, and how she peeks from under the high one.
-constexpr Vec2 kPoppyOrigin{160, 230};
-constexpr float kPoppyHalfWidth = 170, kPoppyHeight = 400;  // Her arms swing wide.
-constexpr float kPeekingScale = 0.6f, kPeekingOverlap = 40, kPeekAbove = 96;
-// Under the info bar, clear of the main page's income bars and of the name's ribbon above the box.
-constexpr float kGapUnderBar = 100;
-// Between a page that rose and the box beneath it: room for the box's shadow and for the ribbon with the name.
-constexpr float kClearance = 34;
-
-// Low, and under the info bar; across the screen, clear of the main page's buttons on one side, or on both.
-constexpr SpeechSpot kLowSpot{0, 0.94f, 0.03f, true};
-constexpr std::array kSpots{kLowSpot,
-                            SpeechSpot{0, 0.94f, 0.03f},
-                            SpeechSpot{0, 0.79f, 0.03f},
-                            SpeechSpot{0.38f, 0.79f, 0.03f},
-                            SpeechSpot{0, 0.69f, 0.155f},
-                            SpeechSpot{0.38f, 0.69f, 0.155f},
-                            SpeechSpot{0.52f, 0.69f, 0.155f}};
+// Pages settle as they open, so where Poppy peeks is looked at again this often.
+constexpr double kPeekCheckSeconds = 0.1;
+// No smaller, or its text is too small to read.
+constexpr float kLeastShrink = 0.85f;
+// Long enough for a page to spring open.
+constexpr double kSettleSeconds = 0.6;
+// What the guide points at counts for this much more than the rest of the page.
+constexpr float kTargetWeight = 10;
 
 void PlayClickSound() { AudioManager::PlaySound(AudioConfig::Instance()->ClickUI); }
 
 float OverlapArea(const Rect& a, const Rect& b) {
     const Rect both = a.Intersection(b);
     return both.IsEmpty() ? 0 : both.Width() * both.Height();
+}
+
+Rect Shifted(const Rect& rect, float up, float right = 0) {
+    return {rect.min + Vec2(right, up), rect.max + Vec2(right, up)};
 }
 
 Ref<GameObject> PageInFocus() {
@@ -68,6 +63,7 @@ void PellixDialogManager::Show(std::vector<std::string> newTexts, bool areTerms,
     isClosing = false;
     curIndex = 0;
     Show(texts.at(0));
+    settledAt = Time::RealTime() + kSettleSeconds;
     DockBox();
     if (isAnimIn) PlayAnim(true);
     if (voiceClip) AudioManager::PlaySound(voiceClip);
@@ -143,8 +139,8 @@ void PellixDialogManager::DockBox() {
         const Place place = PlaceFor(spot);
         const Vec2 size{place.boxWidth, box->Size().y};
         const Vec2 corner = Vec2((room.Width() - size.x) / 2, restingBoxBottom) + place.boxShift;
-        const Vec2 origin = place.poppyShift + kPoppyOrigin * place.poppyScale;
-        const Vec2 reach = Vec2(kPoppyHalfWidth, kPoppyHeight) * place.poppyScale;
+        const Vec2 origin = place.poppyShift + poppyOrigin * place.poppyScale;
+        const Vec2 reach = poppyReach * place.poppyScale;
         const Rect speech = onScreen({corner, corner + size});
         const Rect poppy = onScreen({{origin.x - reach.x, origin.y}, origin + reach});
         float area = 0;
@@ -154,7 +150,7 @@ void PellixDialogManager::DockBox() {
     PutPageBack();
     std::optional<SpeechSpot> best;
     float leastHidden = hidden(best);
-    for (const SpeechSpot& spot : kSpots)
+    for (const SpeechSpot& spot : spots)
         if (const float area = hidden(spot); area < leastHidden) best = spot, leastHidden = area;
     MoveTo(PlaceFor(best));
     dockedFor = PageInFocus();
@@ -163,28 +159,30 @@ void PellixDialogManager::DockBox() {
     // Nowhere is free: the box lies across the foot of the screen, Poppy out of sight behind it, and the page makes
     // room until its lowest line clears the box.
     const float width = room.Width(), height = box->Size().y;
-    const Place low{.boxShift = {0, -restingBoxBottom},
-                    .boxWidth = width,
-                    .poppyScale = kPeekingScale,
-                    .poppyShift = Vec2(kPeekingScale * kPoppyHalfWidth, -kPeekingScale * kPoppyHeight) -
-                                  kPeekingScale * kPoppyOrigin};
+    const Place low{
+        .boxShift = {0, -restingBoxBottom},
+        .boxWidth = width,
+        .poppyScale = peekingScale,
+        .poppyShift = Vec2(peekingScale * poppyReach.x, -peekingScale * poppyReach.y) - peekingScale * poppyOrigin};
     float lowest = shown.max.y;
     for (const Rect& each : readable) lowest = std::min(lowest, each.min.y);
-    const float rise = height + kClearance - (lowest - shown.min.y) / toScreen.y;
-    if (rise <= 0) return;
+    const float rise = height + clearance - (lowest - shown.min.y) / toScreen.y;
     MoveTo(low);
-    MakeRoom(rise, shown.max.y, toScreen.y);
+    if (rise > 0) MakeRoom(rise, shown.max.y, toScreen.y);
 }
 
-// A page rises out of the box's way if the screen's top lets its frame, the part of it that shows, go that far. A page
-// that fills the screen keeps its title in place instead, and its frame gives up room at its foot, where its lists
-// shorten.
+// A page rises out of the box's way if the screen's top lets its frame, the part of it that shows, go that far; a
+// pop-up stays under the info bar, and one too tall for what is left there shrinks too, its foot clear of the box. A
+// page that fills the screen keeps its title in place instead, and its frame gives up room at its foot, where its
+// lists shorten.
 void PellixDialogManager::MakeRoom(float height, float screenTop, float pixelsPerUnit) {
     const Ref<GameObject> frame = dockedFor->Find("frame");
     const Ref<LayoutGroup> flow = frame ? frame->Query<LayoutGroup>() : nullptr;
-    const float headroom =
-        (screenTop - (frame ? frame : dockedFor)->GetComponent<RectTransform>()->ScreenRect().max.y) / pixelsPerUnit;
-    if (flow && headroom < height) {
+    const Rect shown = (frame ? frame : dockedFor)->GetComponent<RectTransform>()->ScreenRect();
+    const Ref<PellixUIBasePage> page = dockedFor->Query<PellixUIBasePage>();
+    const bool isPopUp = page && page->IsPopUp;
+    const float headroom = std::max(0.0f, (screenTop - shown.max.y) / pixelsPerUnit - (isPopUp ? infoBarHeight : 0));
+    if (flow && !isPopUp && headroom < height) {
         squeezedFrame = flow;
         squeezedFrom = flow->Rules().padding.min.y;
         flow->EditRules().padding.min.y = squeezedFrom + height;
@@ -192,18 +190,36 @@ void PellixDialogManager::MakeRoom(float height, float screenTop, float pixelsPe
     }
     movedPage = dockedFor->GetComponent<RectTransform>();
     movedFrom = movedPage->AnchoredPosition();
-    movedPage->SetAnchoredPosition(movedFrom + Vec2(0, height));
+    if (!isPopUp || headroom >= height) return movedPage->SetAnchoredPosition(movedFrom + Vec2(0, height));
+    // In units from the foot of the screen: the frame's top and foot, and the point that the page shrinks about.
+    const Rect pageShown = movedPage->ScreenRect();
+    const float foot = pageShown.min.y;
+    const float top = (shown.max.y - foot) / pixelsPerUnit, bottom = (shown.min.y - foot) / pixelsPerUnit;
+    const float pivot = movedPage->Pivot().y * pageShown.Height() / pixelsPerUnit;
+    const float scale = std::max(kLeastShrink, (top + headroom - bottom - height) / (top - bottom));
+    const float shift = top + headroom - pivot - scale * (top - pivot);
+    movedPage->Object().SetLocalScale(scale);
+    movedPage->SetAnchoredPosition(movedFrom + Vec2(0, shift));
 }
 
 void PellixDialogManager::PutPageBack() {
-    if (movedPage) movedPage->SetAnchoredPosition(movedFrom);
+    if (movedPage) movedPage->SetAnchoredPosition(movedFrom), movedPage->Object().SetLocalScale(1);
     if (squeezedFrame) squeezedFrame->EditRules().padding.min.y = squeezedFrom;
     movedPage = {};
     squeezedFrame = {};
 }
 
+// A page that springs open is smaller than it will be, so the box looks again until it has settled, or until it has
+// moved the page, which then shows where it was a frame ago.
 void PellixDialogManager::OnUpdate() {
-    if (const Ref<GameObject> page = PageInFocus(); page && page != dockedFor) DockBox();
+    const double now = Time::RealTime();
+    const Ref<GameObject> page = PageInFocus();
+    if (page && page != dockedFor) settledAt = now + kSettleSeconds;
+    const bool isSettling = now <= settledAt && now >= nextDock && !movedPage && !squeezedFrame;
+    if ((page && page != dockedFor) || isSettling) {
+        nextDock = now + kPeekCheckSeconds;
+        DockBox();
+    }
 }
 
 PellixDialogManager::Place PellixDialogManager::PlaceFor(const std::optional<SpeechSpot>& spot) const {
@@ -211,23 +227,23 @@ PellixDialogManager::Place PellixDialogManager::PlaceFor(const std::optional<Spe
     const Rect room = nextStepBtn->GetRect().LocalRect();
     if (spot->isLow) {
         const float width = room.Width() * spot->width, boxTop = restingBoxBottom + box->Size().y;
-        const Vec2 poppyOrigin{room.Width() * spot->left + kPeekingScale * kPoppyHalfWidth,
-                               boxTop + kPeekAbove - kPeekingScale * kPoppyHeight};
+        const Vec2 peekAt{room.Width() * spot->left + peekingScale * poppyReach.x,
+                          boxTop + peekAbove - peekingScale * poppyReach.y};
         return {.boxShift = {room.Width() * spot->left + width / 2 - room.Width() / 2, 0},
                 .boxWidth = width,
-                .poppyScale = kPeekingScale,
-                .poppyShift = poppyOrigin - kPeekingScale * kPoppyOrigin};
+                .poppyScale = peekingScale,
+                .poppyShift = peekAt - peekingScale * poppyOrigin};
     }
     // The top spot keeps clear of the info bar, and of the name's ribbon above the box.
-    const float top = spot->top == 0 ? room.Height() - infoBarHeight - kGapUnderBar : room.Height() * (1 - spot->top);
+    const float top = spot->top == 0 ? room.Height() - infoBarHeight - gapUnderBar : room.Height() * (1 - spot->top);
     const float width = room.Width() * spot->width, left = room.Width() * spot->left;
     const float bottom = top - box->Size().y;
-    const float poppyTop = bottom + kPeekingOverlap;
-    const Vec2 poppyOrigin{left + kPeekingScale * kPoppyHalfWidth, poppyTop - kPeekingScale * kPoppyHeight};
+    const float poppyTop = bottom + peekingOverlap;
+    const Vec2 peekAt{left + peekingScale * poppyReach.x, poppyTop - peekingScale * poppyReach.y};
     return {.boxShift = {left + width / 2 - room.Width() / 2, bottom - restingBoxBottom},
             .boxWidth = width,
-            .poppyScale = kPeekingScale,
-            .poppyShift = poppyOrigin - kPeekingScale * kPoppyOrigin};
+            .poppyScale = peekingScale,
+            .poppyShift = peekAt - peekingScale * poppyOrigin};
 }
 
 void PellixDialogManager::MoveTo(const Place& place) const {
@@ -237,11 +253,58 @@ void PellixDialogManager::MoveTo(const Place& place) const {
     poppyDock->Object().SetLocalScale(place.poppyScale);
 }
 
+void PellixDialogManager::PeekAside() {
+    if (IsActiveSelf()) return;
+    const Rect room = poppyDock->LocalRect(), shown = poppyDock->ScreenRect();
+    const Vec2 toScreen = shown.Size() / room.Size();
+    const GameObject& poppy = NoviceNPCRenderer::Instance()->Object();
+    if (const AnimatorStateInfo pose = poppy.GetComponent<Animator>()->CurrentState();
+        pose.name != "Talk" && pose.normalizedTime >= 1) {
+        Rect drawn{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (const Ref<Image>& part : poppy.GetComponentsInChildren<Image>())
+            if (part->IsActiveInHierarchy()) {
+                const Rect each = part->GetRect().ScreenRect();
+                drawn = {glm::min(drawn.min, each.min), glm::max(drawn.max, each.max)};
+            }
+        // From the dock, wherever it is now: it moves her as a whole.
+        if (!drawn.IsEmpty()) peekingArea = Rect{drawn.min - shown.min, drawn.max - shown.min};
+    }
+    const Ref<GameObject> page = PageInFocus();
+    const Ref<RectTransform> pointedAt = PellixGuideManager::Instance()->Target();
+    const double now = Time::RealTime();
+    const bool isNewView = page != peekedFor || pointedAt != peekedAt;
+    if (!peekingArea || (!isNewView && now < nextPeekCheck)) return;
+    peekedFor = page;
+    peekedAt = pointedAt;
+    nextPeekCheck = now + kPeekCheckSeconds;
+
+    const std::vector<Rect> readable = ReadableInFocus();
+    const Rect target = pointedAt ? pointedAt->ScreenRect() : Rect{};
+    const Vec2 rest = poppyDock->Object().Parent()->GetComponent<RectTransform>()->ScreenRect().min;
+    const auto hidden = [&](float height) {
+        const Rect there = Shifted(*peekingArea, rest.y + height * toScreen.y, rest.x);
+        float area = kTargetWeight * OverlapArea(target, there);
+        for (const Rect& each : readable) area += OverlapArea(each, there);
+        return area;
+    };
+    // She stays where she is unless another height hides less, and, on a new view, starts from where she rests.
+    float best = isNewView ? 0 : peekHeight, leastHidden = hidden(best);
+    for (const float height : asideHeights)
+        if (const float area = hidden(height); area < leastHidden) best = height, leastHidden = area;
+    peekHeight = best;
+    // Where every height would hide some of the page, she steps out past the edge until the next speech.
+    const float away = leastHidden > 0 ? -peekingArea->max.x / toScreen.x : 0;
+    poppyDock->SetAnchoredPosition({away, peekHeight});
+}
+
 void PellixDialogManager::Hide() {
     SetActive(false);
     MoveTo(PlaceFor(std::nullopt));
     PutPageBack();
     dockedFor = {};
+    peekedFor = {};
+    peekedAt = {};
+    peekHeight = 0;
     isClosing = false;
     PellixNoviceManager::Instance()->PostExecute();
 }

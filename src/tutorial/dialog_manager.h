@@ -17,6 +17,7 @@ namespace Pellix {
 struct SpeechSpot {
     float top = 0, width = 1, left = 0;
     bool isLow = false;
+    FIELDS(top, width, left, isLow);
 };
 
 // The guide's speech box. It types its texts out in real time, and ends the current step as it hides.
@@ -33,6 +34,9 @@ public:
 
     bool IsTyping() const { return typing; }
     Ref<Button> NextButton() const { return nextStepBtn; }
+    // Between speeches Poppy peeks in from the left edge, at the height that hides the least of the page in focus and
+    // of what the guide points at. Called every frame while she shows.
+    void PeekAside();
 
 private:
     static constexpr int kEveryTick = -1;
@@ -65,12 +69,31 @@ private:
     // Ticks between type sounds; 0 for none.
     int audioInterval = 2;
     float intervalSeconds = 0.04f;
+    // Where the box may go, tried in turn after its resting place.
+    std::vector<SpeechSpot> spots;
+    // Poppy as she stands on the low box: her origin, and how far her arms swing each side and her head rises above
+    // it; how small she is when she peeks from under the box, how far under it, and how far above the low box.
+    Vec2 poppyOrigin{0}, poppyReach{0};
+    float peekingScale = 1, peekingOverlap = 0, peekAbove = 0;
+    // Between speeches, the heights by which her dock may move to keep her off the page.
+    std::vector<float> asideHeights;
+    // Under the info bar, clear of the main page's income bars and of the name's ribbon above the box.
+    float gapUnderBar = 0;
+    // Between a page that rose and the box beneath it: room for the box's shadow and for the ribbon with the name.
+    float clearance = 0;
     FIELDS(dialogueText, nextStepBtn, nextHint, dock, box, poppyDock, infoBarHeight, textAudio, audioInterval,
-           intervalSeconds);
+           intervalSeconds, spots, poppyOrigin, poppyReach, peekingScale, peekingOverlap, peekAbove, asideHeights,
+           gapUnderBar, clearance);
 
     std::vector<std::string> texts;
     float restingBoxBottom = 0, restingBoxWidth = 0;
     Ref<GameObject> dockedFor;  // The page in focus when it was docked.
+    Ref<GameObject> peekedFor;  // The page in focus, and the guide's target, when Poppy last chose where to peek.
+    Ref<RectTransform> peekedAt;
+    double nextPeekCheck = 0, settledAt = 0, nextDock = 0;
+    float peekHeight = 0;
+    // Where she is drawn while she peeks, with her dock at rest: measured, since her pose is her animation's.
+    std::optional<Rect> peekingArea;
     Ref<RectTransform> movedPage;
     Vec2 movedFrom{0};
     Ref<LayoutGroup> squeezedFrame;

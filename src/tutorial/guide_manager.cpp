@@ -10,11 +10,21 @@ namespace Pellix {
 namespace {
 
 constexpr float kDarkness = 0.7f;
-// The hand is a square picture, this far behind its fingertip along its arm, which each tip turns its own way.
-constexpr float kHandHalfSide = 62;
-constexpr Vec2 kHandFromFingertip{18, -70};
 constexpr float kHandStep = 4;
+constexpr int kHandSamples = 10;
+// Less of a text or a button than this may lie under the hand, which it leaves readable.
+constexpr float kHandSliver = 0.04f;
+constexpr float kHidesTooMuch = 1000;
 constexpr int kHandSteps = 60;
+constexpr int kHandStepsFurther = 12;
+// Where a circle may go to keep its edge off what lies around its target: in steps of this share of the target's
+// half-diagonal, so many each way; and how far its edge stays from what it clears.
+constexpr float kCircleShift = 0.25f;
+constexpr int kCircleShifts = 8;
+constexpr float kClearOfEdge = 3;
+// A hole this many times wider than the circle round its target leaves the ring to its target; the ring's room.
+constexpr float kWideHole = 1.6f;
+constexpr float kRingRoom = 6;
 
 Rect InMask(RectTransform& mask, const Rect& onScreen) {
     return {mask.ScreenToLocal(onScreen.min), mask.ScreenToLocal(onScreen.max)};
@@ -24,38 +34,52 @@ float FarthestCorner(const Rect& rect, Vec2 from) {
     return glm::length(glm::max(glm::abs(rect.min - from), glm::abs(rect.max - from)));
 }
 
+float NearestPoint(const Rect& rect, Vec2 from) { return glm::length(glm::clamp(from, rect.min, rect.max) - from); }
+
 // A circle holds the whole of its target, and the whole of whatever lies mostly within the circle around the target
-// alone: a text or a button that the dim cuts is hard to read.
-float CircleRadius(const Rect& area, const std::vector<Rect>& readable) {
-    const Vec2 center = area.Center();
+// alone. Its edge cuts no other text or button, which would be left half read: it grows past one that it would cut,
+// and may leave the target's middle if a smaller circle does it there.
+Image::Hole CircleOver(const Rect& area, const std::vector<Rect>& readable) {
+    const Vec2 middle = area.Center();
     const float around = glm::length(area.Size() / 2.0f);
-    float radius = around;
-    for (const Rect& each : readable)
-        if (glm::length(each.Center() - center) < around) radius = std::max(radius, FarthestCorner(each, center));
-    return radius;
+    Image::Hole best;
+    float bestCost = std::numeric_limits<float>::max();
+    for (int x = -kCircleShifts; x <= kCircleShifts; ++x)
+        for (int y = -kCircleShifts; y <= kCircleShifts; ++y) {
+            const Vec2 center = middle + Vec2(x, y) * (around * kCircleShift);
+            float radius = FarthestCorner(area, center);
+            for (const Rect& each : readable)
+                if (glm::length(each.Center() - middle) < around)
+                    radius = std::max(radius, FarthestCorner(each, center));
+            // Each pass grows it past one more of them at least.
+            for (bool hasGrown = true; hasGrown;) {
+                hasGrown = false;
+                for (const Rect& each : readable)
+                    if (const float clear = FarthestCorner(each, center) + kClearOfEdge;
+                        NearestPoint(each, center) < radius && clear > radius)
+                        radius = clear, hasGrown = true;
+            }
+            // A circle off the middle looks less sure of what it points at, so it must save more than it moves.
+            if (const float cost = radius + glm::length(center - middle); cost < bestCost)
+                best = Image::Hole::Circle(center, radius), bestCost = cost;
+        }
+    return best;
 }
 
 // The picture of the hand for a tip, placed by its fingertip.
 struct Hand {
     Affine turn;  // From the square's own space, its middle at the origin.
+    float halfSide;
 
-    Hand(GuideTipType tip, Vec2 fingertip) {
-        const auto [degrees, mirror] = [tip] {
-            switch (tip) {
-                case GuideTipType::CircleLeft: return std::pair(-35.0f, -1.0f);
-                case GuideTipType::CircleRight: return std::pair(35.0f, 1.0f);
-                case GuideTipType::CircleLeftBottom: return std::pair(-145.0f, 1.0f);
-                default: return std::pair(145.0f, -1.0f);
-            }
-        }();
-        const Affine arm = Affine::Placed(fingertip, degrees);
-        turn = Affine::Placed(arm(kHandFromFingertip * Vec2(mirror, 1)), degrees);
+    Hand(const HandPose& pose, Vec2 fingertip) : halfSide(pose.halfSide) {
+        const Affine arm = Affine::Placed(fingertip, pose.degrees);
+        turn = Affine::Placed(arm(pose.fromFingertip), pose.degrees);
     }
 
     Vec2 Middle() const { return turn.origin; }
     bool Holds(Vec2 point) const {
         const Vec2 local = turn.Inverse(point);
-        return std::max(std::abs(local.x), std::abs(local.y)) <= kHandHalfSide;
+        return std::max(std::abs(local.x), std::abs(local.y)) <= halfSide;
     }
     // Sampled both ways, which is close enough for a hand.
     int Covers(const Rect& rect) const {
@@ -63,46 +87,67 @@ struct Hand {
         for (int x = 0; x <= 4; ++x)
             for (int y = 0; y <= 4; ++y) {
                 count += Holds(glm::mix(rect.min, rect.max, Vec2(x, y) / 4.0f));
-                count += rect.Contains(turn(kHandHalfSide * (Vec2(x, y) / 2.0f - 1.0f)));
+                count += rect.Contains(turn(halfSide * (Vec2(x, y) / 2.0f - 1.0f)));
             }
         return count;
     }
+    // The share of the rectangle that it hides, either where it rests or bobbed back.
+    float Hides(const Rect& rect, Vec2 bobbed) const {
+        int count = 0;
+        for (int x = 0; x < kHandSamples; ++x)
+            for (int y = 0; y < kHandSamples; ++y) {
+                const Vec2 point = glm::mix(rect.min, rect.max, (Vec2(x, y) + 0.5f) / float(kHandSamples));
+                count += Holds(point) || Holds(point - bobbed);
+            }
+        return static_cast<float>(count) / (kHandSamples * kHandSamples);
+    }
     // A hand may reach in from the edge of the screen, but not from beyond it.
     bool FitsIn(const Rect& room, Vec2 fingertip) const {
-        const Rect inner{room.min + kHandHalfSide / 2, room.max - kHandHalfSide / 2};
+        const Rect inner{room.min + halfSide / 2, room.max - halfSide / 2};
         return inner.Contains(Middle()) && inner.Contains(fingertip);
     }
 };
 
 // The fingertip rests just outside the target, so that the hand hides none of it, at the place that hides the least of
-// whatever else the player may read: off the middle of the target, or off one of its ends or corners. The side that
-// the step asks for wins a tie.
-std::pair<GuideTipType, Vec2> PlaceHand(GuideTipType asked, const Rect& target, const Rect& room,
-                                        const std::vector<Rect>& readable) {
+// whatever else the player may read, wherever its bobbing takes it: off the middle of the target, or off one of its
+// ends or corners, and further out along its arm if that hides less. The side that the step asks for wins a tie.
+// None when every place hides more than a sliver of something.
+std::optional<std::pair<GuideTipType, Vec2>> PlaceHand(GuideTipType asked, const Rect& target, const Rect& room,
+                                                       const std::vector<Rect>& readable,
+                                                       const std::array<HandPose, 4>& poses, float bob) {
     std::pair best{asked, target.Center()};
-    int bestCost = kIntMax;
+    float bestCost = std::numeric_limits<float>::max();
     for (const GuideTipType tip : {asked, GuideTipType::CircleLeft, GuideTipType::CircleRight,
                                    GuideTipType::CircleLeftBottom, GuideTipType::CircleRightBottom}) {
-        const Vec2 away = glm::normalize(Hand(tip, {}).Middle());
+        const HandPose& pose = poses.at(ToInt(tip));
+        const Vec2 away = glm::normalize(Hand(pose, {}).Middle());
+        const Vec2 bobbed = Affine::Placed({}, pose.degrees)(Vec2(0, -bob));
         for (const Vec2& from : {Vec2(0.5f), Vec2(0, 0.5f), Vec2(1, 0.5f), Vec2(0.5f, 0), Vec2(0.5f, 1), Vec2(0),
                                  Vec2(1), Vec2(0, 1), Vec2(1, 0)}) {
             Vec2 fingertip = glm::mix(target.min, target.max, from);
-            for (int step = 0; step < kHandSteps && Hand(tip, fingertip).Covers(target) > 0; ++step)
+            for (int step = 0; step < kHandSteps && Hand(pose, fingertip).Covers(target) > 0; ++step)
                 fingertip += away * kHandStep;
-            const Hand hand(tip, fingertip);
-            if (hand.Covers(target) > 0) continue;
-            int cost = hand.FitsIn(room, fingertip) ? 0 : 1000;
-            for (const Rect& each : readable) cost += hand.Covers(each);
-            if (cost < bestCost) best = {tip, fingertip}, bestCost = cost;
+            if (Hand(pose, fingertip).Covers(target) > 0) continue;
+            // A little further costs less than a little covered.
+            for (int further = 0; further <= kHandStepsFurther; ++further, fingertip += away * kHandStep) {
+                const Hand hand(pose, fingertip);
+                if (!hand.FitsIn(room, fingertip)) continue;
+                float cost = static_cast<float>(further) / kHandStepsFurther;
+                for (const Rect& each : readable)
+                    if (const float share = hand.Hides(each, bobbed); share > 0)
+                        cost += share > kHandSliver ? kHidesTooMuch : share;
+                if (cost < bestCost) best = {tip, fingertip}, bestCost = cost;
+            }
         }
     }
+    if (bestCost >= kHidesTooMuch) return std::nullopt;
     return best;
 }
 
 Image::Hole HoleOver(RectTransform& target, GuideShapeType shape, RectTransform& mask,
                      const std::vector<Rect>& readable) {
     const Rect area = InMask(mask, target.ScreenRect());
-    if (shape == GuideShapeType::Circle) return Image::Hole::Circle(area.Center(), CircleRadius(area, readable));
+    if (shape == GuideShapeType::Circle) return CircleOver(area, readable);
     return {area.Center(), area.Size() / 2.0f - RaycastMargins(target)};
 }
 
@@ -120,6 +165,14 @@ Vec2 RaycastMargins(const RectTransform& target) {
 
 void PellixGuideManager::Init() {
     mask = GetComponent<Image>();
+    // Each tip is laid out as a turned square picture behind its fingertip.
+    const std::array tips{circleLeftTip, circleRightTip, circleLeftBottomTip, circleRightBottomTip};
+    for (int i = 0; i < Count(tips); ++i) {
+        const Ref<Image> picture = tips[i]->Object().GetComponentInChildren<Image>(Inactive::Include);
+        handPoses[i] = {.degrees = tips[i]->Object().LocalEulerAngles().z,
+                        .fromFingertip = picture->GetRect().AnchoredPosition(),
+                        .halfSide = picture->GetRect().Size().x / 2};
+    }
     Hide();
 }
 
@@ -132,21 +185,30 @@ void PellixGuideManager::Show(Ref<RectTransform> newTarget, float darkness) {
 
 void PellixGuideManager::Guide(Ref<RectTransform> newTarget, GuideShapeType shape, GuideTipType tip, bool dims) {
     Show(newTarget, dims ? kDarkness : 0);
+    isPointing = false;
     std::vector<Rect> readable = ReadableInFocus();
     for (Rect& each : readable) each = InMask(mask->GetRect(), each);
     const Image::Hole hole = HoleOver(*target, shape, mask->GetRect(), readable);
     mask->SetHole(hole);
+    // The ring marks what to tap: the hole's edge, unless the hole grew much larger than its target to clear what lies
+    // around it, when the ring closes round the target alone.
+    const Rect area = InMask(mask->GetRect(), target->ScreenRect());
+    const float around = glm::length(area.Size() / 2.0f) + kRingRoom;
+    const bool isWide = hole.halfSize.x > kWideHole * around;
     ring->SetActive(shape == GuideShapeType::Circle);
-    ring->SetAnchoredPosition(hole.center);
-    ring->SetSize(hole.halfSize * 2.0f);
+    ring->SetAnchoredPosition(isWide ? area.Center() : hole.center);
+    ring->SetSize(Vec2(isWide ? around : hole.halfSize.x) * 2.0f);
     if (tip == GuideTipType::None) return ShowTip(tip, hole.center);
-    const auto [side, fingertip] =
-        PlaceHand(tip, InMask(mask->GetRect(), target->ScreenRect()), mask->GetRect().LocalRect(), readable);
-    ShowTip(side, fingertip);
+    // Where the hand would hide the page, the ring alone shows the way.
+    isPointing = true;
+    const auto hand = PlaceHand(tip, area, mask->GetRect().LocalRect(), readable, handPoses, handBob);
+    if (!hand) return ShowTip(GuideTipType::None, hole.center);
+    ShowTip(hand->first, hand->second);
 }
 
 void PellixGuideManager::BlockAll() {
     Show({}, 0);
+    isPointing = false;
     mask->SetHole({});
     ring->SetActive(false);
     ShowTip(GuideTipType::None, {});

@@ -11,6 +11,13 @@ NAMED_ENUM(GuideShapeType, Rect, Circle);
 // Where the hand comes from.
 NAMED_ENUM(GuideTipType, CircleLeft, CircleRight, CircleLeftBottom, CircleRightBottom, None);
 
+// How a tip's hand lies: turned about its fingertip, and its square picture's middle from the fingertip, unturned.
+struct HandPose {
+    float degrees = 0;
+    Vec2 fromFingertip{0};
+    float halfSide = 0;
+};
+
 // The mask that leaves a hole over what the player should tap. It catches every touch, those in the hole too, and
 // decides itself which of them go on to what lies beneath.
 class PellixGuideManager : public Singleton<PellixGuideManager>, public ClickHandler, public DragHandler {
@@ -23,6 +30,8 @@ public:
     void BlockAll();
     void ShowTip(GuideTipType tip, Vec2 position);
     bool IsShowingTip() const { return shownTip != GuideTipType::None; }
+    // Whether the hole asks for a tap on its target, with a hand or, where a hand would hide the page, without.
+    bool IsPointing() const { return isPointing; }
     // What the player is asked to touch now, if anything.
     Ref<RectTransform> Target() const { return IsActiveInHierarchy() ? target : nullptr; }
 
@@ -43,8 +52,12 @@ private:
     void PassDrag(void (DragHandler::*method)(const PointerEvent&), const PointerEvent& event) const;
 
     Ref<RectTransform> circleLeftTip, circleRightTip, circleLeftBottomTip, circleRightBottomTip, ring;
-    FIELDS(circleLeftTip, circleRightTip, circleLeftBottomTip, circleRightBottomTip, ring);
+    // How far the hand bobs back along its arm.
+    float handBob = 0;
+    FIELDS(circleLeftTip, circleRightTip, circleLeftBottomTip, circleRightBottomTip, ring, handBob);
+    std::array<HandPose, 4> handPoses;
     GuideTipType shownTip = GuideTipType::None;
+    bool isPointing = false;
     Ref<Image> mask;
     Ref<RectTransform> target;
     Ref<GameObject> scrollRect;

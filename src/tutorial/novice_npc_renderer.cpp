@@ -38,7 +38,9 @@ void NoviceNPCRenderer::SwitchNPCState(NoviceNPCState state) {
 
 // She steps up to her speech box, and out of the player's way when it is gone.
 void NoviceNPCRenderer::OnUpdate() {
-    GetComponent<Animator>()->SetBool("talking", PellixDialogManager::Instance()->IsActiveSelf());
+    const Ref<PellixDialogManager> dialog = PellixDialogManager::Instance();
+    GetComponent<Animator>()->SetBool("talking", dialog->IsActiveSelf());
+    dialog->PeekAside();
 }
 
 }  // namespace Pellix

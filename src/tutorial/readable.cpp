@@ -1,5 +1,6 @@
 #include "tutorial/readable.h"
 
+#include "data/settings/ui_config.h"
 #include "engine/ui/ui.h"
 #include "framework/ui/ui_manager.h"
 
@@ -18,9 +19,22 @@ Rect Showing(const Component& part, Rect onScreen) {
 
 }  // namespace
 
+std::vector<Ref<PellixUIBasePage>> PagesInView() {
+    const Ref<PellixUIBasePage> focused = PellixUIManager::FocusedPage();
+    if (!focused) return {};
+    std::vector<Ref<PellixUIBasePage>> pages{focused};
+    // The main page is open over the city, and so leaves the info bar in view.
+    const Template& infoBar = UIConfig::Instance()->MainInfoBarPage;
+    const Ref<PellixUIBasePage> bar = PellixUIManager::GetPage(infoBar);
+    if (bar && PellixUIManager::IsOpened(infoBar) &&
+        focused == PellixUIManager::GetPage(UIConfig::Instance()->MainPage))
+        pages.push_back(bar);
+    return pages;
+}
+
 std::vector<Rect> ReadableInFocus() {
     std::vector<Rect> found;
-    if (const Ref<PellixUIBasePage> page = PellixUIManager::FocusedPage()) {
+    for (const Ref<PellixUIBasePage>& page : PagesInView()) {
         for (const Ref<Text>& text : page->Object().GetComponentsInChildren<Text>()) {
             const Rect ink = text->InkRect(), laidOut = text->GetRect().LaidOutRect(),
                        shown = text->GetRect().ScreenRect();
@@ -29,11 +43,11 @@ std::vector<Rect> ReadableInFocus() {
             found.push_back(Showing(
                 *text, {shown.min + (ink.min - laidOut.min) * scale, shown.min + (ink.max - laidOut.min) * scale}));
         }
-        // A backdrop that closes the page on a tap is no button to read.
+        // A backdrop that closes the page on a tap is no button to read; one that is off for now still shows.
         const Vec2 screen = PellixUIManager::ScreenSize() * kBackdropShare;
         for (const Ref<Selectable>& button : page->Object().GetComponentsInChildren<Selectable>())
             if (const Rect shown = button->GetRect().ScreenRect();
-                button->Interactable() && (shown.Width() < screen.x || shown.Height() < screen.y))
+                shown.Width() < screen.x || shown.Height() < screen.y)
                 found.push_back(Showing(*button, shown));
     }
     std::erase_if(found, [](const Rect& each) { return each.IsEmpty(); });

@@ -3,12 +3,16 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "framework/ui/ui_base_page.h"
 
 namespace Pellix {
 
-// What the player reads and presses on the page in focus, on screen: the letters of its texts and its buttons, as far
-// as neither the screen's edge nor a list's window cuts them off. The tutorial keeps its speech, its hand and the edge
-// of its dim off them.
+// The page in focus, and the info bar beside the main page, which leaves it in view.
+std::vector<Ref<PellixUIBasePage>> PagesInView();
+
+// What the player reads and presses on those pages, on screen: the letters of their texts and their buttons, as far as
+// neither the screen's edge nor a list's window cuts them off. The tutorial keeps its speech, its hand and the edge of
+// its dim off them.
 std::vector<Engine::Rect> ReadableInFocus();
 
 }  // namespace Pellix

@@ -33,6 +33,12 @@ protected:
     ~StorageTest() override { std::filesystem::remove_all(folder); }
 
     static PellixRecordManager& Manager() { return *PellixRecordManager::Instance(); }
+    // A save, once it is written and the game has heard how that went.
+    static void Save() {
+        Manager().Save();
+        Storage::SaveWriter().Finish();
+        Manager().OnUpdate();
+    }
     static std::optional<std::string> Stored(const std::string& suffix = "") {
         return Storage::SaveStore().Get(PellixRecordManager::kSaveKey + suffix);
     }
@@ -314,7 +320,7 @@ TEST_F(StorageTest, ALostStoreGivesWayToTheLastSave) {
 TEST_F(StorageTest, EverySaveRenewsTheBackupFile) {
     StartPastTutorial();
     Record().diamond = 987;
-    Manager().Save();
+    Save();
     EXPECT_EQ(IOUtils::ReadData(folder / PellixRecordManager::kBackupKey), Stored());
     EXPECT_FALSE(std::filesystem::exists(folder / (std::string(PellixRecordManager::kBackupKey) + ".new")));
 }
@@ -328,21 +334,21 @@ TEST_F(StorageTest, ADamagedStoreIsReported) {
 }
 
 TEST_F(StorageTest, SavingWorksWithNoCinemaLoadedAndAFailedWriteChangesNothing) {
-    Manager().Save();
+    Save();
     EXPECT_EQ(Stored(), std::nullopt);
     StartPastTutorial();
     Record().gameBriefInformation = {.DailyIncome = 900, .MoviesCount = 12};
-    Manager().Save();
+    Save();
     const std::string saved = Stored().value();
     EXPECT_THAT(saved, HasSubstr(R"("Diamond":50,"DailyIncome":900,"MoviesCount":12)"));
 
     TroubledStore::isFull = true;
     Record().AddDiamond(1);
-    Manager().Save();
+    Save();
     EXPECT_EQ(Stored(), saved);
     EXPECT_TRUE(Manager().IsSaveFailing());
     TroubledStore::isFull = false;
-    Manager().Save();
+    Save();
     EXPECT_FALSE(Manager().IsSaveFailing());
     EXPECT_NE(Stored(), saved);
 }

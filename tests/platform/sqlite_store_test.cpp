@@ -63,6 +63,19 @@ TEST_F(SqliteStoreTest, KeepsAnyBytesUnderAnyKey) {
     EXPECT_FALSE(store.Has("gone"));
 }
 
+// The syncer may still be waiting for the disk, but what was written is in the file for the next start to find.
+TEST_F(SqliteStoreTest, AWriteOutlivesAGameThatEndsAsItReturns) {
+    const pid_t child = fork();
+    if (child == 0) {
+        SqliteStore store(file);
+        _exit(store.Set("save", "kept") ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(SqliteStore(file).Get("save"), "kept");
+}
+
 TEST_F(SqliteStoreTest, AWriteThatFindsTheDiskFullChangesNothing) {
     SqliteStore store(file);
     store.Set("small", "old");

@@ -50,13 +50,21 @@ protected:
     }
 
     // Draws a frame both ways; tells whether the cache drew the page again.
-    bool Frame() {
+    bool Frame() { return CachedFrame().pagesChanged; }
+    DrawStats CachedFrame() {
         Draw(straight, direct);
-        const bool changed = Draw(caching, cached).pagesChanged;
+        const DrawStats stats = Draw(caching, cached);
         const auto [most, pixels] = Difference();
         EXPECT_LE(most, 4) << pixels << " pixels differ";
         EXPECT_LT(pixels, size.x * size.y / 20);
-        return changed;
+        return stats;
+    }
+    // A change to one text is drawn again in a small part of the screen, however its number of letters changed.
+    void ExpectSmallRedraw(const char* what) {
+        const DrawStats stats = CachedFrame();
+        EXPECT_TRUE(stats.pagesChanged) << what << " did not show";
+        EXPECT_GT(stats.pagesRedrawn, 0) << what;
+        EXPECT_LT(stats.pagesRedrawn, size.x * size.y / 8) << what << " drew much of the page again";
     }
 
     static inline const std::unique_ptr<GlWindow> window = GlWindow::Offscreen();
@@ -73,12 +81,30 @@ TEST_P(UiPassTest, DrawsTheSamePictureAndOnlyWhatChanged) {
     std::vector<Ref<Text>> texts = page->GetComponentsInChildren<Text>();
     ASSERT_FALSE(texts.empty());
     texts.front()->SetText("9,876,543");
-    EXPECT_TRUE(Frame()) << "a new text did not show";
+    ExpectSmallRedraw("a longer text");
     EXPECT_FALSE(Frame());
+    texts.front()->SetText("9,876,542");
+    ExpectSmallRedraw("a text of as many letters");
 
     const Ref<RectTransform> moved = texts.front()->GetComponent<RectTransform>();
     moved->SetAnchoredPosition(moved->AnchoredPosition() + Vec2(37, -21));
-    EXPECT_TRUE(Frame()) << "a moved text did not show";
+    ExpectSmallRedraw("a moved text");
+    EXPECT_FALSE(Frame());
+
+    // Drawn in another order, what overlaps shows the other way up, and the cache must show it so too.
+    const std::vector<Ref<GameObject>> children = page->Children();
+    ASSERT_FALSE(children.empty());
+    GameObject& last = *children.back();
+    const int place = last.SiblingIndex();
+    const std::vector<uint8_t> before = direct.ReadPixels();
+    last.SetAsFirstSibling();
+    const bool redrawn = Frame();
+    // The dialog's dimming then lies over its box; the other samples' parts do not overlap.
+    EXPECT_EQ(direct.ReadPixels() != before, GetParam() == std::string_view("SampleDialog"));
+    EXPECT_TRUE(redrawn || direct.ReadPixels() == before);
+    last.SetSiblingIndex(place);
+    Frame();
+    EXPECT_FALSE(Frame());
 
     texts.front()->Object().SetActive(false);
     EXPECT_TRUE(Frame()) << "a hidden text still showed";

@@ -17,6 +17,7 @@ using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
@@ -56,6 +57,15 @@ TEST(CoverageTest, FindsWhatTheGuideHidesOfItsTargetAndOfWhatItsHoleHolds) {
     game.Frame();
     EXPECT_THAT(FindCoveredNodes(),
                 Contains(AllOf(HasSubstr("textTitle: "), HasSubstr("covered by Tutorial/GuideMask"))));
+
+    // Pointing at the close button, with a hole whose edge cuts the title beside it.
+    guide.Guide(close, GuideShapeType::Circle, GuideTipType::None);
+    guide.GetComponent<Image>()->SetHole(Image::Hole::Circle(InMask(guide, middle), letters.Width() * 0.4f));
+    game.Frame();
+    EXPECT_THAT(FindCoveredNodes(), Contains(AllOf(HasSubstr("textTitle: "), HasSubstr("hole cuts it"))));
+    guide.GetComponent<Image>()->SetHole(Image::Hole::Circle(InMask(guide, middle), letters.Width() * 2));
+    game.Frame();
+    EXPECT_THAT(FindCoveredNodes(), Not(Contains(HasSubstr("textTitle: ")))) << "a hole that holds it whole is fine";
 
     guide.Hide();
     game.Frame();

@@ -98,6 +98,7 @@ struct CashCase {
     const char* name;
     std::vector<Payment> payments;
     int labels;  // that rise, one for each group of payments that would meet; -1: fewer than the payments
+    bool isCityHidden = false;  // by a page, while the payments come
 };
 
 void PrintTo(const CashCase& sample, std::ostream* out) { *out << sample.name; }
@@ -162,7 +163,9 @@ TEST_P(CheckoutCash, PaymentsThatWouldMeetAddUpAndNoLabelCoversAnother) {
             look();
         }
         payer->EmojiUIPosition()->SetPosition(origin + across * payment.place.x + up * payment.place.y);
+        if (GetParam().isCityHidden) PellixCameraController::Instance()->OnlyRenderUI();
         Overlays().ShowCheckoutCash(payer, payment.amount);
+        PellixCameraController::Instance()->RenderDefault();
         paid += payment.amount;
     }
     for (int frame = 0; frame < 200; ++frame) {
@@ -192,7 +195,11 @@ INSTANTIATE_TEST_SUITE_P(
                     CashCase{"neighbours side by side", {{0, {0, 0}, 5}, {0, {0.5f, 0.3f}, 7}}, 1},
                     CashCase{"one risen into the place of another", {{0, {0, 0}, 5}, {0.6f, {0.1f, 1.6f}, 7}}, 2},
                     CashCase{"one that would rise into another", {{0, {0, 0.6f}, 5}, {0.5f, {0, 0}, 7}}, 2},
-                    CashCase{"far apart", {{0, {0, 0}, 5}, {0.05f, {1.5f, 0}, 7}, {0.1f, {0, 3}, 9}}, 3}),
+                    CashCase{"far apart", {{0, {0, 0}, 5}, {0.05f, {1.5f, 0}, 7}, {0.1f, {0, 3}, 9}}, 3},
+                    CashCase{"neighbours apart while a page hides the city",
+                             {{0, {0, 0}, 5}, {0, {1.1f, 0}, 7}, {0, {0, 1.1f}, 9}},
+                             3,
+                             true}),
     [](const auto& info) {
         std::string name = info.param.name;
         std::ranges::replace_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
@@ -233,6 +240,38 @@ TEST_F(OverlaysTest, StarsThatWouldMeetAreOneThatCollectsThemAll) {
     ASSERT_TRUE(game.RunUntil([&] { return level.SeasonTotalEXP >= exp + 4 * perStar; }, 5));
     game.Wait(1);
     EXPECT_EQ(level.SeasonTotalEXP, exp + 4 * perStar);
+}
+
+// A star grows as it twinkles: two that would touch at their largest are one, and two a little further off are not.
+TEST_F(OverlaysTest, StarsThatWouldTouchAsTheyTwinkleAreOne) {
+    auto& level = SaveRecord().GetCurrentGameLevelRecordData();
+    level.SetStarSpawnCount(1, 1);
+    level.SetStarSpawnCount(2, 2);
+    const Ref<PellixStarItem> held = Overlays().ShowStar(1, {0, 3, 10});
+    PellixCameraController::Instance()->DirectSet(held->Position() * Vec3(1, 0, 1), 12);
+    game.Frame();
+    const Ref<RectTransform> frame = held->GetComponent<RectTransform>();
+    const auto corners = frame->WorldCorners();
+    // From one star's middle to the next where the two would meet side by side, at the size the star is laid out at.
+    const Vec3 side =
+        (corners[3] - corners[0]) * (held->Find<Image>("starBtn/shape")->GetRect().Width() / frame->Size().x);
+    for (const auto& [apart, isOne] : {std::pair{1.2f, false}, std::pair{1.05f, true}}) {
+        const Ref<PellixStarItem> other = Overlays().ShowStar(2, {30, 3, 10});
+        ASSERT_NE(other, held);
+        other->Object().SetPosition(held->Position() + side * apart);
+        EXPECT_EQ(held->TryHold(*other), isOne) << apart << " stars apart";
+    }
+}
+
+// While a page hides the city its camera draws none of it; stars that come meanwhile still gather as they will show.
+TEST_F(OverlaysTest, StarsGatherWhileAPageHidesTheCity) {
+    auto& level = SaveRecord().GetCurrentGameLevelRecordData();
+    level.SetStarSpawnCount(1, 2);
+    PellixCameraController::Instance()->OnlyRenderUI();
+    const Ref<PellixStarItem> held = Overlays().ShowStar(1, {0, 3, 10});
+    EXPECT_EQ(Overlays().ShowStar(1, {0, 3, 10}), held);
+    PellixCameraController::Instance()->RenderDefault();
+    EXPECT_EQ(held->Find<Text>("starBtn/countText")->GetText(), "×2");
 }
 
 }  // namespace

@@ -77,6 +77,49 @@ TEST_F(CustomersTest, AReusedCustomerForgetsItsFacility) {
     EXPECT_FALSE(passerBy->HeldPoint());
 }
 
+// The manager keeps each customer's per-frame state in an array of its own, in spawn order, with gaps where someone
+// left that are closed now and then; a customer's state must stay its own through all of that.
+TEST_F(CustomersTest, EachCustomerKeepsItsOwnStateAsOthersComeAndGo) {
+    EmptyTheCinema();
+    std::vector<Ref<PellixCustomerController>> crowd;
+    Ref<PellixCustomerController> turnedAway;
+    for (int index = 0; index < 5; ++index) {
+        crowd.push_back(Place(FacilityType::LobbyMainBody, index));
+        crowd.push_back(Place(kCounter, index));
+        // One whose own step takes it back, halfway along the array, while the others are still to be stepped.
+        if (index == 2) turnedAway = Customers().Spawn({.facilityId = 0});
+    }
+    const auto expectHeld = [&](const std::vector<Ref<PellixCustomerController>>& live) {
+        ASSERT_EQ(Customers().Customers(), live);
+        for (const auto& customer : live) {
+            ASSERT_TRUE(customer->HeldPoint());
+            EXPECT_EQ(customer->TargetFacilityId(), customer->HeldPoint()->Facility->FacilityId);
+        }
+    };
+    game.Frame();
+    EXPECT_FALSE(turnedAway->IsActiveSelf());
+    expectHeld(crowd);
+    const Ref<PellixCustomerController> waiting = crowd[8];
+    const float idle = waiting->IdleDuration();
+    EXPECT_GT(idle, 0);
+
+    // Half leave, more than the quarter at which the gaps close at the end of the frame.
+    std::vector<Ref<PellixCustomerController>> stay;
+    for (int index = 0; index < Count(crowd); ++index)
+        (index % 2 == 0 ? stay.push_back(crowd[index]) : crowd[index]->Reclaim());
+    game.Frame();
+    expectHeld(stay);
+    EXPECT_FLOAT_EQ(waiting->IdleDuration(), idle + game.GetOptions().step);
+
+    // Those who come next reuse the objects of those who left, and start afresh.
+    const auto newcomer = Place(kCounter, 0);
+    stay.push_back(newcomer);
+    game.Frame();
+    expectHeld(stay);
+    EXPECT_LE(newcomer->IdleDuration(), game.GetOptions().step);
+    EXPECT_EQ(newcomer->InteractiveTimeDuration(), 0);
+}
+
 TEST_F(CustomersTest, AFullCarParkDoesNotPileUpCars) {
     auto& carPark = dynamic_cast<PellixEntranceController&>(Facility(FacilityType::PlazaParkingLot));
     PellixVehiclesManager& vehicles = *PellixVehiclesManager::Instance();

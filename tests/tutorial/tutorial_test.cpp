@@ -105,6 +105,23 @@ TEST_F(Lessons, SpeechOverAFullPageLeavesItsTitleAndTabsOnScreen) {
     EXPECT_LT(list.min.y, 40) << "the page takes back its foot once the speech is gone";
 }
 
+// The business report is taller than the room between the info bar and the speech box: it rises no further than the
+// bar, and shrinks until the box hides none of it.
+TEST_F(Lessons, ARaisedPopUpStaysBetweenTheInfoBarAndTheSpeech) {
+    game.Run("set /NoviceStates/BusinessReportPhase false\nraise 0.1");
+    game.Run("tap MainPage/screeningRoomBtn\ntap MovieSchedulePage/applyBtn");
+    game.Run("guide 4\nuntil GuideDialog\nwait 1");
+    const auto shown = [](const char* path) {
+        return Playtest::FindVisible(path)->GetComponent<RectTransform>()->ScreenRect();
+    };
+    const Rect report = shown("StatisticsPage/frame"), bar = shown("MainInfoBarPage/imageBg");
+    EXPECT_LE(report.max.y, bar.min.y);
+    EXPECT_EQ(Playtest::FindUiProblems(), std::vector<std::string>{});
+    Tutorial().Skip();
+    game.Run("wait 0.5");
+    EXPECT_GT(shown("StatisticsPage/frame").Width(), report.Width()) << "the report takes back its size";
+}
+
 TEST_F(Lessons, TheTaskHintComesWithIdlenessAndEndsForGood) {
     const SoftGuideId& hint = PellixSoftGuideManager::Instance()->guideNow;
     game.Wait(30);

@@ -9,6 +9,7 @@
 #include "framework/ui/ui_manager.h"
 #include "playtest/ui_probe.h"
 #include "tutorial/guide_manager.h"
+#include "tutorial/readable.h"
 
 using namespace Engine;
 
@@ -19,6 +20,15 @@ constexpr float kSliver = 0.05f;          // Of a text's letters or a button's f
 constexpr float kOpaque = 0.5f;           // Less than this lets what is beneath show through.
 constexpr float kSmallestTarget = 63.5f;  // In the units of a 720-wide screen, rounding aside.
 constexpr int kMostSamples = 16;          // Along each side of what may be covered.
+constexpr float kBackdropShare = 0.9f;    // Of the screen's width and height.
+constexpr float kOverPicture = 0.1f;      // Of an icon, under the letters of a text beside it.
+constexpr float kLargestIcon = 48;        // In the units of a 720-wide screen.
+
+// A backdrop that closes its page on a tap, which the dim may well cut.
+bool IsBackdrop(const Rect& area) {
+    const Vec2 screen = Vec2(Device::Current().screenSize) * kBackdropShare;
+    return area.Width() >= screen.x && area.Height() >= screen.y;
+}
 
 bool IsInHole(const Image& dim, Vec2 point) {
     const std::optional<Image::Hole>& hole = dim.GetHole();
@@ -100,17 +110,20 @@ public:
         }
     }
 
+    // The page in focus, and the info bar beside the main page.
     void Run(std::vector<std::string>& problems) {
-        const Ref<PellixQuenby::PellixUIBasePage> focused = PellixQuenby::PellixUIManager::FocusedPage();
+        const std::vector<Ref<PellixQuenby::PellixUIBasePage>> pages = Pellix::PagesInView();
         for (int depth = 0; depth < Count(graphics); ++depth) {
             const VisibleGraphic& visible = graphics[depth];
             GameObject& object = visible.graphic->Object();
             const bool isText = dynamic_cast<const Text*>(visible.graphic);
             if (!isText && !object.Query<Selectable>()) continue;
-            if (!focused || !object.IsWithin(focused->Object())) continue;
+            const auto home =
+                std::ranges::find_if(pages, [&](const auto& page) { return object.IsWithin(page->Object()); });
+            if (home == pages.end()) continue;
             const Rect area = SolidArea(visible);
             const bool isTarget = !target.IsEmpty() && target.Contains(area.Center());
-            Inspect(visible, depth, area, &focused->Object(), isTarget, problems);
+            Inspect(visible, depth, area, &(*home)->Object(), isTarget, problems);
         }
     }
 
@@ -123,40 +136,59 @@ private:
                  std::vector<std::string>& problems) const {
         if (area.IsEmpty() || subject.brush.tint.a < kOpaque) return;
         std::vector<const Cover*> above;
+        const Cover* dim = nullptr;
         for (const Cover& cover : covers) {
             if (cover.depth <= depth || cover.object->IsWithin(*home)) continue;
-            // Beneath the dim a page is set aside on purpose. What the tutorial points at is not, nor what lies
-            // mostly within the circle around it, which the dim should not cut.
-            if (cover.dim && !isTarget && !IsNearTarget(area.Center())) return;
-            if (cover.dim || !cover.area.Intersection(area).IsEmpty()) above.push_back(&cover);
+            if (cover.dim)
+                dim = &cover;
+            else if (!cover.area.Intersection(area).IsEmpty())
+                above.push_back(&cover);
         }
-        if (above.empty()) return;
+        if (above.empty() && !dim) return;
+        // Beneath the dim a page is set aside on purpose, but what the tutorial points at is not, nor what lies mostly
+        // within the circle around it; and nothing set aside may be cut by the hole's edge, half in the light.
+        const bool isInFocus = isTarget || IsNearTarget(area.Center());
 
         const Vec2i samples = glm::clamp(Vec2i(area.Size() / 6.0f), Vec2i(3), Vec2i(kMostSamples));
-        int hidden = 0;
+        int hidden = 0, dimmed = 0;
         const Cover* worst = nullptr;
         for (int x = 0; x < samples.x; ++x)
             for (int y = 0; y < samples.y; ++y) {
                 const Vec2 point = glm::mix(area.min, area.max, (Vec2(x, y) + 0.5f) / Vec2(samples));
+                const bool isDimmed = dim && dim->Hides(point);
+                dimmed += isDimmed;
                 const auto hides = [&](const Cover* cover) { return cover->Hides(point); };
                 if (const auto found = std::ranges::find_if(above, hides); found != above.end()) {
                     ++hidden;
                     worst = *found;
+                } else if (isDimmed && isInFocus) {
+                    ++hidden;
+                    worst = dim;
                 }
             }
-        const int count = samples.x * samples.y;
-        const float share = static_cast<float>(hidden) / static_cast<float>(count);
-        if (share <= kSliver) return;
+        const float count = static_cast<float>(samples.x * samples.y);
         const GameObject& object = subject.graphic->Object();
         const Ref<Text> text = object.GetComponentInChildren<Text>();
-        problems.push_back(fmt::format("{}: {:.0f}% of it is covered by {} (\"{}\")", object.Path(), share * 100,
-                                       worst->object->Path(), text ? text->PlainText() : ""));
+        const std::string shows = text ? text->PlainText() : "";
+        if (const float share = static_cast<float>(hidden) / count; share > kSliver)
+            return problems.push_back(fmt::format("{}: {:.0f}% of it is covered by {} (\"{}\")", object.Path(),
+                                                  share * 100, worst->object->Path(), shows));
+        const float dimmedShare = static_cast<float>(dimmed) / count;
+        if (dim && !isInFocus && !IsBackdrop(area) && dimmedShare > kSliver && 1 - dimmedShare > kSliver)
+            problems.push_back(fmt::format("{}: the edge of the tutorial's hole cuts it, {:.0f}% of it dimmed (\"{}\")",
+                                           object.Path(), dimmedShare * 100, shows));
     }
 
     std::vector<VisibleGraphic> graphics;
     std::vector<Cover> covers;
     Rect target;  // What the tutorial points at, on screen.
 };
+
+Ref<PellixQuenby::PellixUIBasePage> PageOf(GameObject& object) {
+    for (Ref<GameObject> each = &object; each; each = each->Parent())
+        if (auto* page = each->Query<PellixQuenby::PellixUIBasePage>()) return page;
+    return nullptr;
+}
 
 // Pixels to a unit of a screen canvas: of the object's own, or of the pages' for a sign in the city.
 float UnitScale(GameObject& object) {
@@ -189,6 +221,50 @@ float WorldShare() {
             open += std::ranges::none_of(drawn, [&](const Rect& area) { return area.Contains(point); });
         }
     return static_cast<float>(open) / static_cast<float>(kSamples.x * kSamples.y);
+}
+
+std::vector<std::string> FindLettersOverPictures() {
+    std::vector<std::string> problems;
+    const std::span<const VisibleGraphic> visibleNow = CollectVisibleGraphics();
+    const std::vector<VisibleGraphic> graphics(visibleNow.begin(), visibleNow.end());
+    // Those drawn so far, beneath the text at hand: a mark drawn over a text, such as a played show's tick, is meant
+    // to lie on it.
+    std::vector<int> pictures;
+    // Whether something solid drawn between the two hides the point, such as the card of a note laid over a list.
+    const auto isHiddenBetween = [&](int below, int above, Vec2 point) {
+        for (int depth = below + 1; depth < above; ++depth)
+            if (!dynamic_cast<const Text*>(graphics[depth].graphic) && graphics[depth].brush.tint.a >= kOpaque &&
+                SolidArea(graphics[depth]).Contains(point))
+                return true;
+        return false;
+    };
+    for (int depth = 0; depth < Count(graphics); ++depth) {
+        const VisibleGraphic& visible = graphics[depth];
+        if (visible.isOnScreenCanvas && IsPicture(*visible.graphic) && visible.brush.tint.a >= kOpaque)
+            pictures.push_back(depth);
+        const auto* text = dynamic_cast<const Text*>(visible.graphic);
+        if (!text || !visible.isOnScreenCanvas || visible.brush.tint.a < kOpaque) continue;
+        const Rect letters = SolidArea(visible);
+        const Ref<PellixQuenby::PellixUIBasePage> page = PageOf(text->Object());
+        if (letters.IsEmpty() || !page) continue;
+        for (const int under : pictures) {
+            const VisibleGraphic* picture = &graphics[under];
+            GameObject& object = picture->graphic->Object();
+            // A picture larger than the letters is what they are written on, and one larger than an icon may be a
+            // backdrop to them.
+            const Rect area = SolidArea(*picture);
+            if (area.IsEmpty() || area.Width() * area.Height() >= letters.Width() * letters.Height() ||
+                std::max(area.Width(), area.Height()) > kLargestIcon * UnitScale(object) ||
+                text->Object().IsWithin(object) || PageOf(object) != page)
+                continue;
+            const Rect both = area.Intersection(letters);
+            if (const float share = both.IsEmpty() ? 0 : both.Width() * both.Height() / (area.Width() * area.Height());
+                share > kOverPicture && !isHiddenBetween(under, depth, both.Center()))
+                problems.push_back(fmt::format("{}: its letters run over {}, {:.0f}% of it (\"{}\")",
+                                               text->Object().Path(), object.Path(), share * 100, text->PlainText()));
+        }
+    }
+    return problems;
 }
 
 std::vector<std::string> FindSmallTargets() {

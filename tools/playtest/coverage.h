@@ -12,6 +12,10 @@ namespace Playtest {
 // only over its own target, since darkening the rest is its purpose.
 std::vector<std::string> FindCoveredNodes();
 
+// A text whose letters run over an icon of its page, a picture smaller than they are that it is not written on, such
+// as a title over its card's quality letter.
+std::vector<std::string> FindLettersOverPictures();
+
 // The share of the screen where the city shows: where no page, tip or flying reward draws solid colour or letters.
 float WorldShare();
 

@@ -210,6 +210,7 @@ std::vector<std::string> FindUiProblems() {
     }
     for (const std::string& name : Sprite::Missing()) problems.push_back("there is no sprite " + name);
     std::ranges::move(FindCoveredNodes(), std::back_inserter(problems));
+    std::ranges::move(FindLettersOverPictures(), std::back_inserter(problems));
     return problems;
 }
 

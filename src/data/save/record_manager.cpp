@@ -154,18 +154,18 @@ void PellixRecordManager::Save() {
     CheckGameVriefInformation();
     CheckGameStatistics();
     const std::string text = IOUtils::SerializeObject(*data);
-    if (!IOUtils::SaveDataViaStore(kSaveKey, text)) return OnSaveFailed();
-    if (!Device::Current().dataFolder.empty()) IOUtils::ReplaceFile(BackupFile(), text);
+    if (!IOUtils::SaveDataViaStore(kSaveKey, text)) return OnSaveFailed(Storage::SaveStore().LastFault());
+    // The store holds the save now; the backup file beside it is renewed on a thread of its own.
+    if (!Device::Current().dataFolder.empty()) IOUtils::ReplaceFileBehind(BackupFile(), text);
     if (std::exchange(isSaveFailing, false)) Tell(Loc::GetText("Save_Txt_Working"), kHappySprite);
     // A cloud copy that could not be fetched may be further ahead, and is not overwritten unasked.
     if (!PellixPlayFabManager::Instance()->HasReadFailed()) Upload(text);
 }
 
 // Said once until a save works again: the next saves retry in silence.
-void PellixRecordManager::OnSaveFailed() {
+void PellixRecordManager::OnSaveFailed(KeyValueStore::Fault fault) {
     if (std::exchange(isSaveFailing, true)) return;
     using enum KeyValueStore::Fault;
-    const KeyValueStore::Fault fault = Storage::SaveStore().LastFault();
     const char* reason = fault == DiskFull   ? "Save_Txt_DiskFull"
                          : fault == NoAccess ? "Save_Txt_NoAccess"
                                              : "Save_Txt_WriteError";
@@ -252,6 +252,8 @@ bool PellixRecordManager::SaveCloudContent(const std::string& dataJson) {
 
 void PellixRecordManager::OnUpdate() {
     if (!initted) return;
+    if (const std::optional<WriteBehind::Outcome> outcome = Storage::SaveWriter().TakeOutcome())
+        if (!outcome->failure.empty()) Log::Warning(outcome->failure);
     // The first frame after a pause is as long as the pause was.
     if (!isPause && !std::exchange(skipFrame, false)) data->onlineTime += Time::UnscaledDelta();
     timerCloudSave += Time::UnscaledDelta();
@@ -259,6 +261,8 @@ void PellixRecordManager::OnUpdate() {
 
 void PellixRecordManager::OnPause(bool paused) {
     isPause = paused;
+    // A game in the background may be ended without a word.
+    if (paused) Storage::SaveWriter().Finish();
     if (!paused) skipFrame = true;
 }
 

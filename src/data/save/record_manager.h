@@ -5,6 +5,7 @@
 
 #include "data/save/record_data.h"
 #include "data/storage/record_repair.h"
+#include "engine/storage/write_behind.h"
 #include "framework/core/singleton.h"
 
 namespace PellixQuenby {
@@ -60,7 +61,7 @@ private:
     static bool BackupHoldsProgress();
     static std::shared_ptr<RecordData> LoadBackup(RecordRepairs* repairs = nullptr);
     Source Recover(const std::string& unreadable);
-    void OnSaveFailed();
+    void OnSaveFailed(Engine::KeyValueStore::Fault fault);
     void Upload(const std::string& recordText);
     void ShowRecoveryNotice();
 

@@ -58,6 +58,12 @@ bool SaveDataViaStore(const std::string& key, const std::string& text) {
     return true;
 }
 
+void ReplaceFileBehind(const std::filesystem::path& path, const std::string& text) {
+    Storage::SaveWriter().WriteLater({}, [path, text](bool) {
+        return ReplaceFileQuietly(path, text) ? std::string() : "Cannot write " + path.string();
+    });
+}
+
 std::optional<std::string> ReadDataViaStore(const std::string& key) { return Storage::SaveStore().Get(key); }
 
 void SaveData(const std::filesystem::path& path, std::string_view text) {
@@ -65,6 +71,12 @@ void SaveData(const std::filesystem::path& path, std::string_view text) {
 }
 
 bool ReplaceFile(const std::filesystem::path& path, std::string_view text) {
+    if (ReplaceFileQuietly(path, text)) return true;
+    Log::Warning("Cannot write " + path.string());
+    return false;
+}
+
+bool ReplaceFileQuietly(const std::filesystem::path& path, std::string_view text) {
     const std::filesystem::path written = path.string() + ".new";
     std::error_code failure;
     if (std::ofstream(written, std::ios::binary) << text << std::flush)
@@ -73,7 +85,6 @@ bool ReplaceFile(const std::filesystem::path& path, std::string_view text) {
         failure = std::make_error_code(std::errc::io_error);
     if (!failure) return true;
     std::filesystem::remove(written, failure);
-    Log::Warning("Cannot write " + path.string());
     return false;
 }
 

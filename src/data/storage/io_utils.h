@@ -22,11 +22,16 @@ std::optional<RecordData::GameBriefInformation> DeserializeBrief(std::string_vie
 
 // False when the store could not be written, so that its previous text stands. A debug build leaves a readable copy.
 bool SaveDataViaStore(const std::string& key, const std::string& text);
+// ReplaceFile on the save store's writer thread, so that the frame waits for no disk; Storage::SaveWriter tells how
+// it went.
+void ReplaceFileBehind(const std::filesystem::path& path, const std::string& text);
 std::optional<std::string> ReadDataViaStore(const std::string& key);
 
 void SaveData(const std::filesystem::path& path, std::string_view text);
 // Writes beside the file and then takes its place, so that the old text stands until the new one is whole.
 bool ReplaceFile(const std::filesystem::path& path, std::string_view text);
+// The same without the warning, for a thread other than the game's.
+bool ReplaceFileQuietly(const std::filesystem::path& path, std::string_view text);
 std::string ReadData(const std::filesystem::path& path);
 bool IsFileExists(const std::filesystem::path& path);
 // The text within an old save file; empty when it is not one.

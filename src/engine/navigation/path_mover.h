@@ -25,6 +25,13 @@ public:
     bool IsStopped() const { return stopped; }
     Vec3 Velocity() const { return velocity; }
 
+    // Hints that a step comes soon. The path's corners are asked for apart, once the mover itself is at hand.
+    void Prefetch() const {
+        __builtin_prefetch(&destination);
+        __builtin_prefetch(&corners);
+    }
+    void PrefetchPath() const { __builtin_prefetch(corners.data()); }
+
 private:
     bool PathHolds(Vec3 position);
     void FindPath(Vec3 position);

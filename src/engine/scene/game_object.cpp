@@ -158,7 +158,9 @@ void GameObject::SetLocalScale(Vec3 scale) {
 
 Quat GameObject::Rotation() const { return parent ? parent->Rotation() * localRotation : localRotation; }
 Vec3 GameObject::WorldScale() const { return parent ? parent->WorldScale() * localScale : localScale; }
-void GameObject::SetPosition(Vec3 position) { SetLocalPosition(parent ? parent->ToLocal(position) : position); }
+void GameObject::SetPosition(Vec3 position) {
+    SetLocalPosition(parent && !parent->IsWorldIdentity() ? parent->ToLocal(position) : position);
+}
 
 void GameObject::SetRotation(Quat rotation) {
     SetLocalRotation(parent ? glm::conjugate(parent->Rotation()) * rotation : rotation);
@@ -170,7 +172,10 @@ const Mat4& GameObject::RefreshWorldMatrix() const {
     const uint64_t parentStamp = parent ? parent->matrixStamp : 0;
     if (isMatrixStale || parentStamp != parentStampUsed) {
         const Mat4 local = Compose(localPosition, localRotation, localScale);
-        worldMatrix = parentMatrix ? *parentMatrix * local : local;
+        // Under a parent that sits at the origin unturned and unscaled, as the crowd's does, the product is the local
+        // matrix itself.
+        worldMatrix = parentMatrix && !parent->isWorldIdentity ? *parentMatrix * local : local;
+        isWorldIdentity = worldMatrix == Mat4(1);
         isMatrixStale = false;
         matrixStamp = ++lastMatrixStamp;
         parentStampUsed = parentStamp;

@@ -88,7 +88,12 @@ public:
     void SetLocalScale(Vec3 scale);
     void SetLocalScale(float scale) { SetLocalScale(Vec3(scale)); }
 
-    Vec3 Position() const { return WorldMatrix()[3]; }
+    // A root's matrix, and one under a parent at the origin unturned and unscaled, carries its local position as it
+    // stands; so a walker's position costs no matrix until something draws it.
+    Vec3 Position() const {
+        if (!parent || parent->IsWorldIdentity()) return localPosition;
+        return WorldMatrix()[3];
+    }
     Quat Rotation() const;
     Vec3 EulerAngles() const { return ToEuler(Rotation()); }
     Vec3 WorldScale() const;
@@ -104,6 +109,13 @@ public:
         return RefreshWorldMatrix();
     }
     Vec3 ToWorld(Vec3 localPoint) const { return WorldMatrix() * Vec4(localPoint, 1); }
+    // Hints that its transform is read or changed soon.
+    void Prefetch() const {
+        __builtin_prefetch(&matrixCheckedAt);
+        __builtin_prefetch(&localPosition);
+        __builtin_prefetch(&worldMatrix);
+        __builtin_prefetch(reinterpret_cast<const char*>(&worldMatrix) + 63);
+    }
     Vec3 ToLocal(Vec3 worldPoint) const;
 
     // On an active object the component is created and enabled before this returns.
@@ -171,6 +183,10 @@ private:
     void InvalidateTransform();
     void SetDepth(int value);
     const Mat4& RefreshWorldMatrix() const;
+    bool IsWorldIdentity() const {
+        WorldMatrix();
+        return isWorldIdentity;
+    }
 
     // A change of a local transform marks the object moved and counts a change for every depth below its own. A matrix
     // checked since the last change above its depth, and not moved itself, is current; otherwise it compares the stamp
@@ -185,7 +201,7 @@ private:
     std::string name, tag;
     Layer layer = Layer::Default;
     bool activeSelf = true, activeInHierarchy = false;
-    mutable bool isMatrixStale = true;
+    mutable bool isMatrixStale = true, isWorldIdentity = false;
     // Its depth in the tree, and the count it reads in changesAbove.
     int depth = 0, depthBucket = 0;
     // The count of changes above when the matrix was last known to be current; its own stamp, and its parent's when

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/storage/key_value_store.h"
+#include "engine/storage/write_behind.h"
 
 #include <functional>
 #include <memory>
@@ -22,6 +23,8 @@ public:
     static const std::string& Fault();
 
     static KeyValueStore& SaveStore();
+    // The same store, for whoever leaves its writes to a thread of their own.
+    static WriteBehind& SaveWriter();
     static KeyValueStore& PreferenceStore();
 
     // A further store beside those two, for whoever must keep its data apart from the player's.

@@ -1,5 +1,6 @@
 #include "platform/gl/ui_pass.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstring>
 
@@ -86,7 +87,7 @@ void main() { result = texture(cached, uv); })";
 // The cached picture is laid over the frame in tiles, and only where something was drawn.
 constexpr int kTile = 32;
 // Changes further apart than this are redrawn as separate rectangles, up to a few of them.
-constexpr int kNearby = 24, kMostRectangles = 6;
+constexpr int kNearby = 24, kMostRectangles = 8;
 
 using Engine::Count;
 using Engine::DrawList;
@@ -98,6 +99,7 @@ using Engine::Vec2i;
 struct PixelRect {
     Vec2i min, max;
     bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
+    long Area() const { return IsEmpty() ? 0 : static_cast<long>(max.x - min.x) * (max.y - min.y); }
     PixelRect United(const PixelRect& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
     bool IsNear(const PixelRect& other) const {
         return min.x - kNearby < other.max.x && other.min.x - kNearby < max.x && min.y - kNearby < other.max.y &&
@@ -115,15 +117,11 @@ Rect TriangleRect(std::span<const UiVertex> vertices, const uint32_t* corners) {
     return {glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))};
 }
 
-bool SameBatch(const DrawList::Batch& a, const DrawList::Batch& b) {
-    return a.first == b.first && a.count == b.count && a.isPlain == b.isPlain;
-}
-
 bool SameVertex(const UiVertex& a, const UiVertex& b) { return std::memcmp(&a, &b, sizeof(UiVertex)) == 0; }
 
 }  // namespace
 
-// The screen's part of the draw list as it was last drawn, with its indices and batches counted from its own start.
+// The screen's part of the draw list as it was last drawn, with its indices and runs counted from its own start.
 struct UiPass::Cache {
     Cache() : composite(kCompositeVertexShader, kCompositeFragmentShader) {
         glBindVertexArray(tileLayout);
@@ -149,45 +147,94 @@ struct UiPass::Cache {
         isDrawn = false;
     }
 
-    // Where the new list differs from what was drawn: none when nothing did, the whole screen when its shape did.
-    std::vector<PixelRect> Changes(const DrawList& list, std::span<const DrawList::Batch> newBatches) const {
-        const std::span<const UiVertex> all = list.Vertices();
-        const std::span<const UiVertex> now = all.subspan(list.ScreenFirstVertex());
+    // Where the new list differs from what was drawn: none when nothing did, the whole screen when nothing was drawn
+    // yet or what it was drawn from changed. The graphics of both are walked side by side: one that drew the same
+    // triangles, in the same place and order, changed no pixel; one that came, went or changed takes in where it was
+    // and where it is.
+    std::vector<PixelRect> Changes(const DrawList& list) {
+        if (!isDrawn) return {PixelRect{{0, 0}, size}};
+        const std::span<const UiVertex> now = list.Vertices().subspan(list.ScreenFirstVertex());
         const std::span<const uint32_t> nowIndices = list.Indices().subspan(list.ScreenFirstIndex());
         const auto base = static_cast<uint32_t>(list.ScreenFirstVertex());
-        const std::vector whole{PixelRect{{0, 0}, size}};
-        if (!isDrawn || now.size() != vertices.size() || nowIndices.size() != indices.size() ||
-            !std::ranges::equal(newBatches, batches, SameBatch))
-            return whole;
-        for (size_t i = 0; i < indices.size(); ++i)
-            if (nowIndices[i] - base != indices[i]) return whole;
+        const int firstIndex = list.ScreenFirstIndex();
+        const std::span<const DrawList::Run> nowRuns = list.ScreenRuns();
 
         std::vector<PixelRect> changes;
-        for (size_t first = 0; first < indices.size(); first += 3) {
-            const uint32_t* corners = &indices[first];
-            if (SameVertex(now[corners[0]], vertices[corners[0]]) &&
-                SameVertex(now[corners[1]], vertices[corners[1]]) && SameVertex(now[corners[2]], vertices[corners[2]]))
-                continue;
-            PixelRect changed =
-                PixelsOf(TriangleRect(vertices, corners), size).United(PixelsOf(TriangleRect(now, corners), size));
-            // Whatever it touches joins it, and so on, so that no two rectangles overlap.
-            for (auto near = changes.begin(); near != changes.end();) {
-                if (!near->IsNear(changed)) {
-                    ++near;
-                    continue;
+        const auto add = [&](PixelRect changed) {
+            if (changed.IsEmpty()) return;
+            while (true) {
+                // Whatever it touches joins it, and so on, so that no two rectangles overlap.
+                for (auto near = changes.begin(); near != changes.end();) {
+                    if (!near->IsNear(changed)) {
+                        ++near;
+                        continue;
+                    }
+                    changed = changed.United(*near);
+                    changes.erase(near);
+                    near = changes.begin();
                 }
-                changed = changed.United(*near);
-                changes.erase(near);
-                near = changes.begin();
+                if (Count(changes) < kMostRectangles) break;
+                // One too many: it joins the one that it adds the fewest pixels to.
+                const auto cheapest = std::ranges::min_element(
+                    changes, {}, [&](const PixelRect& each) { return each.United(changed).Area() - each.Area(); });
+                changed = changed.United(*cheapest);
+                changes.erase(cheapest);
             }
             changes.push_back(changed);
-            if (Count(changes) > kMostRectangles) {
-                PixelRect all = changes.front();
-                for (const PixelRect& each : changes) all = all.United(each);
-                changes = {all};
+        };
+        const auto oldTriangle = [&](int corner) { return PixelsOf(TriangleRect(vertices, &indices[corner]), size); };
+        const auto newTriangle = [&](int corner) {
+            const uint32_t corners[3] = {nowIndices[corner] - base, nowIndices[corner + 1] - base,
+                                         nowIndices[corner + 2] - base};
+            return PixelsOf(TriangleRect(now, corners), size);
+        };
+        const auto oldBounds = [&](const DrawList::Run& run) {
+            PixelRect bounds{size, Vec2i(0)};
+            for (int corner = run.first; corner < run.first + run.count; corner += 3)
+                bounds = bounds.United(oldTriangle(corner));
+            return bounds;
+        };
+        const auto newBounds = [&](const DrawList::Run& run) {
+            PixelRect bounds{size, Vec2i(0)};
+            for (int corner = run.first - firstIndex; corner < run.first - firstIndex + run.count; corner += 3)
+                bounds = bounds.United(newTriangle(corner));
+            return bounds;
+        };
+        const auto same = [&](int oldCorner, int newCorner) {
+            if (plain[oldCorner / 3] != nowPlain[newCorner / 3]) return false;
+            for (int k = 0; k < 3; ++k)
+                if (!SameVertex(vertices[indices[oldCorner + k]], now[nowIndices[newCorner + k] - base])) return false;
+            return true;
+        };
+
+        size_t i = 0, j = 0;
+        while (i < runs.size() || j < nowRuns.size()) {
+            if (i < runs.size() && j < nowRuns.size() && runs[i].graphic == nowRuns[j].graphic) {
+                const DrawList::Run& was = runs[i++];
+                const DrawList::Run& is = nowRuns[j++];
+                if (was.count != is.count) {
+                    add(oldBounds(was).United(newBounds(is)));
+                    continue;
+                }
+                for (int k = 0; k < was.count; k += 3) {
+                    const int oldCorner = was.first + k, newCorner = is.first - firstIndex + k;
+                    if (!same(oldCorner, newCorner)) add(oldTriangle(oldCorner).United(newTriangle(newCorner)));
+                }
+                continue;
             }
+            // A graphic came or went: the nearer of the two places where the walks meet again.
+            constexpr size_t kLookAhead = 64;
+            size_t came = 0, went = 0;
+            for (size_t k = 1; k <= kLookAhead && !came && !went; ++k) {
+                if (i < runs.size() && j + k < nowRuns.size() && nowRuns[j + k].graphic == runs[i].graphic)
+                    came = k;
+                else if (j < nowRuns.size() && i + k < runs.size() && runs[i + k].graphic == nowRuns[j].graphic)
+                    went = k;
+            }
+            if (!came && !went) came = went = 1;
+            for (; came > 0 && j < nowRuns.size(); --came) add(newBounds(nowRuns[j++]));
+            for (; went > 0 && i < runs.size(); --went) add(oldBounds(runs[i++]));
         }
-        std::erase_if(changes, [](const PixelRect& each) { return each.IsEmpty(); });
         return changes;
     }
 
@@ -200,7 +247,10 @@ struct UiPass::Cache {
             const int from = std::max(batch.first, first), to = batch.first + batch.count;
             if (from < to) screenBatches.push_back({from - first, to - from, batch.isPlain});
         }
-        changes = Changes(list, screenBatches);
+        nowPlain.assign((Count(list.Indices()) - first) / 3, false);
+        for (const DrawList::Batch& batch : screenBatches)
+            if (batch.isPlain) std::fill_n(nowPlain.begin() + batch.first / 3, batch.count / 3, true);
+        changes = Changes(list);
     }
 
     // Gathers into `clipped` the screen's triangles that reach into `area`, and returns their runs, batch by batch.
@@ -223,42 +273,90 @@ struct UiPass::Cache {
         return runs;
     }
 
-    void Remember(const DrawList& list, std::span<const DrawList::Batch> newBatches) {
+    void Remember(const DrawList& list) {
         const auto base = static_cast<uint32_t>(list.ScreenFirstVertex());
         const std::span<const UiVertex> now = list.Vertices().subspan(base);
         vertices.assign(now.begin(), now.end());
         indices.clear();
         for (const uint32_t index : list.Indices().subspan(list.ScreenFirstIndex())) indices.push_back(index - base);
-        batches.assign(newBatches.begin(), newBatches.end());
+        const int firstIndex = list.ScreenFirstIndex();
+        runs.clear();
+        for (DrawList::Run run : list.ScreenRuns()) {
+            run.first -= firstIndex;
+            runs.push_back(run);
+        }
+        std::swap(plain, nowPlain);
         isDrawn = true;
 
         // The tiles that anything covers, in runs along each row of tiles.
         const Vec2i tiles = (size + kTile - 1) / kTile;
-        covered.assign(static_cast<size_t>(tiles.x) * tiles.y, false);
+        covered.assign(static_cast<size_t>(tiles.x) * tiles.y, kBare);
         for (size_t first = 0; first < indices.size(); first += 3) {
             const PixelRect pixels = PixelsOf(TriangleRect(vertices, &indices[first]), size);
             if (pixels.IsEmpty()) continue;
             const Vec2i from = pixels.min / kTile, to = (pixels.max - 1) / kTile;
             for (int y = from.y; y <= to.y; ++y)
-                std::fill_n(covered.begin() + y * tiles.x + from.x, to.x - from.x + 1, true);
+                std::fill_n(covered.begin() + y * tiles.x + from.x, to.x - from.x + 1, kCovered);
+        }
+        // Where an opaque rectangle of plain colour covers a tile whole, nothing drawn over it lets the frame show
+        // through, so the picture is copied there rather than blended: the same pixels, at less cost.
+        for (size_t first = 0; first + 6 <= indices.size(); first += 3) {
+            const std::optional<Rect> opaque = OpaqueRectangle(first);
+            if (!opaque) continue;
+            const Vec2i from = glm::max(Vec2i(glm::ceil(opaque->min / float{kTile})), 0);
+            Vec2i to = glm::min(Vec2i(glm::floor(opaque->max / float{kTile})), tiles);
+            // A tile cut short by the screen's edge is whole once the rectangle reaches the edge.
+            for (const int axis : {0, 1})
+                if (opaque->max[axis] >= static_cast<float>(size[axis])) to[axis] = tiles[axis];
+            for (int y = from.y; y < to.y; ++y)
+                for (int x = from.x; x < to.x; ++x) covered[y * tiles.x + x] = kOpaque;
         }
         std::vector<Vec2> corners;
-        for (int y = 0; y < tiles.y; ++y) {
-            for (int x = 0; x < tiles.x;) {
-                if (!covered[y * tiles.x + x]) {
-                    ++x;
-                    continue;
+        for (const uint8_t kind : {kOpaque, kCovered}) {
+            for (int y = 0; y < tiles.y; ++y) {
+                for (int x = 0; x < tiles.x;) {
+                    if (covered[y * tiles.x + x] != kind) {
+                        ++x;
+                        continue;
+                    }
+                    const int start = x;
+                    while (x < tiles.x && covered[y * tiles.x + x] == kind) ++x;
+                    const Vec2 min(start * kTile, y * kTile), max(glm::min(Vec2i(x, y + 1) * kTile, size));
+                    corners.insert(corners.end(), {min, {max.x, min.y}, max, min, max, {min.x, max.y}});
                 }
-                const int start = x;
-                while (x < tiles.x && covered[y * tiles.x + x]) ++x;
-                const Vec2 min(start * kTile, y * kTile), max(glm::min(Vec2i(x, y + 1) * kTile, size));
-                corners.insert(corners.end(), {min, {max.x, min.y}, max, min, max, {min.x, max.y}});
             }
+            if (kind == kOpaque) opaqueCorners = Count(corners);
         }
         tileCorners = Count(corners);
         glBindBuffer(GL_ARRAY_BUFFER, tileBuffer);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(corners).size_bytes()), corners.data(),
                      GL_STATIC_DRAW);
+    }
+
+    // The rectangle that the plain triangle at `first` and the next one make together, when both are of opaque
+    // colour: the two halves of a rectangle, split along one of its diagonals.
+    std::optional<Rect> OpaqueRectangle(size_t first) const {
+        if (!plain[first / 3] || !plain[first / 3 + 1]) return std::nullopt;
+        const Rect bounds = TriangleRect(vertices, &indices[first]);
+        const Rect other = TriangleRect(vertices, &indices[first + 3]);
+        if (bounds.min != other.min || bounds.max != other.max || bounds.IsEmpty()) return std::nullopt;
+        // Which corner of the rectangle each triangle leaves out; the two must be opposite.
+        int left[2] = {};
+        for (int half = 0; half < 2; ++half) {
+            int corners = 0;
+            for (int k = 0; k < 3; ++k) {
+                const UiVertex& vertex = vertices[indices[first + half * 3 + k]];
+                const Vec2 at = vertex.position;
+                const bool isLeft = at.x == bounds.min.x, isRight = at.x == bounds.max.x;
+                const bool isLow = at.y == bounds.min.y, isHigh = at.y == bounds.max.y;
+                if (vertex.color.a != 1 || !(isLeft || isRight) || !(isLow || isHigh)) return std::nullopt;
+                corners |= 1 << (isLow ? (isLeft ? 0 : 1) : (isLeft ? 3 : 2));
+            }
+            if (std::popcount(static_cast<unsigned>(corners)) != 3) return std::nullopt;
+            left[half] = std::countr_zero(static_cast<unsigned>(~corners & 0xF));
+        }
+        if (left[1] != (left[0] + 2) % 4) return std::nullopt;
+        return bounds;
     }
 
     void LayOver(DrawStats& stats) const {
@@ -268,12 +366,18 @@ struct UiPass::Cache {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, color);
         glBindVertexArray(tileLayout);
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glDrawArrays(GL_TRIANGLES, 0, tileCorners);
-        glDisable(GL_BLEND);
+        if (opaqueCorners > 0) {
+            glDrawArrays(GL_TRIANGLES, 0, opaqueCorners);
+            stats.Count(opaqueCorners);
+        }
+        if (tileCorners > opaqueCorners) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            glDrawArrays(GL_TRIANGLES, opaqueCorners, tileCorners - opaqueCorners);
+            glDisable(GL_BLEND);
+            stats.Count(tileCorners - opaqueCorners);
+        }
         glBindVertexArray(0);
-        stats.Count(tileCorners);
     }
 
     Program composite;
@@ -285,9 +389,11 @@ struct UiPass::Cache {
     bool isDrawn = false;
     std::vector<UiVertex> vertices;
     std::vector<uint32_t> indices;
-    std::vector<DrawList::Batch> batches;
-    std::vector<bool> covered;
-    int tileCorners = 0;
+    std::vector<DrawList::Run> runs;    // Counted from the screen's first index.
+    std::vector<bool> plain, nowPlain;  // For each triangle, whether the plain shader draws it.
+    static constexpr uint8_t kBare = 0, kCovered = 1, kOpaque = 2;
+    std::vector<uint8_t> covered;                // Of each tile.
+    int tileCorners = 0, opaqueCorners = 0;      // The opaque tiles' come first.
     std::vector<DrawList::Batch> screenBatches;  // The new list's, counted from the screen's start.
     std::vector<PixelRect> changes;
     std::vector<uint32_t> clipped;
@@ -344,6 +450,7 @@ void UiPass::GrowAtlas(int rows) {
     }
     atlas = std::move(larger);
     atlasRows = grown;
+    if (cache) cache->isDrawn = false;
 }
 
 void UiPass::UploadImages() {
@@ -357,7 +464,9 @@ void UiPass::UploadImages() {
         glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
                         bitmap.pixels.data());
     }
-    if (cache && (!uploads.empty() || list.AtlasWasCleared())) cache->isDrawn = false;
+    // New pictures take places that nothing drew from, and each has a border of its own, so only an atlas emptied or
+    // grown changes what the picture was drawn from.
+    if (cache && list.AtlasWasCleared()) cache->isDrawn = false;
 }
 
 void UiPass::Prepare(Engine::Vec2i screenSize, DrawStats& stats) {
@@ -427,6 +536,7 @@ void UiPass::UpdateCache(Engine::Vec2i screenSize, DrawStats& stats) {
     const int first = list.ScreenFirstIndex();
     for (const PixelRect& change : cache->changes) {
         glScissor(change.min.x, change.min.y, change.max.x - change.min.x, change.max.y - change.min.y);
+        stats.pagesRedrawn += change.Area();
         glClear(GL_COLOR_BUFFER_BIT);
         if (change.min == Vec2i(0) && change.max == screenSize) {
             DrawBatches(first, Count(list.Indices()), screenSize, stats);
@@ -459,7 +569,7 @@ void UiPass::UpdateCache(Engine::Vec2i screenSize, DrawStats& stats) {
         glBindVertexArray(0);
     }
     glDisable(GL_SCISSOR_TEST);
-    cache->Remember(list, cache->screenBatches);
+    cache->Remember(list);
     stats.pagesChanged = true;
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);

@@ -18,8 +18,9 @@ namespace {
 
 namespace Log = Engine::Log;
 
+// A commit writes the log, and a checkpoint on the syncer's thread syncs it: the log is synced before each one.
 constexpr const char* kSetUp =
-    "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
+    "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 0;"
     "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value BLOB NOT NULL);";
 
 void BindKey(sqlite3_stmt* statement, std::string_view key) {
@@ -61,6 +62,13 @@ SqliteStore::SqliteStore(std::filesystem::path path) : file(std::move(path)) {
         SetAside();
         result = Open();
     }
+    if (result == SQLITE_OK) {
+        sqlite3* opened = nullptr;
+        result = sqlite3_open(file.string().c_str(), &opened);
+        syncing.reset(opened);
+        if (result == SQLITE_OK)
+            result = sqlite3_exec(opened, "PRAGMA synchronous = NORMAL;", nullptr, nullptr, nullptr);
+    }
     if (result != SQLITE_OK) {
         const bool unreadable = std::filesystem::exists(file, absent) && access(file.c_str(), R_OK) != 0;
         throw std::runtime_error(
@@ -68,6 +76,29 @@ SqliteStore::SqliteStore(std::filesystem::path path) : file(std::move(path)) {
                         "that its disk has room.",
                         unreadable ? "read" : "write to", file.string(),
                         unreadable ? std::strerror(EACCES) : sqlite3_errstr(result), file.parent_path().string()));
+    }
+    syncer = std::thread([this] { Sync(); });
+}
+
+SqliteStore::~SqliteStore() {
+    {
+        const std::scoped_lock lock(syncLock);
+        isClosing = true;
+    }
+    written.notify_all();
+    syncer.join();
+}
+
+void SqliteStore::Sync() {
+    std::unique_lock lock(syncLock);
+    while (true) {
+        written.wait(lock, [this] { return unsynced > 0 || isClosing; });
+        if (unsynced == 0) return;
+        unsynced = 0;
+        lock.unlock();
+        // Syncs the log, and copies what it holds into the database while nobody reads, so that it stays small.
+        sqlite3_wal_checkpoint_v2(syncing.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        lock.lock();
     }
 }
 
@@ -89,14 +120,25 @@ std::optional<std::string> SqliteStore::Get(std::string_view key) const {
 }
 
 bool SqliteStore::Write(std::span<const Change> changes) {
+    if (TryWrite(changes)) return true;
+    Log::Error(lastFaultText);
+    return false;
+}
+
+bool SqliteStore::TryWrite(std::span<const Change> changes) {
     const auto apply = [this](const Change& change) { return Apply(change); };
     if (Execute("BEGIN IMMEDIATE") == SQLITE_OK && std::ranges::all_of(changes, apply) &&
         Execute("COMMIT") == SQLITE_OK) {
         lastFault = Fault::None;
+        {
+            const std::scoped_lock lock(syncLock);
+            ++unsynced;
+        }
+        written.notify_all();
         return true;
     }
     lastFault = FaultOf(sqlite3_errcode(database.get()));
-    Log::Error(fmt::format("Cannot write to {}: {}", file.string(), sqlite3_errmsg(database.get())));
+    lastFaultText = fmt::format("Cannot write to {}: {}", file.string(), sqlite3_errmsg(database.get()));
     Execute("ROLLBACK");
     return false;
 }

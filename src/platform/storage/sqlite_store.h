@@ -2,8 +2,11 @@
 
 #include "engine/storage/key_value_store.h"
 
+#include <condition_variable>
 #include <filesystem>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -11,17 +14,23 @@ struct sqlite3_stmt;
 namespace Platform {
 
 // A key-value store in one database file. Killing the process at any moment leaves the old value or the new one.
+// A write is in the file when it returns, so that it outlives a crash of the game; the wait for the disk, which a
+// crash of the machine needs, is left to a thread of the store's own, a few milliseconds behind.
 class SqliteStore final : public Engine::KeyValueStore {
 public:
     // Throws, naming the file and whether reading or writing it failed, when it cannot be opened for both. A damaged
     // file, an empty one or a folder in its place is kept beside the new one.
     explicit SqliteStore(std::filesystem::path file);
+    // Syncs what was written before it ends.
+    ~SqliteStore() override;
 
     // Makes the engine keep its stores as NAME.db in this folder.
     static void InstallIn(const std::filesystem::path& folder);
 
     std::optional<std::string> Get(std::string_view key) const override;
     bool Write(std::span<const Change> changes) override;
+    bool TryWrite(std::span<const Change> changes) override;
+    std::string LastFaultText() const override { return lastFaultText; }
     bool WasDamaged() const override { return wasDamaged; }
     Fault LastFault() const override { return lastFault; }
 
@@ -40,11 +49,21 @@ private:
     int Execute(const char* sql);
     bool Apply(const Change& change);
 
+    void Sync();
+
     std::filesystem::path file;
     std::unique_ptr<sqlite3, Closer> database;
+    // The syncer's own connection, and how many writes it has yet to sync.
+    std::unique_ptr<sqlite3, Closer> syncing;
+    std::mutex syncLock;
+    std::condition_variable written;
+    int unsynced = 0;
+    bool isClosing = false;
+    std::thread syncer;
     Statement select, upsert, remove;
     bool wasDamaged = false;
     Fault lastFault = Fault::None;
+    std::string lastFaultText;
 };
 
 }  // namespace Platform

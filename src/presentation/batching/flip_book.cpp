@@ -79,7 +79,7 @@ void PellixFlipBookManager::WriteUvs() const {
 void PellixFlipBook::OnCreate() { GetComponent<MeshRenderer>()->SetEnabled(false); }
 
 void PellixFlipBook::PlayReel(int reel) {
-    const int start = reel * frameCount;
+    const int start = (reel % std::max(reels, 1)) * frameCount;
     if (std::exchange(startIndex, start) == start || flipBookIndex < 0) return;
     OnDisable();
     OnEnable();

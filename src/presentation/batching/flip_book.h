@@ -46,7 +46,8 @@ private:
 // A small animated sign: <flip-book size="2 1" startIndex="4" frameCount="4"/>. The manager draws it.
 class PellixFlipBook : public Component {
 public:
-    // Plays the reel-th run of `frameCount` frames of the sheet, such as one of a screen's films.
+    // Plays one of the sheet's `reels` runs of `frameCount` frames, such as one of a screen's films; any number picks
+    // one, so that a movie's id can.
     void PlayReel(int reel);
 
 private:
@@ -54,10 +55,10 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    int startIndex = 0, frameCount = 1;
+    int startIndex = 0, frameCount = 1, reels = 1;
     int flipBookIndex = -1;
 
-    FIELDS(startIndex, frameCount);
+    FIELDS(startIndex, frameCount, reels);
 };
 
 }  // namespace Pellix

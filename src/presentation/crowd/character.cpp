@@ -44,30 +44,38 @@ void Character::SetAsset(std::shared_ptr<CharacterAsset> value) {
     InitBoneSocket();
 }
 
-void Character::ResetAnimState() {
-    state = {};
-    UpdateMaterial();
+void Character::ResetAnimState() { ResetAnimState(state); }
+
+void Character::ResetAnimState(AnimState& played) {
+    played = {};
+    nameOrAlias.clear();
+    UpdateMaterial(played);
 }
 
 void Character::PlayAnim(std::string_view animNameOrAlias, std::optional<bool> loop, float speed, bool resetTime) {
-    if (!asset) return;
-    state.loop = loop;
-    state.speed = speed;
-    if (resetTime) state.time = 0;
-    if (!TrySetClip(animNameOrAlias))
-        return Log::Error("Asset:" + asset->name + " 找不到动画:" + std::string(animNameOrAlias));
-    state.time = 0;
-    state.nameOrAlias = animNameOrAlias;
+    PlayAnim(state, animNameOrAlias, loop, speed, resetTime);
 }
 
-bool Character::TrySetClip(std::string_view animNameOrAlias) {
+void Character::PlayAnim(AnimState& played, std::string_view animNameOrAlias, std::optional<bool> loop, float speed,
+                         bool resetTime) {
+    if (!asset) return;
+    played.loop = loop;
+    played.speed = speed;
+    if (resetTime) played.time = 0;
+    if (!TrySetClip(played, animNameOrAlias))
+        return Log::Error("Asset:" + asset->name + " 找不到动画:" + std::string(animNameOrAlias));
+    played.time = 0;
+    nameOrAlias = animNameOrAlias;
+}
+
+bool Character::TrySetClip(AnimState& played, std::string_view animNameOrAlias) {
     std::optional<int> index = asset->GetAnimClipIndexByAlias(animNameOrAlias);
     if (!index) index = asset->GetAnimClipIndex(animNameOrAlias);
     if (!index) return false;
-    state.clip = &asset->AnimClips[*index];
-    state.bake = &asset->GetBakeAnimData(*index, currentLod);
-    state.frameIndex = std::max(std::min(state.frameIndex, state.clip->FrameCount - 1), 0);
-    UpdateMaterial();
+    played.clip = &asset->AnimClips[*index];
+    played.bake = &asset->GetBakeAnimData(*index, currentLod);
+    played.frameIndex = std::max(std::min(played.frameIndex, played.clip->FrameCount - 1), 0);
+    UpdateMaterial(played);
     return true;
 }
 
@@ -77,45 +85,46 @@ void Character::SwitchLod(int lodIndex) {
 
 void Character::UpdateMesh() {
     renderer->mesh = asset ? asset->SkinnedMeshLodList.at(currentLod)->StaticMesh : nullptr;
-    if (!asset || !TrySetClip(state.nameOrAlias)) ResetAnimState();
+    if (!asset || !TrySetClip(state, nameOrAlias)) ResetAnimState();
     UpdateGpuAnimState();
 }
 
-void Character::UpdateMaterial() {
+void Character::UpdateMaterial(const AnimState& played) {
     needUpdateGpuAnimState = true;
     if (!renderer) return;
     if (!asset || !asset->SourceMaterial) return renderer->material.reset();
-    const TexturePtr atlas = state.bake ? state.bake->TargetAnimTexture->texture : nullptr;
+    const TexturePtr atlas = played.bake ? played.bake->TargetAnimTexture->texture : nullptr;
     renderer->material = GetMaterial(renderer->mesh, asset->SourceMaterial, atlas);
 }
 
 void Character::ManualUpdate(float deltaTime) {
-    if (state.clip) UpdateAnim(deltaTime);
+    needUpdateGpuAnimState |= Advance(state, deltaTime);
     if (needUpdateGpuAnimState) UpdateGpuAnimState();
 }
 
-// The frame shown belongs to the time before this step.
-void Character::UpdateAnim(float deltaTime) {
-    const AnimClip& clip = *state.clip;
-    const int frame = std::max(std::min(static_cast<int>(state.time * clip.FrameRate), clip.FrameCount - 1), 0);
-    needUpdateGpuAnimState |= std::exchange(state.frameIndex, frame) != frame;
-    state.time += deltaTime * state.speed;
-    if (!state.loop.value_or(clip.IsLoop))
-        state.time = std::clamp(state.time, 0.0f, clip.Length);
-    else if (std::abs(state.time) >= clip.Length)
-        state.time = std::fmod(state.time, clip.Length);
+bool Character::Advance(AnimState& played, float deltaTime) {
+    if (!played.clip) return false;
+    const AnimClip& clip = *played.clip;
+    const int frame = std::max(std::min(static_cast<int>(played.time * clip.FrameRate), clip.FrameCount - 1), 0);
+    const bool changed = std::exchange(played.frameIndex, frame) != frame;
+    played.time += deltaTime * played.speed;
+    if (!played.loop.value_or(clip.IsLoop))
+        played.time = std::clamp(played.time, 0.0f, clip.Length);
+    else if (std::abs(played.time) >= clip.Length)
+        played.time = std::fmod(played.time, clip.Length);
+    return changed;
 }
 
 // Until its bake is ready, the character stands at rest.
-void Character::UpdateGpuAnimState() {
+void Character::ShowPose(const AnimState& played) {
     needUpdateGpuAnimState = false;
-    UpdateBondSocketPos();
+    UpdateBondSocketPos(played);
     renderer->animBlock = {};
-    if (!state.bake || !state.bake->Ready) return;
+    if (!played.bake || !played.bake->Ready) return;
     renderer->animBlock = {.isAnim = true,
-                           .frameIndex = state.frameIndex,
+                           .frameIndex = played.frameIndex,
                            .vertexCount = renderer->mesh->VertexCount(),
-                           .startPos = state.bake->StartPos,
+                           .startPos = played.bake->StartPos,
                            .minMaxBonePosBounds = asset->SkinnedMeshLodList[currentLod]->MinMaxBonePosBounds};
 }
 
@@ -130,15 +139,15 @@ void Character::InitBoneSocket() {
         socket->SetActive(true);
         boneSockets.push_back({*bone, socket});
     }
-    UpdateBondSocketPos();
+    UpdateBondSocketPos(state);
 }
 
-void Character::UpdateBondSocketPos() const {
+void Character::UpdateBondSocketPos(const AnimState& played) const {
     for (const auto& [bone, socket] : boneSockets) {
         const CharacterLodData& finest = *asset->SkinnedMeshLodList[0];
-        const Mat4 pose = state.clip
-                              ? state.clip->LodAnimFrames[0]->Frames().at(state.frameIndex * finest.BoneCount() + bone)
-                              : glm::inverse(finest.BindPoses[bone]);
+        const Mat4 pose =
+            played.clip ? played.clip->LodAnimFrames[0]->Frames().at(played.frameIndex * finest.BoneCount() + bone)
+                        : glm::inverse(finest.BindPoses[bone]);
         socket->SetLocalPosition(pose[3]);
         socket->SetLocalRotation(glm::quat_cast(pose));
     }

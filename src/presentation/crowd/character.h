@@ -16,6 +16,16 @@ struct AnimClip;
 struct BakeAnimData;
 struct CharacterAsset;
 
+// Where a character is in its clip. A character keeps its own, or its owner keeps it among many and steps them all
+// together, showing the pose only when it is drawn.
+struct AnimState {
+    const AnimClip* clip = nullptr;
+    const BakeAnimData* bake = nullptr;
+    std::optional<bool> loop;
+    float speed = 1, time = 0;
+    int frameIndex = 0;
+};
+
 // Plays a character asset's baked clips on the mesh renderer beside it. Its owner steps it.
 class Character : public Component {
 public:
@@ -32,15 +42,15 @@ public:
     float AnimTime() const { return state.time; }
     int FrameIndex() const { return state.frameIndex; }
 
+    // The same, for an owner that keeps the state: it steps it with Advance and shows it with ShowPose.
+    void PlayAnim(AnimState& played, std::string_view animNameOrAlias, std::optional<bool> loop, float speed,
+                  bool resetTime);
+    void ResetAnimState(AnimState& played);
+    // Moves the clip on; true when another frame is to be shown. The frame shown belongs to the time before the step.
+    static bool Advance(AnimState& played, float deltaTime);
+    void ShowPose(const AnimState& played);
+
 private:
-    struct AnimState {
-        std::string nameOrAlias;
-        const AnimClip* clip = nullptr;
-        const BakeAnimData* bake = nullptr;
-        std::optional<bool> loop;
-        float speed = 1, time = 0;
-        int frameIndex = 0;
-    };
     // An object that follows a bone.
     struct BoneSocket {
         int boneIndex;
@@ -48,17 +58,18 @@ private:
     };
 
     void OnCreate() override;
-    bool TrySetClip(std::string_view animNameOrAlias);
+    bool TrySetClip(AnimState& played, std::string_view animNameOrAlias);
     void UpdateMesh();
-    void UpdateMaterial();
-    void UpdateAnim(float deltaTime);
-    void UpdateGpuAnimState();
+    void UpdateMaterial(const AnimState& played);
+    void UpdateGpuAnimState() { ShowPose(state); }
     void InitBoneSocket();
-    void UpdateBondSocketPos() const;
+    void UpdateBondSocketPos(const AnimState& played) const;
 
     std::shared_ptr<CharacterAsset> asset;
     Ref<MeshRenderer> renderer;
     AnimState state;
+    // What was last played; a new mesh plays it on.
+    std::string nameOrAlias;
     int currentLod = 0;
     bool needUpdateGpuAnimState = false;
     std::vector<BoneSocket> boneSockets;

@@ -29,12 +29,6 @@ bool PellixCustomerShadowsManager::SetUpOnce() {
     return true;
 }
 
-void PellixCustomerShadowsManager::Show(Vec3 position) {
-    if (SetUpOnce() || Count(queued) >= kMostQuads) return;
-    Mat4& placed = queued.emplace_back(1);
-    placed[3] = Vec4(position, 1);
-}
-
 void PellixCustomerShadowsManager::DrawMeshDirect() {
     if (!instancedQuad) return;
     shown.swap(queued);

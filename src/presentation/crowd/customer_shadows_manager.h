@@ -11,8 +11,12 @@ class PellixCustomerShadowsManager : public Singleton<PellixCustomerShadowsManag
 public:
     static constexpr int kMostQuads = 675, kMostInstances = 1001;
 
-    // Queues a customer's shadow for this frame. The very first call of either kind only sets up.
-    void Show(Vec3 position);
+    // Queues a customer's shadow for this frame. The very first call of either kind only sets up. It comes once for
+    // each customer in each frame, so it is here, where the crowd's step can take it in.
+    void Show(Vec3 position) {
+        if (!instancedQuad) return void(SetUpOnce());
+        if (Count(queued) < kMostQuads) queued.emplace_back(1)[3] = Vec4(position, 1);
+    }
     // Shows what was queued until it is called again, and empties the queue.
     void DrawMeshDirect();
 

@@ -87,8 +87,8 @@ void PellixInteractionCountDownItem::Init(Ref<PellixCustomerController> user) {
 }
 
 std::optional<float> PellixInteractionCountDownItem::Progress() const {
-    if (!customer || !customer->IsActiveSelf() || customer->InteractiveTimeDuration == 0) return std::nullopt;
-    return customer->InteractiveTimeElapsed / customer->InteractiveTimeDuration;
+    if (!customer || !customer->IsActiveSelf() || customer->InteractiveTimeDuration() == 0) return std::nullopt;
+    return customer->InteractiveTimeElapsed() / customer->InteractiveTimeDuration();
 }
 
 void PellixInteractionCountDownItem::SpeedUp() const { customer->PellixCustomerControllerInteractionTimeSpeedUp(0); }

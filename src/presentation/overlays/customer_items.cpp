@@ -1,8 +1,11 @@
 #include "presentation/overlays/customer_items.h"
 
+#include <limits>
+
 #include "engine/animation/animation_set.h"
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
+#include "engine/render/camera.h"
 #include "engine/scene/registry.h"
 #include "engine/time/time.h"
 #include "engine/ui/ui.h"
@@ -40,6 +43,17 @@ PellixCheckoutCashItem::RiseTracks PellixCheckoutCashItem::RiseOf(const GameObje
 REGISTER_COMPONENT(PellixEmojiItem);
 REGISTER_COMPONENT(PellixEmojiScreeningRoomItem);
 REGISTER_COMPONENT(PellixCheckoutCashItem);
+
+Rect OnScreen(RectTransform& sign) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return sign.ScreenRect();
+    Rect around{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec3& corner : sign.WorldCorners()) {
+        const Vec2 point(camera->WorldToScreenPoint(corner));
+        around = {glm::min(around.min, point), glm::max(around.max, point)};
+    }
+    return around;
+}
 
 void PlayOverlay(const GameObject& item) {
     if (const Ref<Animator> animator = item.GetComponentInChildren<Animator>()) animator->SetTrigger("Play");
@@ -108,7 +122,7 @@ bool PellixCheckoutCashItem::Way::Meets(const Way& other) const {
 PellixCheckoutCashItem::Way PellixCheckoutCashItem::WayNow() {
     if (!rise.clip) rise = RiseOf(Object());
     const Ref<RectTransform> rect = GetComponent<RectTransform>();
-    const Rect start = rect->ScreenRect();
+    const Rect start = OnScreen(*rect);
     return {start, start.Height() / std::max(rect->Height(), 1.0f), isRising ? displayTime : 0, rise};
 }
 

@@ -94,4 +94,8 @@ private:
 // Fires "Play" on an overlay's animator, if it has one.
 void PlayOverlay(const GameObject& item);
 
+// Where a sign in the city shows, through the city camera itself: while a page hides the city the camera draws none of
+// it, and the sign's canvas has no way to the screen then.
+Rect OnScreen(RectTransform& sign);
+
 }  // namespace Pellix

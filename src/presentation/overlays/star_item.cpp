@@ -1,8 +1,12 @@
 #include "presentation/overlays/star_item.h"
 
+#include <algorithm>
+
 #include "data/save/record_manager.h"
 #include "data/settings/audio_config.h"
 #include "data/settings/ui_config.h"
+#include "engine/animation/animation_set.h"
+#include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/scene/registry.h"
@@ -29,6 +33,19 @@ Vec3 InsideUnitSphere() {
     const auto draw = [] { return Random::Effects().Range(-1.0f, 1.0f); };
     while (true)
         if (const Vec3 point{draw(), draw(), draw()}; glm::length(point) <= 1) return point;
+}
+
+// The largest a star grows as it twinkles, by the keys of its animation, so that two never touch at their peaks.
+float LargestScale(const GameObject& star) {
+    const Ref<Animator> animator = star.GetComponentInChildren<Animator>();
+    const AnimationSet* set = animator ? animator->Controller() : nullptr;
+    float largest = 1;
+    if (!set) return largest;
+    for (const AnimationClip& clip : set->clips)
+        for (const AnimationTrack& track : clip.tracks)
+            if (set->channels.at(track.channel).property == "scale")
+                for (const AnimationTrack::Key& key : track.keys) largest = std::max(largest, key.value.x);
+    return largest;
 }
 
 void OnStarLanded() {
@@ -69,9 +86,11 @@ bool PellixStarItem::TryHold(const PellixStarItem& other) {
     if (!camera) return false;
     const Vec2 apart =
         glm::abs(Vec2(camera->WorldToScreenPoint(other.Position()) - camera->WorldToScreenPoint(Position())));
-    // The star pops in from nothing: its size is the one it is laid out at, on screen as its frame is.
+    // The star pops in from nothing: its size is the one it is laid out at, on screen as its frame is, grown as far
+    // as it twinkles.
     const Ref<RectTransform> frame = GetComponent<RectTransform>();
-    const Vec2 size = frame->ScreenRect().Size() * (shape ? shape->GetRect().Size() / frame->Size() : Vec2(1));
+    const Vec2 size =
+        OnScreen(*frame).Size() * (shape ? shape->GetRect().Size() / frame->Size() : Vec2(1)) * LargestScale(Object());
     if (glm::any(glm::greaterThanEqual(apart, size))) return false;
     for (const auto& [facility, stars] : other.held) held[facility] += stars;
     countText->SetText("×" + ToString(Count()));

@@ -43,69 +43,81 @@ Ref<GameObject> Attach(WatchMovieItemType type, Ref<GameObject> holder) {
 
 }  // namespace
 
+bool PellixCustomerController::MayMoveToScreeningRoom(const CustomerFrame& frame) {
+    const PellixFacilityController& facility = *frame.facility;
+    if (!facility.CanEnterScreeningRoom || frame.state == PellixCustomerState::MoveAlongRoute) return false;
+    if (facility.Type() == FacilityType::ScreeningRoomMainBody) return false;
+    return PellixScreeningRoomsManager::Current->IsLineUpOpen() && HearsTheCall(facility);
+}
+
 bool PellixCustomerController::TryMoveToScreeningRoom() {
-    if (!targetFacility->CanEnterScreeningRoom || pellixCustomerState == PellixCustomerState::MoveAlongRoute)
-        return false;
-    if (targetFacility->Type() == FacilityType::ScreeningRoomMainBody) return false;
     PellixScreeningRoomsManager& rooms = *PellixScreeningRoomsManager::Current;
-    if (!rooms.IsLineUpOpen() || !HearsTheCall(*targetFacility)) return false;
     const std::optional<int> room = rooms.TryLineUpToSeeMovie();
     if (!room) return false;
 
-    screeningRoomIndex = *room;
-    InteractiveTimeDuration = InteractiveTimeElapsed = 0;
+    F().screeningRoomIndex = *room;
+    F().interactiveDuration = F().interactiveElapsed = 0;
     PutAway(foodModel);
     if (Random::Value() <= PellixWatchMovieItemManager::Instance()->ShowItemRatio)
         foodModel =
             Attach(Random::Value() > 0.5f ? WatchMovieItemType::PopCorn : WatchMovieItemType::Cola, foodPosition);
+    F().carriesFood = bool(foodModel);
     TakePointAt(rooms.ScreeningRoomInfos[*room].ScreeningRoomController);
     mover->speed = Rules().CustomerGetInSpeed;
     StartRoute(PellixCustomerRouteManager::Current->RandomRoute(RouteToRoom(*room)));
     return true;
 }
 
-bool PellixCustomerController::TrySeeMovie() {
-    if (targetFacility->Type() != FacilityType::ScreeningRoomMainBody) return false;
-    const Ref<PellixFacilityController> seats = PellixScreeningRoomsManager::Current->TryGetSeat(*targetFacility);
-    if (!seats) return false;
+Ref<PellixFacilityController> PellixCustomerController::OfferedSeats(const CustomerFrame& frame) {
+    if (frame.facility->Type() != FacilityType::ScreeningRoomMainBody) return nullptr;
+    return PellixScreeningRoomsManager::Current->TryGetSeat(*frame.facility);
+}
 
+void PellixCustomerController::SeeMovie(Ref<PellixFacilityController> seats) {
     TakePointAt(seats);
     mover->speed = Rules().CustomerGetInSpeed;
     WalkToTargetPoint();
     PutAway(glassModel);
-    if (screeningRoomIndex >= kFirstRoomWithGlasses) glassModel = Attach(WatchMovieItemType::Glass, glassPosition);
-    return true;
+    if (F().screeningRoomIndex >= kFirstRoomWithGlasses) glassModel = Attach(WatchMovieItemType::Glass, glassPosition);
 }
 
-bool PellixCustomerController::TryLeaveScreenRoom() {
-    if (targetFacility->Type() != FacilityType::ScreeningRoomSeats) return false;
-    if (pellixCustomerState == PellixCustomerState::MoveAlongRoute) return false;
-    if (!PellixScreeningRoomsManager::Current->IsMoviePlayOver()) return false;
-    targetFacility->ShowWorldUIStar();
+bool PellixCustomerController::MayLeaveScreenRoom(const CustomerFrame& frame) {
+    return frame.facility->Type() == FacilityType::ScreeningRoomSeats &&
+           frame.state != PellixCustomerState::MoveAlongRoute &&
+           PellixScreeningRoomsManager::Current->IsMoviePlayOver();
+}
+
+void PellixCustomerController::LeaveScreenRoom() {
+    F().facility->ShowWorldUIStar();
     HideProps();
     TransToLeaveState(PellixCustomerRouteType::ScreeningRoomExit);
-    return true;
 }
 
-void PellixCustomerController::CheckDisplayWatchMovieEmoji() {
-    if (screeningRoomIndex == kNone) return;
-    totalCheckEmojiTimer += Time::Delta();
-    checkEmojiTimer -= Time::Delta();
-    if (checkEmojiTimer >= 0 || totalCheckEmojiTimer < kFirstReaction || totalCheckEmojiTimer > kLastReaction) return;
+void PellixCustomerController::CheckDisplayWatchMovieEmoji(CustomerFrame& frame) {
+    if (frame.screeningRoomIndex == kNone) return;
+    frame.totalCheckEmojiTimer += Time::Delta();
+    frame.checkEmojiTimer -= Time::Delta();
+    if (frame.checkEmojiTimer >= 0 || frame.totalCheckEmojiTimer < kFirstReaction ||
+        frame.totalCheckEmojiTimer > kLastReaction)
+        return;
+    frame.customer->DisplayWatchMovieEmoji();
+}
 
+void PellixCustomerController::DisplayWatchMovieEmoji() {
     const GameConfig& rules = Rules();
     RandomStream& chance = Random::Effects();
-    checkEmojiTimer = chance.Range(rules.MovieEmojiTimeInterval.x, rules.MovieEmojiTimeInterval.y);
-    const int rate = PellixScreeningRoomsManager::Current->ScreeningRoomInfos[screeningRoomIndex].MovieRate;
+    F().checkEmojiTimer = chance.Range(rules.MovieEmojiTimeInterval.x, rules.MovieEmojiTimeInterval.y);
+    const int rate = PellixScreeningRoomsManager::Current->ScreeningRoomInfos[F().screeningRoomIndex].MovieRate;
     const Vec2 odds = rules.MovieEmojiProbabilityParams;
     if (chance.Value() >= odds.x * static_cast<float>(rate) + odds.y) return;
     PellixWorldUI::Instance()->ShowEmojiScreeningRoom(this);
-    checkEmojiTimer = chance.Range(kShortestRest, kLongestRest);
+    F().checkEmojiTimer = chance.Range(kShortestRest, kLongestRest);
 }
 
 void PellixCustomerController::HideProps() {
     PutAway(foodModel);
     PutAway(glassModel);
+    F().carriesFood = false;
 }
 
 }  // namespace Pellix

@@ -6,6 +6,7 @@
 #include "presentation/crowd/character.h"
 #include "presentation/crowd/customer_shadows_manager.h"
 #include "simulation/customers/customers_manager.h"
+#include "simulation/districts/district_controller.h"
 #include "simulation/districts/districts_manager.h"
 #include "simulation/facilities/facility_controller.h"
 #include "simulation/game/current.h"
@@ -28,6 +29,13 @@ constexpr float kStandingSpeed = 0.1f;
 // From this near, a walker already looks for a better place than the one it is heading for.
 constexpr float kAreaLookAhead = 12, kQueueLookAhead = 5, kScreeningRoomLookAhead = 20;
 
+CommonClip ClipOf(std::string_view clip) {
+    if (clip == kAnimIdle) return CommonClip::Idle;
+    if (clip == kAnimWalk) return CommonClip::Walk;
+    if (clip == kAnimWatchMovieIdle) return CommonClip::WatchMovieIdle;
+    return clip == kAnimWatchMovieWalk ? CommonClip::WatchMovieWalk : CommonClip::Other;
+}
+
 float LookAheadDistance(const PellixInteractionPoint& point) {
     if (point.Facility->Type() == FacilityType::ScreeningRoomMainBody) return kScreeningRoomLookAhead;
     if (point.PointType == PointKind::Area) return kAreaLookAhead;
@@ -38,26 +46,31 @@ float LookAheadDistance(const PellixInteractionPoint& point) {
 
 void PellixCustomerController::OnCreate() { mover = Object().GetOrAddComponent<PathMover>(); }
 
+CustomerFrame& PellixCustomerController::F() const { return liveSlot == kNone ? parked : owner->frames[liveSlot]; }
+
 void PellixCustomerController::Init(float speed, Ref<GameObject> model, int spawnFacilityId,
                                     PellixCustomerRouteType routeType, bool isStartUpSpawned,
                                     Ref<PellixInteractionPoint> point) {
     ResetState();
     CustomerModel = model;
     GpuMeshAnimator = model->GetComponentInChildren<CrowdAnimation::Character>();
-    GpuMeshAnimator->ResetAnimState();
+    F().character = GpuMeshAnimator.Get();
+    GpuMeshAnimator->ResetAnimState(F().clock);
+    F().poseChanged = true;
     CurAnim = {};
+    F().clip = CommonClip::None;
     mover->speed = aiSpeed = speed;
 
     if (routeType != PellixCustomerRouteType::None) return TransToLeaveState(routeType);
     const auto* facility = PellixDistrictsManager::Current->FacilityControllers.Find(spawnFacilityId);
     if (!facility) return;
-    targetPoint = point ? point : (*facility)->GetPoint();
+    F().point = point ? point : (*facility)->GetPoint();
     // Without a place it stays asleep, and is taken back at its first step.
-    if (!targetPoint) return;
-    targetFacility = *facility;
-    targetPoint->Hold(this);
-    targetPosition = Position();
-    if (isStartUpSpawned && targetPoint->PointType == PointKind::Fixed)
+    if (!F().point) return;
+    F().facility = *facility;
+    F().point->Hold(this);
+    F().targetPosition = Position();
+    if (isStartUpSpawned && F().point->PointType == PointKind::Fixed)
         TransToInteractiveState();
     else
         SetState(Idle);
@@ -69,12 +82,12 @@ void PellixCustomerController::ResetState() {
     SetState(Sleep);
     StopInteractiveEffects();
     HideProps();
-    targetFacility = nullptr;
-    targetPoint = nullptr;
-    routeController = nullptr;
-    screeningRoomIndex = kNone;
-    InteractiveTimeDuration = InteractiveTimeElapsed = 0;
-    checkNextFacilityTimer = idleDuration = walkDuration = 0;
+    F().facility = nullptr;
+    F().point = nullptr;
+    F().route = nullptr;
+    F().screeningRoomIndex = kNone;
+    F().interactiveDuration = F().interactiveElapsed = 0;
+    F().checkNextFacilityTimer = F().idleDuration = F().walkDuration = 0;
 }
 
 void PellixCustomerController::Reclaim() {
@@ -82,81 +95,117 @@ void PellixCustomerController::Reclaim() {
     PellixCustomersManager::Instance()->Reclaim(*this);
 }
 
-int PellixCustomerController::TargetFacilityId() const { return targetFacility ? targetFacility->FacilityId : 0; }
+int PellixCustomerController::TargetFacilityId() const { return F().facility ? F().facility->FacilityId : 0; }
 
 void PellixCustomerController::SetState(PellixCustomerState state) {
     if (heldPoint && heldPoint->Facility)
-        heldPoint->Facility->idleCustomerCount += (state == Idle) - (pellixCustomerState == Idle);
-    pellixCustomerState = state;
+        heldPoint->Facility->idleCustomerCount += (state == Idle) - (F().state == Idle);
+    F().state = state;
 }
 
-void PellixCustomerController::ManualUpdate() {
-    if (pellixCustomerState == Sleep) return Reclaim();
+// Until something is to be done, the step reads and writes the frame, and what the customers around share: the
+// facility, its district, the rooms. The customer itself is reached only to act, and a step that acted may have moved
+// it, or taken it out of play, so it is left to the customer to finish.
+void PellixCustomerController::Step(CustomerFrame& frame) {
+    PellixCustomerController& customer = *frame.customer;
+    if (frame.state == Sleep) return customer.Reclaim();
     const float delta = Time::Delta();
-    GpuMeshAnimator->ManualUpdate(delta);
-    PellixCustomerShadowsManager::Instance()->Show(Position());
+    frame.poseChanged |= CrowdAnimation::Character::Advance(frame.clock, delta);
+    customer.owner->shadows->Show(frame.position);
 
     // The timer is never set back: a line-up only works if everyone in the hall asks on every frame.
-    seeMovieRefreshTimer += delta;
-    if (targetPoint && seeMovieRefreshTimer > kSettleInSeconds &&
-        (TryMoveCustomerToHallWhenBuilding() || TryMoveToScreeningRoom() || TrySeeMovie() || TryLeaveScreenRoom()))
-        return;
+    frame.seeMovieRefreshTimer += delta;
+    if (frame.point && frame.seeMovieRefreshTimer > kSettleInSeconds && customer.TryAny(frame))
+        return customer.AfterStep();
 
-    StepState(delta);
-    if (walkDuration > kStuckSeconds) Reclaim();
+    // Only a walk moves the customer, or lasts long enough to give up; standing, sitting and queueing keep it put.
+    // A walker that left is a gap by now.
+    const bool walks = frame.state == Walk || frame.state == MoveAlongRoute;
+    StepState(frame, delta);
+    if (!walks || !frame.customer) return;
+    if (frame.walkDuration > kStuckSeconds) return frame.customer->Reclaim();
+    frame.position = frame.object->Position();
 }
 
-void PellixCustomerController::StepState(float delta) {
-    switch (pellixCustomerState) {
+void PellixCustomerController::Prefetch(const CustomerFrame& frame) {
+    if (frame.state != Walk && frame.state != MoveAlongRoute) return;
+    frame.object->Prefetch();
+    frame.mover->Prefetch();
+}
+
+void PellixCustomerController::PrefetchPath(const CustomerFrame& frame) {
+    if (frame.state == Walk || frame.state == MoveAlongRoute) frame.mover->PrefetchPath();
+}
+
+bool PellixCustomerController::TryAny(CustomerFrame& frame) {
+    if (frame.facility->District->IsBuilding()) return TryMoveCustomerToHallWhenBuilding();
+    if (MayMoveToScreeningRoom(frame) && TryMoveToScreeningRoom()) return true;
+    if (const Ref<PellixFacilityController> seats = OfferedSeats(frame)) {
+        SeeMovie(seats);
+        return true;
+    }
+    if (!MayLeaveScreenRoom(frame)) return false;
+    LeaveScreenRoom();
+    return true;
+}
+
+void PellixCustomerController::AfterStep() {
+    if (liveSlot == kNone) return;
+    if (F().walkDuration > kStuckSeconds) return Reclaim();
+    F().position = Position();
+}
+
+void PellixCustomerController::StepState(CustomerFrame& frame, float delta) {
+    switch (frame.state) {
         case Idle:
         case QueueOverIdle:
-            idleDuration += delta;
-            walkDuration = 0;
-            return StepIdle();
+            frame.idleDuration += delta;
+            frame.walkDuration = 0;
+            return StepIdle(frame);
         case Walk:
-            idleDuration = 0;
-            walkDuration += delta;
-            return StepWalk();
-        case Interactive: idleDuration = walkDuration = 0; return StepInteraction();
+            frame.idleDuration = 0;
+            frame.walkDuration += delta;
+            return StepWalk(frame);
+        case Interactive: frame.idleDuration = frame.walkDuration = 0; return StepInteraction(frame);
         case MoveAlongRoute:
-            idleDuration = 0;
-            walkDuration += delta;
-            return StepRoute();
+            frame.idleDuration = 0;
+            frame.walkDuration += delta;
+            return StepRoute(frame);
         case DeQueue:
         case Sleep: return;
     }
 }
 
-void PellixCustomerController::StepIdle() {
-    AnimCrossFade(foodModel ? kAnimWatchMovieIdle : kAnimIdle);
-    CheckNextPositionAvailable();
+void PellixCustomerController::StepIdle(CustomerFrame& frame) {
+    AnimCrossFade(frame, frame.carriesFood ? CommonClip::WatchMovieIdle : CommonClip::Idle);
+    CheckNextPositionAvailable(frame);
 }
 
-void PellixCustomerController::StepWalk() {
+void PellixCustomerController::StepWalk(CustomerFrame& frame) {
     // So that the first look for the next facility comes straight after arriving.
-    checkNextFacilityTimer = 0;
-    const float distance = glm::distance(Position(), targetPosition);
-    if (IsReachedTarget(distance)) return Arrive();
-    mover->Step(Time::Delta());
-    if (distance <= LookAheadDistance(*targetPoint)) CheckNextPositionAvailable();
+    frame.checkNextFacilityTimer = 0;
+    const float distance = glm::distance(frame.object->Position(), frame.targetPosition);
+    if (IsReachedTarget(frame, distance)) return frame.customer->Arrive();
+    frame.mover->Step(Time::Delta());
+    if (distance <= LookAheadDistance(*frame.point)) CheckNextPositionAvailable(frame);
 }
 
-bool PellixCustomerController::IsReachedTarget(float distance) const {
-    return mover->ReachedDestination() ||
-           (distance <= targetPoint->EndReachedDistance && glm::length(mover->Velocity()) <= kStandingSpeed);
+bool PellixCustomerController::IsReachedTarget(const CustomerFrame& frame, float distance) {
+    return frame.mover->ReachedDestination() ||
+           (distance <= frame.point->EndReachedDistance && glm::length(frame.mover->Velocity()) <= kStandingSpeed);
 }
 
 void PellixCustomerController::Arrive() {
     mover->Stop();
-    Object().SetForward(targetPoint->Forward());
-    if (targetPoint->PointType != PointKind::Fixed) return SetState(Idle);
+    Object().SetForward(F().point->Forward());
+    if (F().point->PointType != PointKind::Fixed) return SetState(Idle);
     // Seats and machines lie inside their own cut, where no path leads.
-    Object().SetPosition(targetPosition);
+    Object().SetPosition(F().targetPosition);
     TransToInteractiveState();
 }
 
 void PellixCustomerController::SetMoveTarget(Vec3 position) {
-    targetPosition = position;
+    F().targetPosition = position;
     mover->SetDestination(position);
     AnimCrossFade(foodModel ? kAnimWatchMovieWalk : kAnimWalk);
 }
@@ -164,7 +213,18 @@ void PellixCustomerController::SetMoveTarget(Vec3 position) {
 void PellixCustomerController::AnimCrossFade(std::string_view clip) {
     if (clip == CurAnim) return;
     CurAnim = clip;
-    GpuMeshAnimator->PlayAnim(clip, std::nullopt, AnimSpeed(clip), false);
+    CustomerFrame& frame = F();
+    frame.clip = ClipOf(clip);
+    GpuMeshAnimator->PlayAnim(frame.clock, clip, std::nullopt, AnimSpeed(clip), false);
+    frame.poseChanged = true;
+}
+
+void PellixCustomerController::AnimCrossFade(CustomerFrame& frame, CommonClip clip) {
+    if (clip == frame.clip) return;
+    frame.customer->AnimCrossFade(clip == CommonClip::Idle             ? kAnimIdle
+                                  : clip == CommonClip::Walk           ? kAnimWalk
+                                  : clip == CommonClip::WatchMovieIdle ? kAnimWatchMovieIdle
+                                                                       : kAnimWatchMovieWalk);
 }
 
 float PellixCustomerController::AnimSpeed(std::string_view clip) const {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "simulation/customers/customer_route.h"
+#include "simulation/customers/customer_frame.h"
 
 namespace Engine {
 class PathMover;
@@ -17,10 +17,7 @@ class Character;
 
 namespace Pellix {
 
-class PellixFacilityController;
-
-// DeQueue is being served at the head of a queue; QueueOverIdle is served, but with nowhere to go yet.
-NAMED_ENUM(PellixCustomerState, Sleep, Idle, Walk, DeQueue, Interactive, MoveAlongRoute, QueueOverIdle);
+class PellixCustomersManager;
 
 // One visitor, who walks from facility to facility, pays, watches a show and leaves. The customers manager steps it.
 class PellixCustomerController : public Component {
@@ -28,42 +25,60 @@ public:
     // A route type makes a passer-by; otherwise the customer starts at the facility, on the point if one is given.
     void Init(float speed, Ref<GameObject> model, int spawnFacilityId, PellixCustomerRouteType routeType,
               bool isStartUpSpawned, Ref<PellixInteractionPoint> point);
-    void ManualUpdate();
+    // Only a customer in play has a step.
+    void ManualUpdate() {
+        if (liveSlot != kNone) Step(F());
+    }
+    // A frame's step of the customer whose frame it is. What only counts time on reads and writes the frame alone.
+    static void Step(CustomerFrame& frame);
     void Reclaim();
     void ResetState();
     // 0 means a quarter of the interaction.
     void PellixCustomerControllerInteractionTimeSpeedUp(float seconds);
 
-    PellixCustomerState State() const { return pellixCustomerState; }
+    PellixCustomerState State() const { return F().state; }
     // The facility that the customer is at or going to; 0 for none.
     int TargetFacilityId() const;
     Ref<PellixInteractionPoint> HeldPoint() const { return heldPoint; }
     // Seconds spent standing about, or walking, without a break.
-    float IdleDuration() const { return idleDuration; }
-    float WalkDuration() const { return walkDuration; }
+    float IdleDuration() const { return F().idleDuration; }
+    float WalkDuration() const { return F().walkDuration; }
+    // The duration is 0 while the customer is not using anything.
+    float InteractiveTimeDuration() const { return F().interactiveDuration; }
+    float InteractiveTimeElapsed() const { return F().interactiveElapsed; }
     Ref<GameObject> EmojiUIPosition() const { return emojiUIPosition; }
     Ref<GameObject> InteractionUIPosition() const { return interactionUIPosition; }
 
     float aiSpeed = 0;
     Ref<GameObject> CustomerModel;
-    // The duration is 0 while the customer is not using anything.
-    float InteractiveTimeDuration = 0, InteractiveTimeElapsed = 0;
 
 private:
     friend class PellixCustomersManager;
     friend class PellixInteractionPoint;
     static constexpr int kNone = -1;
 
+    // The manager's frame while the customer is in play; its own, kept for its next use, while it is not.
+    CustomerFrame& F() const;
     void OnCreate() override;
     void SetState(PellixCustomerState state);
-    void StepState(float delta);
-    void StepIdle();
-    void StepWalk();
-    bool IsReachedTarget(float distance) const;
+    // The rest of a step once something is to be done, and what a step that did something must leave right.
+    bool TryAny(CustomerFrame& frame);
+    static void StepState(CustomerFrame& frame, float delta);
+    static void StepIdle(CustomerFrame& frame);
+    void AfterStep();
+    // Walking, which may be no more than a step of the mover.
+    static void StepWalk(CustomerFrame& frame);
+    static bool IsReachedTarget(const CustomerFrame& frame, float distance);
+    // Fetches what a walker's step will read, a few customers ahead, so that the crowd's walkers wait for memory
+    // together rather than one after another: first its objects, then, once they are there, its path.
+    static void Prefetch(const CustomerFrame& frame);
+    static void PrefetchPath(const CustomerFrame& frame);
     void Arrive();
 
     // From facility to facility: customer_queueing.cpp.
-    void CheckNextPositionAvailable();
+    static void CheckNextPositionAvailable(CustomerFrame& frame);
+    void CheckWhereNext();
+    void StartDequeue();
     void MoveUpInQueue();
     void CheckNextFacilityAvailable();
     void TakePointAt(Ref<PellixFacilityController> facility);
@@ -77,45 +92,41 @@ private:
     bool CanLeave() const;
     void TransToLeaveState(PellixCustomerRouteType routeType);
     void StartRoute(Ref<PellixCustomerRouteController> route);
-    void StepRoute();
+    static void StepRoute(CustomerFrame& frame);
+    void NextWaypoint();
 
     // Using a facility: customer_interaction.cpp.
     void TransToInteractiveState();
-    void StepInteraction();
+    static void StepInteraction(CustomerFrame& frame);
+    void StepInteractionPath();
     void OnInteractionDone();
     void ShowInteractiveEffects();
     void StopInteractiveEffects();
 
     // Seeing a show: customer_audience.cpp.
     bool TryMoveToScreeningRoom();
-    bool TrySeeMovie();
-    bool TryLeaveScreenRoom();
-    void CheckDisplayWatchMovieEmoji();
+    static bool MayMoveToScreeningRoom(const CustomerFrame& frame);
+    static Ref<PellixFacilityController> OfferedSeats(const CustomerFrame& frame);
+    void SeeMovie(Ref<PellixFacilityController> seats);
+    static bool MayLeaveScreenRoom(const CustomerFrame& frame);
+    void LeaveScreenRoom();
+    static void CheckDisplayWatchMovieEmoji(CustomerFrame& frame);
+    void DisplayWatchMovieEmoji();
     void HideProps();
 
     void SetMoveTarget(Vec3 position);
     void AnimCrossFade(std::string_view clip);
+    static void AnimCrossFade(CustomerFrame& frame, CommonClip clip);
     float AnimSpeed(std::string_view clip) const;
 
-    PellixCustomerState pellixCustomerState = PellixCustomerState::Sleep;
+    PellixCustomersManager* owner = nullptr;
+    mutable CustomerFrame parked;
     Ref<PathMover> mover;
     Ref<CrowdAnimation::Character> GpuMeshAnimator;
     std::string CurAnim;
-    Ref<PellixFacilityController> targetFacility;
-    // Kept after it is released, and never held by someone who was sent to the hall.
-    Ref<PellixInteractionPoint> targetPoint;
-    Vec3 targetPosition;
-    float seeMovieRefreshTimer = 0, idleDuration = 0, walkDuration = 0, checkNextFacilityTimer = 0;
-
-    Ref<PellixCustomerRouteController> routeController;
-    int routePointIndex = 0;
 
     std::vector<Ref<GameObject>> interactionEffects;
     Ref<Spline> interactionPath;
-    bool _isQuickPass = false;
-
-    int screeningRoomIndex = kNone;
-    float checkEmojiTimer = 0, totalCheckEmojiTimer = 0;
     Ref<GameObject> foodModel, glassModel;
 
     // Where the customer stands in the point's and the manager's lists, so that leaving them takes no search.

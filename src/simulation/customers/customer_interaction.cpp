@@ -12,59 +12,66 @@
 namespace Pellix {
 
 void PellixCustomerController::TransToInteractiveState() {
-    PellixFacilityController& facility = *targetFacility;
+    PellixFacilityController& facility = *F().facility;
     SetState(PellixCustomerState::Interactive);
     AnimCrossFade(facility.InteractionAnim);
     ShowInteractiveEffects();
-    InteractiveTimeElapsed = 0;
-    InteractiveTimeDuration = static_cast<float>(facility.LevelInfo().InteractionTime);
-    interactionPath = facility.GetInteractionPath(*targetPoint);
-    _isQuickPass = false;
-    checkEmojiTimer = totalCheckEmojiTimer = 0;
+    F().interactiveElapsed = 0;
+    F().interactiveDuration = static_cast<float>(facility.LevelInfo().InteractionTime);
+    interactionPath = facility.GetInteractionPath(*F().point);
+    F().hasInteractionPath = bool(interactionPath);
+    F().isQuickPass = false;
+    F().checkEmojiTimer = F().totalCheckEmojiTimer = 0;
 
-    if (InteractiveTimeDuration > 0) {
+    if (F().interactiveDuration > 0) {
         facility.StartInteraction(*this);
         if (facility.IsShowInteractiveUI) {
-            auto& countDown = targetPoint->CountDownItem;
+            auto& countDown = F().point->CountDownItem;
             if (!countDown) countDown = PellixWorldUI::Instance()->GetInteractiveCountDown();
             countDown->Init(this);
         }
     }
-    StepInteraction();
+    StepInteraction(F());
 }
 
-void PellixCustomerController::StepInteraction() {
+void PellixCustomerController::StepInteraction(CustomerFrame& frame) {
     // An audience stays seated until the show ends.
-    if (targetFacility->Type() == FacilityType::ScreeningRoomSeats) return CheckDisplayWatchMovieEmoji();
+    const PellixFacilityController& facility = *frame.facility;
+    if (facility.Type() == FacilityType::ScreeningRoomSeats) return CheckDisplayWatchMovieEmoji(frame);
 
-    if (!_isQuickPass && targetFacility->CanQuickPass && CinemaRecord().IsQuickPassActive()) {
-        _isQuickPass = true;
-        InteractiveTimeDuration *= Rules().QuickPassPercent;
+    if (!frame.isQuickPass && facility.CanQuickPass && CinemaRecord().IsQuickPassActive()) {
+        frame.isQuickPass = true;
+        frame.interactiveDuration *= Rules().QuickPassPercent;
     }
-    InteractiveTimeElapsed += Time::Delta();
-    if (InteractiveTimeElapsed >= InteractiveTimeDuration) return OnInteractionDone();
+    frame.interactiveElapsed += Time::Delta();
+    if (frame.interactiveElapsed >= frame.interactiveDuration) return frame.customer->OnInteractionDone();
+    if (frame.hasInteractionPath) frame.customer->StepInteractionPath();
+}
+
+void PellixCustomerController::StepInteractionPath() {
     if (!interactionPath) return;
-    const float travelled = aiSpeed * InteractiveTimeElapsed;
+    const float travelled = aiSpeed * F().interactiveElapsed;
     Object().SetPosition(interactionPath->PointAt(travelled, SplineEnd::Loop));
     Object().SetForward(interactionPath->DirectionAt(travelled, SplineEnd::Loop));
+    F().position = Position();
 }
 
 void PellixCustomerController::PellixCustomerControllerInteractionTimeSpeedUp(float seconds) {
-    InteractiveTimeElapsed += seconds == 0 ? InteractiveTimeDuration / 4 : seconds;
+    F().interactiveElapsed += seconds == 0 ? F().interactiveDuration / 4 : seconds;
 }
 
 void PellixCustomerController::OnInteractionDone() {
-    targetFacility->EndInteraction(*this);
-    InteractiveTimeDuration = InteractiveTimeElapsed = 0;
+    F().facility->EndInteraction(*this);
+    F().interactiveDuration = F().interactiveElapsed = 0;
     SetState(PellixCustomerState::Idle);
     StopInteractiveEffects();
-    targetFacility->ShowWorldUIStar();
+    F().facility->ShowWorldUIStar();
 }
 
 void PellixCustomerController::ShowInteractiveEffects() {
     StopInteractiveEffects();
-    const GameObject& place = targetPoint->InteractionModelPos();
-    for (const Template& effect : targetFacility->interactEffectPrefabs)
+    const GameObject& place = F().point->InteractionModelPos();
+    for (const Template& effect : F().facility->interactEffectPrefabs)
         if (effect)
             interactionEffects.push_back(
                 PellixFacilityEffectManager::Instance()->Show(effect, place.Position(), place.Forward()));

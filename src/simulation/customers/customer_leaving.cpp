@@ -27,11 +27,10 @@ bool LeadsToScreeningRoom(RouteType type) {
 }  // namespace
 
 bool PellixCustomerController::CanLeave() const {
-    const bool isWaiting =
-        pellixCustomerState == PellixCustomerState::Idle || pellixCustomerState == PellixCustomerState::QueueOverIdle;
-    if (!isWaiting || !targetFacility->IsTimeOutLeave) return false;
-    return idleDuration > static_cast<float>(targetFacility->LevelInfo().InteractionTime) ||
-           IsOvercrowdedHall(*targetFacility);
+    const bool isWaiting = F().state == PellixCustomerState::Idle || F().state == PellixCustomerState::QueueOverIdle;
+    if (!isWaiting || !F().facility->IsTimeOutLeave) return false;
+    return F().idleDuration > static_cast<float>(F().facility->LevelInfo().InteractionTime) ||
+           IsOvercrowdedHall(*F().facility);
 }
 
 void PellixCustomerController::TransToLeaveState(RouteType routeType) {
@@ -51,21 +50,24 @@ void PellixCustomerController::TransToLeaveState(RouteType routeType) {
 
 void PellixCustomerController::StartRoute(Ref<PellixCustomerRouteController> route) {
     SetState(PellixCustomerState::MoveAlongRoute);
-    routeController = route;
-    routePointIndex = 0;
+    F().route = route;
+    F().routePointIndex = 0;
     SetMoveTarget(route->Points.at(0)->Position());
 }
 
-void PellixCustomerController::StepRoute() {
-    if (!routeController) return Reclaim();
-    const Vec3 toGo = targetPosition - Position();
+void PellixCustomerController::StepRoute(CustomerFrame& frame) {
+    if (!frame.route) return frame.customer->Reclaim();
+    const Vec3 toGo = frame.targetPosition - frame.object->Position();
     // A waypoint may lie under something that was built since; as near as one can get will do then.
-    if (glm::length(Vec2(toGo.x, toGo.z)) > kWaypointRadius && !mover->ReachedDestination())
-        return mover->Step(Time::Delta());
+    if (glm::length(Vec2(toGo.x, toGo.z)) > kWaypointRadius && !frame.mover->ReachedDestination())
+        return frame.mover->Step(Time::Delta());
+    frame.customer->NextWaypoint();
+}
 
-    if (++routePointIndex < Count(routeController->Points))
-        SetMoveTarget(routeController->Points[routePointIndex]->Position());
-    else if (LeadsToScreeningRoom(routeController->pellixCustomerRouteType) && heldPoint)
+void PellixCustomerController::NextWaypoint() {
+    if (++F().routePointIndex < Count(F().route->Points))
+        SetMoveTarget(F().route->Points[F().routePointIndex]->Position());
+    else if (LeadsToScreeningRoom(F().route->pellixCustomerRouteType) && heldPoint)
         WalkToTargetPoint();
     else
         Reclaim();

@@ -23,29 +23,37 @@ Vec3 NearestWalkable(Vec3 spot) {
 
 }  // namespace
 
-void PellixCustomerController::CheckNextPositionAvailable() {
-    if (pellixCustomerState == QueueOverIdle) return CheckNextFacilityAvailable();
+void PellixCustomerController::CheckNextPositionAvailable(CustomerFrame& frame) {
+    if (frame.state == QueueOverIdle) return frame.customer->CheckNextFacilityAvailable();
 
-    if (targetPoint->PointType != PellixInteractionPointType::Queue) {
-        checkNextFacilityTimer -= Time::Delta();
-        if (checkNextFacilityTimer > 0) return;
-        checkNextFacilityTimer = checkNextFacilityInterval;
-        CheckNextFacilityAvailable();
-    } else if (targetPoint->NextPoint) {
-        MoveUpInQueue();
-    } else if (targetFacility->Type() != FacilityType::ScreeningRoomMainBody) {
-        SetState(DeQueue);
-        StopInteractiveEffects();
-        targetFacility->StartDequeue({this, &PellixCustomerController::OnServed});
+    const PellixInteractionPoint& point = *frame.point;
+    if (point.PointType != PellixInteractionPointType::Queue) {
+        frame.checkNextFacilityTimer -= Time::Delta();
+        if (frame.checkNextFacilityTimer <= 0) frame.customer->CheckWhereNext();
+    } else if (point.NextPoint) {
+        if (point.NextPoint->CustomerCount() == 0) frame.customer->MoveUpInQueue();
+    } else if (frame.facility->Type() != FacilityType::ScreeningRoomMainBody) {
+        frame.customer->StartDequeue();
     }
 }
 
+void PellixCustomerController::CheckWhereNext() {
+    F().checkNextFacilityTimer = checkNextFacilityInterval;
+    CheckNextFacilityAvailable();
+}
+
+void PellixCustomerController::StartDequeue() {
+    SetState(DeQueue);
+    StopInteractiveEffects();
+    F().facility->StartDequeue({this, &PellixCustomerController::OnServed});
+}
+
 void PellixCustomerController::MoveUpInQueue() {
-    PellixInteractionPoint* place = targetPoint.Get();
+    PellixInteractionPoint* place = F().point.Get();
     while (place->NextPoint && place->NextPoint->CustomerCount() == 0) place = place->NextPoint.Get();
-    if (place == targetPoint.Get()) return;
+    if (place == F().point.Get()) return;
     place->Hold(this);
-    targetPoint = place;
+    F().point = place;
     WalkToTargetPoint();
 }
 
@@ -55,14 +63,14 @@ void PellixCustomerController::OnServed() {
 }
 
 void PellixCustomerController::CheckNextFacilityAvailable() {
-    if (const auto next = targetFacility->GetNextAvailableFacilityRandom(*this)) {
+    if (const auto next = F().facility->GetNextAvailableFacilityRandom(*this)) {
         TakePointAt(next);
         WalkToTargetPoint();
-    } else if (targetFacility->IsFixedRestrain) {
+    } else if (F().facility->IsFixedRestrain) {
         MoveCustomerToHall();
     } else if (CanLeave()) {
-        TransToLeaveState(targetFacility->pellixCustomerRouteType);
-    } else if (pellixCustomerState == DeQueue) {
+        TransToLeaveState(F().facility->pellixCustomerRouteType);
+    } else if (F().state == DeQueue) {
         // It keeps the head of the queue, and holds up everyone behind.
         SetState(QueueOverIdle);
     }
@@ -70,13 +78,13 @@ void PellixCustomerController::CheckNextFacilityAvailable() {
 
 void PellixCustomerController::TakePointAt(Ref<PellixFacilityController> facility) {
     ReleasePoint();
-    targetFacility = facility;
-    targetPoint = facility->GetPoint(this);
+    F().facility = facility;
+    F().point = facility->GetPoint(this);
 }
 
 void PellixCustomerController::WalkToTargetPoint() {
     SetState(Walk);
-    SetMoveTarget(targetPoint->Position());
+    SetMoveTarget(F().point->Position());
 }
 
 void PellixCustomerController::ReleasePoint() {
@@ -84,10 +92,10 @@ void PellixCustomerController::ReleasePoint() {
 }
 
 bool PellixCustomerController::TryMoveCustomerToHallWhenBuilding() {
-    const PellixDistrictController& district = *targetFacility->District;
+    const PellixDistrictController& district = *F().facility->District;
     if (!district.IsBuilding()) return false;
     // A building site is closed, and the way out of its middle would lead through a wall.
-    if (!targetFacility->IsMainBody)
+    if (!F().facility->IsMainBody)
         Object().SetPosition(NearestWalkable(district.MainBodyController->GetRandomPosition()));
     MoveCustomerToHall();
     return true;
@@ -97,10 +105,10 @@ void PellixCustomerController::MoveCustomerToHall() {
     OnInteractionDone();
     ReleasePoint();
     const std::vector<int>& halls = CinemaRow().GetFacilityIdsByType(Rules().ReservoirType.at(0));
-    targetFacility = PellixDistrictsManager::Current->FacilityControllers.at(halls.at(Random::Range(0, Count(halls))));
+    F().facility = PellixDistrictsManager::Current->FacilityControllers.at(halls.at(Random::Range(0, Count(halls))));
     // The place is not held, so whoever is turned away does not count toward the hall's crowd.
-    targetPoint = targetFacility->GetPoint();
-    if (targetPoint)
+    F().point = F().facility->GetPoint();
+    if (F().point)
         WalkToTargetPoint();
     else
         TransToLeaveState(PellixCustomerRouteType::Hall);

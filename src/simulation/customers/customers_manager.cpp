@@ -25,12 +25,14 @@ namespace {
 constexpr int kControllerPoolSize = 10, kModelPoolSize = 5;
 constexpr int kTutorialPassengerId = 10009;
 constexpr double kNewKindInterval = 20;
+constexpr size_t kSpareFrames = 64, kFetchAhead = 8;
 const Vec3 kModelOffset{0, 0.2f, 0};
 
 }  // namespace
 
 void PellixCustomersManager::Init() {
     controllerPool.emplace(customerControllerPrefab, &Object(), kControllerPoolSize);
+    RenderList::OnBegin().Add(this, &PellixCustomersManager::ShowPoses);
     for (const PassengerData& kind : TableManager::TbPassengers().DataList())
         modelPools.try_emplace(kind.Id, Template(kind.PrefabNoSuffix()), &Object(), kModelPoolSize);
     if (BuildConfig::IsDebug()) GMManager::OnDrawInstruct.Add(this, &PellixCustomersManager::RegisterGMHelper);
@@ -47,10 +49,15 @@ Ref<PellixCustomerController> PellixCustomersManager::Spawn(const CustomerSpawn&
     object->SetForward(spawn.forward);
 
     const auto customer = object->GetComponent<PellixCustomerController>();
-    customer->liveSlot = Count(customerControllers);
-    customerControllers.push_back(customer.Get());
+    customer->owner = this;
+    customer->liveSlot = Count(frames);
+    frames.push_back(std::exchange(customer->parked, {}));
+    frames.back().customer = customer.Get();
+    frames.back().object = &customer->Object();
+    frames.back().mover = customer->mover.Get();
     ++liveCount;
     customer->Init(kind.Speed, model, spawn.facilityId, spawn.routeType, spawn.isStartUpSpawned, spawn.point);
+    customer->AfterStep();
     NoteArrivalByCar(customer, spawn.facilityId);
     return customer;
 }
@@ -65,7 +72,8 @@ void PellixCustomersManager::NoteArrivalByCar(Ref<PellixCustomerController> cust
 
 void PellixCustomersManager::Reclaim(PellixCustomerController& customer) {
     if (customer.liveSlot == PellixCustomerController::kNone) return;
-    customerControllers[std::exchange(customer.liveSlot, PellixCustomerController::kNone)] = nullptr;
+    // It keeps its frame for its next use, as an object keeps its fields.
+    customer.parked = std::exchange(frames[std::exchange(customer.liveSlot, PellixCustomerController::kNone)], {});
     --liveCount;
     customer.CustomerModel->SetActive(false);
     customer.CustomerModel->SetParent(&Object(), Keep::Local);
@@ -81,24 +89,38 @@ void PellixCustomersManager::ReclaimAll() {
 std::vector<Ref<PellixCustomerController>> PellixCustomersManager::Customers() const {
     std::vector<Ref<PellixCustomerController>> live;
     live.reserve(liveCount);
-    for (PellixCustomerController* customer : customerControllers)
-        if (customer) live.emplace_back(customer);
+    for (const CustomerFrame& frame : frames)
+        if (frame.customer) live.emplace_back(frame.customer);
     return live;
 }
 
 void PellixCustomersManager::OnUpdate() {
     if (!PellixGameLevelManager::isLevelLoaded) return;
-    // By index: the list may grow during a step.
-    for (size_t slot = 0; slot < customerControllers.size(); ++slot)
-        if (PellixCustomerController* customer = customerControllers[slot])
-            Log::Guarded("a customer's step", [customer] { customer->ManualUpdate(); });
-    if (liveCount < Count(customerControllers) * 3 / 4) CloseGaps();
-    PellixCustomerShadowsManager::Instance()->DrawMeshDirect();
+    shadows = PellixCustomerShadowsManager::Instance().Get();
+    // A step holds its frame while it acts, so the array must not move meanwhile; no step spawns, and room for a few
+    // more keeps it so if one ever did.
+    if (frames.capacity() - frames.size() < kSpareFrames) frames.reserve(2 * frames.capacity() + kSpareFrames);
+    // By index: the array may grow during a step.
+    for (size_t slot = 0; slot < frames.size(); ++slot) {
+        if (slot + kFetchAhead < frames.size() && frames[slot + kFetchAhead].customer)
+            PellixCustomerController::Prefetch(frames[slot + kFetchAhead]);
+        if (slot + kFetchAhead / 2 < frames.size() && frames[slot + kFetchAhead / 2].customer)
+            PellixCustomerController::PrefetchPath(frames[slot + kFetchAhead / 2]);
+        if (frames[slot].customer)
+            Log::Guarded("a customer's step", [this, slot] { PellixCustomerController::Step(frames[slot]); });
+    }
+    if (liveCount < Count(frames) * 3 / 4) CloseGaps();
+    shadows->DrawMeshDirect();
 }
 
 void PellixCustomersManager::CloseGaps() {
-    std::erase(customerControllers, nullptr);
-    for (int slot = 0; slot < Count(customerControllers); ++slot) customerControllers[slot]->liveSlot = slot;
+    std::erase_if(frames, [](const CustomerFrame& frame) { return !frame.customer; });
+    for (int slot = 0; slot < Count(frames); ++slot) frames[slot].customer->liveSlot = slot;
+}
+
+void PellixCustomersManager::ShowPoses(RenderList& /*list*/) {
+    for (CustomerFrame& frame : frames)
+        if (frame.customer && std::exchange(frame.poseChanged, false)) frame.character->ShowPose(frame.clock);
 }
 
 const PassengerData& PellixCustomersManager::GetWeightedRandomPassenger(bool isFromGuide) {

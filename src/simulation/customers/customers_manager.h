@@ -7,7 +7,11 @@
 #include "engine/scene/template.h"
 #include "framework/core/singleton.h"
 #include "framework/pools/pool.h"
-#include "simulation/customers/customer_route.h"
+#include "simulation/customers/customer_frame.h"
+
+namespace Engine {
+class RenderList;
+}
 
 namespace Cfg::IdleGame {
 struct PassengerData;
@@ -16,6 +20,7 @@ struct PassengerData;
 namespace Pellix {
 
 class PellixCustomerController;
+class PellixCustomerShadowsManager;
 
 // Where and how a customer comes into play.
 struct CustomerSpawn {
@@ -44,8 +49,12 @@ public:
     Ref<PellixCustomerController> firstPellixCustomer, secondPellixCustomer;
 
 private:
+    friend class PellixCustomerController;
+
     void OnUpdate() override;
     void CloseGaps();
+    // The poses of those whose clips moved on, shown once before anything is drawn.
+    void ShowPoses(RenderList& list);
     const PassengerData& GetWeightedRandomPassenger(bool isFromGuide);
     void UseKind(const PassengerData& kind);
     bool MayAddKind() const;
@@ -54,11 +63,14 @@ private:
 
     std::optional<Pool> controllerPool;
     std::map<int, Pool> modelPools;
-    // In spawn order. A customer who leaves makes a gap, skipped by the steps; the gaps are closed once they are a
-    // quarter of the list, so that a frame in which someone leaves does not touch every customer. The pool under this
-    // object owns them all, so plain pointers serve.
-    std::vector<PellixCustomerController*> customerControllers;
+    // The customers in play, in spawn order, each with what its step reads and writes every frame. A customer who
+    // leaves makes a gap, skipped by the steps; the gaps are closed once they are a quarter of the array, so that a
+    // frame in which someone leaves does not move every customer's frame. The pool under this object owns them all,
+    // so plain pointers serve.
+    std::vector<CustomerFrame> frames;
     int liveCount = 0;
+    // For the frame being stepped.
+    PellixCustomerShadowsManager* shadows = nullptr;
     std::vector<const PassengerData*> passengerDataContainer;
     std::vector<int> passengerWeights;
     double lastCheckTime = 0;

@@ -1,6 +1,7 @@
 #include <chrono>
 #include <numeric>
 
+#include "engine/core/device.h"
 #include "playtest/command.h"
 #include "playtest/screen.h"
 #include "simulation/customers/customers_manager.h"
@@ -59,8 +60,10 @@ const Command bench("bench", [](Session& session, Arguments& arguments) {
     }
     // As many frames again, with the pages timed apart from the city: a frame in which nothing on them changed, and
     // one in which some of them had to be drawn again.
-    double pages = 0, stillPages = 0;
+    double pages = 0, stillPages = 0, redrawn = 0;
     int stillFrames = 0;
+    const Vec2i screen = Device::Current().screenSize;
+    const double screenPixels = static_cast<double>(screen.x) * screen.y;
     for (int frame = 0; renderer && frame < frames; ++frame) {
         session.Frame();
         Platform::DrawStats stats;
@@ -71,16 +74,19 @@ const Command bench("bench", [](Session& session, Arguments& arguments) {
             glFinish();
         });
         pages += took;
+        redrawn += static_cast<double>(stats.pagesRedrawn) / screenPixels;
         if (!stats.pagesChanged) stillPages += took, ++stillFrames;
     }
+    const auto meanOf = [](double total, int count) {
+        return count > 0 ? fmt::format("{:.3f}", total / count) : std::string("null");
+    };
     std::ranges::sort(logic);
     session.Report(fmt::format(
-        R"({{"frames":{},"customers":{},"logic_ms":{:.3f},"logic_p99_ms":{:.3f},"draw_ms":{:.2f},"draw_calls":{:.1f},"triangles":{:.0f},"pages_ms":{:.3f},"still_pages_ms":{},"still_share":{:.2f}}})",
+        R"({{"frames":{},"customers":{},"logic_ms":{:.3f},"logic_p99_ms":{:.3f},"draw_ms":{:.2f},"draw_calls":{:.1f},"triangles":{:.0f},"pages_ms":{:.3f},"still_pages_ms":{},"still_share":{:.2f},"redrawn_share":{:.3f}}})",
         frames, Pellix::PellixCustomersManager::Instance()->CustomerCount(),
         std::reduce(logic.begin(), logic.end()) / frames, logic[frames * 99 / 100], drawing / frames,
-        drawCalls / frames, triangles / frames, pages / frames,
-        stillFrames > 0 ? fmt::format("{:.3f}", stillPages / stillFrames) : "null",
-        static_cast<double>(stillFrames) / frames));
+        drawCalls / frames, triangles / frames, pages / frames, meanOf(stillPages, stillFrames),
+        static_cast<double>(stillFrames) / frames, renderer ? redrawn / frames : 0.0));
 });
 
 }  // namespace

@@ -31,12 +31,12 @@ bool IsAskingForTap() {
     return PellixGuideManager::Instance()->Target() && PellixUIManager::IsInputOn();
 }
 
-// Without a hand, the hole holds a form, and its last button confirms it.
+// A hole that points at nothing holds a form, and its last button confirms it.
 Vec2 PointedAt() {
     if (IsSpeaking()) return PellixDialogManager::Instance()->NextButton()->GetRect().ScreenRect().Center();
     const Rect hole = PellixGuideManager::Instance()->Target()->ScreenRect();
     Vec2 point = hole.Center();
-    if (PellixGuideManager::Instance()->IsShowingTip()) return point;
+    if (PellixGuideManager::Instance()->IsPointing()) return point;
     for (const Ref<GameObject>& object : VisibleObjects())
         if (const Button* button = object->Query<Button>())
             if (const auto spot = TapPoint(*object); spot && hole.Contains(button->GetRect().ScreenRect().Center()))

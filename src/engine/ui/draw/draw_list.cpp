@@ -110,11 +110,16 @@ void DrawList::Gather() {
     vertices.clear();
     indices.clear();
     batches.clear();
+    screenRuns.clear();
     screenFirstIndex = -1;
     for (const VisibleGraphic& visible : CollectVisibleGraphics()) {
         // The city's canvases come first.
         if (visible.isOnScreenCanvas && screenFirstIndex < 0) MarkScreenStart();
-        if (visible.brush.tint.a > 0) visible.graphic->Draw(*this, visible.brush);
+        if (visible.brush.tint.a <= 0) continue;
+        const int first = Count(indices);
+        visible.graphic->Draw(*this, visible.brush);
+        if (visible.isOnScreenCanvas && Count(indices) > first)
+            screenRuns.push_back({visible.graphic, first, Count(indices) - first});
     }
     if (screenFirstIndex < 0) MarkScreenStart();
 }

@@ -37,6 +37,11 @@ public:
         int first = 0, count = 0;
         bool isPlain = false;
     };
+    // The indices that one graphic on the screen drew, so that a picture kept between frames can tell what moved.
+    struct Run {
+        const void* graphic = nullptr;
+        int first = 0, count = 0;
+    };
 
     // Gathers every visible graphic.
     void Build();
@@ -47,6 +52,8 @@ public:
     // Where the canvases on the screen begin, after those that lie in the city: an index into Indices().
     int ScreenFirstIndex() const { return screenFirstIndex; }
     int ScreenFirstVertex() const { return screenFirstVertex; }
+    // The screen's graphics in the order drawn, each with the indices it added; none that added nothing.
+    std::span<const Run> ScreenRuns() const { return screenRuns; }
     // Whether the atlas was emptied in the last Build, so that its old places now hold other pictures.
     bool AtlasWasCleared() const { return atlasWasCleared; }
     std::vector<Atlas::Upload> TakeUploads() { return atlas.TakeUploads(); }
@@ -74,6 +81,7 @@ private:
     std::vector<UiVertex> vertices;
     std::vector<uint32_t> indices;
     std::vector<Batch> batches;
+    std::vector<Run> screenRuns;
     int screenFirstIndex = 0, screenFirstVertex = 0;
     bool atlasWasCleared = false;
     Atlas atlas;

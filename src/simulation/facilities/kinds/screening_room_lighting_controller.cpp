@@ -14,8 +14,6 @@ REGISTER_COMPONENT(PellixScreeningRoomLightingController);
 
 namespace {
 constexpr float kCheckInterval = 0.5f;
-// As many as the flip-book sheet holds.
-constexpr int kReels = 4;
 }  // namespace
 
 void PellixScreeningRoomLightingController::OnModelUpdate(GameObject& model) {
@@ -43,7 +41,7 @@ void PellixScreeningRoomLightingController::CheckDisplayLight() {
     lighting->SetActive(movieId > 0);
     // Each movie plays one of the screen's reels, so the picture changes with the show.
     if (const auto reel = lighting->GetComponentInChildren<PellixFlipBook>(); reel && movieId > 0)
-        reel->PlayReel(movieId % kReels);
+        reel->PlayReel(movieId);
 }
 
 }  // namespace Pellix
