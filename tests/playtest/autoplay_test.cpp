@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <regex>
+
 #include "playtest/session.h"
 #include "simulation/game/current.h"
 #include "support/testing.h"
@@ -92,6 +94,18 @@ TEST_P(GoingBack, PaysOnlyForWhatTheEarlierCinemaCanBuyNow) {
 INSTANTIATE_TEST_SUITE_P(Cases, GoingBack,
                          testing::Values(LeftBehind{30000, false, 2}, LeftBehind{60000, false, 1},
                                          LeftBehind{60000, true, 2}));
+
+// Free boxes come every 20 minutes, with new movies to schedule: neither brings a cinema nearer its finish, so neither
+// ends a wait. Here the last thing to buy is gone within the first minutes.
+TEST(Autoplay, CountsAWaitOnlyUntilSomethingIsBoughtOrClaimed) {
+    Session session({.skipTutorial = true});
+    session.Run("ready\nmax-out\nset /GameLevelRecord/1/MaxNormalTaskIndex 88\nset /diamond 0\nset /goldCoin 0");
+    const std::string summary = session.Run("autoplay 1500 stay");
+    EXPECT_THAT(summary, ContainsRegex(R"("boxes":[1-9][0-9]*,)"));
+    std::smatch wait;
+    ASSERT_TRUE(std::regex_search(summary, wait, std::regex(R"("longest_wait":([0-9]+),)")));
+    EXPECT_GT(std::stoi(wait[1]), 1300);
+}
 
 TEST(Autoplay, MovesOnToTheNextCinema) {
     Session session({.skipTutorial = true});

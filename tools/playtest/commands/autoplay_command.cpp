@@ -463,20 +463,24 @@ struct Chore {
     bool (*isDue)();
     // From the main page. Tells how many things it got done.
     int (*run)(Hands&);
+    // Whether it brings the cinema nearer its finish (a level of a district or single facility, a task, a task box),
+    // and so ends a wait. The free box comes every 20 minutes of clock and the shows for the movies it brings follow
+    // it: counting those would cap every wait at 20 minutes.
+    bool isProgress;
 };
 
 // Most urgent first.
 constexpr Chore kChores[] = {
-    {"tasks", [] { return PellixTaskManager::Current->HasCompletedTask() > 0; }, ClaimTask},
-    {"boxes", [] { return SaveRecord().HasBoxToOpen(); }, OpenBoxes},
-    {"shows", [] { return Movies().HasUnscheduledMovie() && FindFreeHour(); }, Schedule},
-    {"movie_stars", [] { return Movies().HasCanUpgradeMovies(); }, UpgradeMovie},
-    {"task_boxes", HasAnyTaskBoxToOpen, OpenTaskBoxes},
-    {"moves", [] { return !isStaying && PellixGameLevelManager::Instance()->HasNewGameLevel(); }, MoveOn},
-    {"upgrades", [] { return static_cast<bool>(NextPurchase()); }, Upgrade},
-    {"singles", [] { return static_cast<bool>(AffordableSingle()); }, BuySingles},
-    {"coin_buildings", HasGoldCoinChore, TendGoldCoins},
-    {"returns", [] { return !isStaying && BestCinema() != SaveRecord().currentGameLevelID; }, GoBack},
+    {"tasks", [] { return PellixTaskManager::Current->HasCompletedTask() > 0; }, ClaimTask, true},
+    {"boxes", [] { return SaveRecord().HasBoxToOpen(); }, OpenBoxes, false},
+    {"shows", [] { return Movies().HasUnscheduledMovie() && FindFreeHour(); }, Schedule, false},
+    {"movie_stars", [] { return Movies().HasCanUpgradeMovies(); }, UpgradeMovie, false},
+    {"task_boxes", HasAnyTaskBoxToOpen, OpenTaskBoxes, true},
+    {"moves", [] { return !isStaying && PellixGameLevelManager::Instance()->HasNewGameLevel(); }, MoveOn, false},
+    {"upgrades", [] { return static_cast<bool>(NextPurchase()); }, Upgrade, true},
+    {"singles", [] { return static_cast<bool>(AffordableSingle()); }, BuySingles, true},
+    {"coin_buildings", HasGoldCoinChore, TendGoldCoins, false},
+    {"returns", [] { return !isStaying && BestCinema() != SaveRecord().currentGameLevelID; }, GoBack, false},
 };
 constexpr int kReturns = std::size(kChores) - 1;
 
@@ -490,7 +494,7 @@ public:
             hands.ReturnTo("MainPage");
             if (!firstPurchase && NextPurchase()) firstPurchase = Time::RealTime() - start;
             if (!DoNextChore()) session.Wait(kIdleSeconds);
-            longestWait = std::max(longestWait, Time::RealTime() - lastDeed);
+            longestWait = std::max(longestWait, Time::RealTime() - lastProgress);
         }
         hands.ReturnTo("MainPage");
     }
@@ -533,7 +537,7 @@ private:
             const int deeds = kChores[i].run(hands);
             if (deeds > 0) {
                 done[i] += deeds;
-                lastDeed = Time::RealTime();
+                if (kChores[i].isProgress) lastProgress = Time::RealTime();
             } else {
                 retryAt[i] = Time::RealTime() + kRetrySeconds;
             }
@@ -545,7 +549,7 @@ private:
     Session& session;
     Hands hands;
     const double start = Time::RealTime();
-    double lastDeed = start, longestWait = 0;
+    double lastProgress = start, longestWait = 0;
     int cinemaAtHand = SaveRecord().currentGameLevelID;
     double arrived = start;
     // How soon there was something to buy.
