@@ -484,6 +484,13 @@ constexpr Chore kChores[] = {
 };
 constexpr int kReturns = std::size(kChores) - 1;
 
+// Whether nothing is left to finish: the cinema at hand for a sitting that keeps to it, else every cinema.
+bool IsAllFinished() {
+    if (isStaying) return StandingOf(SaveRecord().currentGameLevelID).IsFinished();
+    return std::ranges::all_of(TableManager::TbLevels().DataList(),
+                               [](const LevelData& cinema) { return StandingOf(cinema.Id).IsFinished(); });
+}
+
 // One stretch of play, and its tally.
 class Sitting {
 public:
@@ -494,7 +501,8 @@ public:
             hands.ReturnTo("MainPage");
             if (!firstPurchase && NextPurchase()) firstPurchase = Time::RealTime() - start;
             if (!DoNextChore()) session.Wait(kIdleSeconds);
-            longestWait = std::max(longestWait, Time::RealTime() - lastProgress);
+            // Once all is finished there is nothing left to wait for.
+            if (!isAllFinished) longestWait = std::max(longestWait, Time::RealTime() - lastProgress);
         }
         hands.ReturnTo("MainPage");
     }
@@ -537,7 +545,10 @@ private:
             const int deeds = kChores[i].run(hands);
             if (deeds > 0) {
                 done[i] += deeds;
-                if (kChores[i].isProgress) lastProgress = Time::RealTime();
+                if (kChores[i].isProgress) {
+                    lastProgress = Time::RealTime();
+                    isAllFinished = IsAllFinished();
+                }
             } else {
                 retryAt[i] = Time::RealTime() + kRetrySeconds;
             }
@@ -550,6 +561,7 @@ private:
     Hands hands;
     const double start = Time::RealTime();
     double lastProgress = start, longestWait = 0;
+    bool isAllFinished = IsAllFinished();
     int cinemaAtHand = SaveRecord().currentGameLevelID;
     double arrived = start;
     // How soon there was something to buy.
