@@ -207,6 +207,7 @@ void GameObject::InvalidateTransform() {
 Component& GameObject::Attach(std::unique_ptr<Component> component) {
     Component& attached = *components.emplace_back(std::move(component));
     attached.object = this;
+    ++componentsRevision;
     Lifecycle::Refresh(attached);
     return attached;
 }
