@@ -22,9 +22,12 @@ constexpr int kHandStepsFurther = 12;
 constexpr float kCircleShift = 0.25f;
 constexpr int kCircleShifts = 8;
 constexpr float kClearOfEdge = 3;
-// A hole this many times wider than the circle round its target leaves the ring to its target; the ring's room.
+// A hole kept to what lies around its target grows no wider than this many times the circle round it; one wider than
+// that leaves the ring to its target. The ring's room.
 constexpr float kWideHole = 1.6f;
 constexpr float kRingRoom = 6;
+// Off a pop-up, a hole may light no more of the screen than this to keep its edge off what lies around its target.
+constexpr float kMostLit = 0.4f;
 
 Rect InMask(RectTransform& mask, const Rect& onScreen) {
     return {mask.ScreenToLocal(onScreen.min), mask.ScreenToLocal(onScreen.max)};
@@ -37,9 +40,10 @@ float FarthestCorner(const Rect& rect, Vec2 from) {
 float NearestPoint(const Rect& rect, Vec2 from) { return glm::length(glm::clamp(from, rect.min, rect.max) - from); }
 
 // A circle holds the whole of its target, and the whole of whatever lies mostly within the circle around the target
-// alone. Its edge cuts no other text or button, which would be left half read: it grows past one that it would cut,
-// and may leave the target's middle if a smaller circle does it there.
-Image::Hole CircleOver(const Rect& area, const std::vector<Rect>& readable) {
+// alone. Its edge should cut no other text or button, which would be left half read: it grows past one that it would
+// cut, and may leave the target's middle if a smaller circle does it there. It grows no wider than `widest`: beyond
+// that it would light most of the page and no longer show what to tap, so it leaves the fewest of them cut.
+Image::Hole CircleOver(const Rect& area, const std::vector<Rect>& readable, float widest) {
     const Vec2 middle = area.Center();
     const float around = glm::length(area.Size() / 2.0f);
     Image::Hole best;
@@ -56,12 +60,15 @@ Image::Hole CircleOver(const Rect& area, const std::vector<Rect>& readable) {
                 hasGrown = false;
                 for (const Rect& each : readable)
                     if (const float clear = FarthestCorner(each, center) + kClearOfEdge;
-                        NearestPoint(each, center) < radius && clear > radius)
+                        NearestPoint(each, center) < radius && clear > radius && clear <= widest)
                         radius = clear, hasGrown = true;
             }
-            // A circle off the middle looks less sure of what it points at, so it must save more than it moves.
-            if (const float cost = radius + glm::length(center - middle); cost < bestCost)
-                best = Image::Hole::Circle(center, radius), bestCost = cost;
+            // A circle off the middle looks less sure of what it points at, so it must save more than it moves; one
+            // that cuts something costs as much as a circle round the target again.
+            float cost = radius + glm::length(center - middle);
+            for (const Rect& each : readable)
+                if (NearestPoint(each, center) < radius && FarthestCorner(each, center) > radius) cost += around;
+            if (cost < bestCost) best = Image::Hole::Circle(center, radius), bestCost = cost;
         }
     return best;
 }
@@ -144,11 +151,28 @@ std::optional<std::pair<GuideTipType, Vec2>> PlaceHand(GuideTipType asked, const
     return best;
 }
 
+// The share of the screen that a circle lights, sampled.
+float LitShare(const Image::Hole& hole, const Rect& screen) {
+    constexpr int kSamples = 32;
+    int lit = 0;
+    for (int x = 0; x < kSamples; ++x)
+        for (int y = 0; y < kSamples; ++y)
+            lit += glm::length(glm::mix(screen.min, screen.max, (Vec2(x, y) + 0.5f) / float(kSamples)) - hole.center) <
+                   hole.halfSize.x;
+    return static_cast<float>(lit) / (kSamples * kSamples);
+}
+
 Image::Hole HoleOver(RectTransform& target, GuideShapeType shape, RectTransform& mask,
                      const std::vector<Rect>& readable) {
     const Rect area = InMask(mask, target.ScreenRect());
-    if (shape == GuideShapeType::Circle) return CircleOver(area, readable);
-    return {area.Center(), area.Size() / 2.0f - RaycastMargins(target)};
+    if (shape != GuideShapeType::Circle) return {area.Center(), area.Size() / 2.0f - RaycastMargins(target)};
+    // A pop-up is all that the step is about, and is lit as far as that takes. Elsewhere a circle grown past all that
+    // its edge would cut may light most of a busy page, and then no longer shows what to tap: it keeps to what lies
+    // around its target instead.
+    const Image::Hole free = CircleOver(area, readable, std::numeric_limits<float>::max());
+    const Ref<PellixUIBasePage> focused = PellixUIManager::FocusedPage();
+    if ((focused && focused->IsPopUp) || LitShare(free, mask.LocalRect()) <= kMostLit) return free;
+    return CircleOver(area, readable, kWideHole * glm::length(area.Size() / 2.0f));
 }
 
 void SendDone() { PellixNoviceManager::Instance()->PostExecute(); }

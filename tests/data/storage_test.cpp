@@ -1,6 +1,8 @@
 #include "engine/storage/storage.h"
 
 #include <fstream>
+#include <future>
+#include <thread>
 
 #include "data/config/table_manager.h"
 #include "data/record_fixture.h"
@@ -310,6 +312,25 @@ TEST_F(StorageTest, EverySaveRenewsTheBackupFile) {
     Save();
     EXPECT_EQ(IOUtils::ReadData(folder / PellixRecordManager::kBackupKey), Stored());
     EXPECT_FALSE(std::filesystem::exists(folder / (std::string(PellixRecordManager::kBackupKey) + ".new")));
+}
+
+// The backup file of the last save, even while the disk still holds up its renewal.
+TEST_F(StorageTest, ALostStoreWaitsForTheBackupBeingRenewed) {
+    StartPastTutorial();
+    Record().diamond = 987;
+    Save();
+    std::promise<void> disk;
+    Storage::SaveWriter().Later([held = disk.get_future().share()] { return held.wait(), std::string(); });
+    Record().diamond = 988;
+    Manager().Save();
+    Storage::SaveStore().Erase(PellixRecordManager::kSaveKey);
+    std::thread freed([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        disk.set_value();
+    });
+    EXPECT_EQ(Manager().Load(), Source::Store);
+    freed.join();
+    EXPECT_EQ(Record().diamond, 988);
 }
 
 TEST_F(StorageTest, ADamagedStoreIsReported) {

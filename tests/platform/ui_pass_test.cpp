@@ -50,13 +50,14 @@ protected:
     }
 
     // Draws a frame both ways; tells whether the cache drew the page again.
-    bool Frame() { return CachedFrame().pagesChanged; }
-    DrawStats CachedFrame() {
+    // A page faded as a whole is translucent everywhere, so its rounding may reach every pixel.
+    bool Frame(bool isFaded = false) { return CachedFrame(isFaded).pagesChanged; }
+    DrawStats CachedFrame(bool isFaded = false) {
         Draw(straight, direct);
         const DrawStats stats = Draw(caching, cached);
         const auto [most, pixels] = Difference();
         EXPECT_LE(most, 4) << pixels << " pixels differ";
-        EXPECT_LT(pixels, size.x * size.y / 20);
+        if (!isFaded) EXPECT_LT(pixels, size.x * size.y / 20);
         return stats;
     }
     // A change to one text is drawn again in a small part of the screen, however its number of letters changed.
@@ -103,6 +104,22 @@ TEST_P(UiPassTest, DrawsTheSamePictureAndOnlyWhatChanged) {
     EXPECT_EQ(direct.ReadPixels() != before, GetParam() == std::string_view("SampleDialog"));
     EXPECT_TRUE(redrawn || direct.ReadPixels() == before);
     last.SetSiblingIndex(place);
+    Frame();
+    EXPECT_FALSE(Frame());
+
+    // A new colour, a fade, greying or a mask that narrows moves nothing, and must show all the same.
+    texts.front()->SetColor({0.9f, 0.1f, 0.2f, 1});
+    ExpectSmallRedraw("a new colour");
+    const Ref<CanvasGroup> group = page->AddComponent<CanvasGroup>();
+    for (const auto& [alpha, grey] : {std::pair{0.5f, 0.0f}, {0.5f, 1.0f}, {0.0f, 1.0f}, {1.0f, 0.0f}}) {
+        group->SetAlpha(alpha);
+        group->SetGrey(grey);
+        EXPECT_TRUE(Frame(alpha < 1)) << "a fade to " << alpha << " greyed by " << grey << " did not show";
+    }
+    GameObject& holder = *texts.front()->Object().Parent();
+    holder.AddComponent<RectMask>();
+    const Ref<RectTransform> held = holder.GetComponent<RectTransform>();
+    held->SetSizeDelta(held->SizeDelta() - Vec2(0, held->SizeDelta().y / 2 + 8));
     Frame();
     EXPECT_FALSE(Frame());
 

@@ -1,5 +1,7 @@
 #include "playtest/coverage.h"
 
+#include <numbers>
+
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_testing.h"
 #include "playtest/session.h"
@@ -70,6 +72,25 @@ TEST(CoverageTest, FindsWhatTheGuideHidesOfItsTargetAndOfWhatItsHoleHolds) {
     guide.Hide();
     game.Frame();
     EXPECT_THAT(FindCoveredNodes(), IsEmpty());
+}
+
+// On a page full of buttons, a hole that grew past every one its edge would cut would light the whole page and no
+// longer show what to tap: it keeps to its target's neighbourhood, and lights its target whole.
+TEST(CoverageTest, AHoleOnABusyPageLightsItsTargetAndLeavesThePageDimmed) {
+    Session game(PastTheTutorial());
+    game.Run("ready\nopen MovieTaskPage\nwait 1.2");
+    PellixGuideManager& guide = *PellixGuideManager::Instance();
+    const Ref<RectTransform> pick =
+        FindVisible("MovieTaskPage/frame/body/paneTasks/recyclingList/cells/itemTemplate/row/btnAutoDispatch")
+            ->GetComponent<RectTransform>();
+    guide.Guide(pick, GuideShapeType::Circle, GuideTipType::CircleLeft);
+    game.Frame();
+    EXPECT_THAT(FindCoveredNodes(), Not(Contains(HasSubstr("row/btnAutoDispatch"))));
+    const std::optional<Image::Hole> hole = guide.GetComponent<Image>()->GetHole();
+    ASSERT_TRUE(hole);
+    const Rect mask = guide.GetComponent<RectTransform>()->LocalRect();
+    const float circle = std::numbers::pi_v<float> * hole->halfSize.x * hole->halfSize.x;
+    EXPECT_LT(circle / (mask.Width() * mask.Height()), 0.2f) << "a hole of radius " << hole->halfSize.x;
 }
 
 // A tip draws above every page, which is right for a word on what the player just did, and wrong wherever it lies on

@@ -123,7 +123,7 @@ public:
             if (home == pages.end()) continue;
             const Rect area = SolidArea(visible);
             const bool isTarget = !target.IsEmpty() && target.Contains(area.Center());
-            Inspect(visible, depth, area, &(*home)->Object(), isTarget, problems);
+            Inspect(visible, depth, area, &(*home)->Object(), isTarget, (*home)->IsPopUp, problems);
         }
     }
 
@@ -133,7 +133,7 @@ private:
     }
 
     void Inspect(const VisibleGraphic& subject, int depth, const Rect& area, const Ref<GameObject>& home, bool isTarget,
-                 std::vector<std::string>& problems) const {
+                 bool isOnPopUp, std::vector<std::string>& problems) const {
         if (area.IsEmpty() || subject.brush.tint.a < kOpaque) return;
         std::vector<const Cover*> above;
         const Cover* dim = nullptr;
@@ -146,7 +146,8 @@ private:
         }
         if (above.empty() && !dim) return;
         // Beneath the dim a page is set aside on purpose, but what the tutorial points at is not, nor what lies mostly
-        // within the circle around it; and nothing set aside may be cut by the hole's edge, half in the light.
+        // within the circle around it; and nothing of a pop-up, which is all the step is about, may be cut by the
+        // hole's edge, half in the light. On a page that fills the screen the dim keeps to the target's neighbourhood.
         const bool isInFocus = isTarget || IsNearTarget(area.Center());
 
         const Vec2i samples = glm::clamp(Vec2i(area.Size() / 6.0f), Vec2i(3), Vec2i(kMostSamples));
@@ -174,7 +175,7 @@ private:
             return problems.push_back(fmt::format("{}: {:.0f}% of it is covered by {} (\"{}\")", object.Path(),
                                                   share * 100, worst->object->Path(), shows));
         const float dimmedShare = static_cast<float>(dimmed) / count;
-        if (dim && !isInFocus && !IsBackdrop(area) && dimmedShare > kSliver && 1 - dimmedShare > kSliver)
+        if (dim && isOnPopUp && !isInFocus && !IsBackdrop(area) && dimmedShare > kSliver && 1 - dimmedShare > kSliver)
             problems.push_back(fmt::format("{}: the edge of the tutorial's hole cuts it, {:.0f}% of it dimmed (\"{}\")",
                                            object.Path(), dimmedShare * 100, shows));
     }

@@ -128,6 +128,8 @@ bool PellixRecordManager::BackupHoldsProgress() {
 // damaged.
 std::shared_ptr<RecordData> PellixRecordManager::LoadBackup(RecordRepairs* repairs) {
     const std::filesystem::path file = BackupFile();
+    // A backup still being renewed is read as it ends, not as it was.
+    Storage::SaveWriter().Finish();
     for (const std::optional<std::string>& text :
          {IOUtils::IsFileExists(file) ? std::optional(IOUtils::ReadData(file)) : std::nullopt,
           IOUtils::ReadDataViaStore(kBackupKey)})
@@ -252,8 +254,7 @@ bool PellixRecordManager::SaveCloudContent(const std::string& dataJson) {
 
 void PellixRecordManager::OnUpdate() {
     if (!initted) return;
-    if (const std::optional<WriteBehind::Outcome> outcome = Storage::SaveWriter().TakeOutcome())
-        if (!outcome->failure.empty()) Log::Warning(outcome->failure);
+    if (const std::optional<std::string> failure = Storage::SaveWriter().TakeFailure()) Log::Warning(*failure);
     // The first frame after a pause is as long as the pause was.
     if (!isPause && !std::exchange(skipFrame, false)) data->onlineTime += Time::UnscaledDelta();
     timerCloudSave += Time::UnscaledDelta();

@@ -5,7 +5,7 @@
 
 #include "data/save/record_data.h"
 #include "data/storage/record_repair.h"
-#include "engine/storage/write_behind.h"
+#include "engine/storage/key_value_store.h"
 #include "framework/core/singleton.h"
 
 namespace PellixQuenby {

@@ -59,9 +59,8 @@ bool SaveDataViaStore(const std::string& key, const std::string& text) {
 }
 
 void ReplaceFileBehind(const std::filesystem::path& path, const std::string& text) {
-    Storage::SaveWriter().WriteLater({}, [path, text](bool) {
-        return ReplaceFileQuietly(path, text) ? std::string() : "Cannot write " + path.string();
-    });
+    Storage::SaveWriter().Later(
+        [path, text] { return ReplaceFileQuietly(path, text) ? std::string() : "Cannot write " + path.string(); });
 }
 
 std::optional<std::string> ReadDataViaStore(const std::string& key) { return Storage::SaveStore().Get(key); }

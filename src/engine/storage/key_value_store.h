@@ -22,10 +22,6 @@ public:
 
     // Applies the changes in order, as one. A failure is logged and answers false.
     virtual bool Write(std::span<const Change> changes) = 0;
-    // The same without the log, for a thread other than the game's, which leaves the telling to it.
-    virtual bool TryWrite(std::span<const Change> changes) { return Write(changes); }
-    // What the last failed write said went wrong.
-    virtual std::string LastFaultText() const { return {}; }
 
     // True when what was stored could not be read, so that it was set aside and this store started empty.
     virtual bool WasDamaged() const { return false; }

@@ -15,7 +15,9 @@ constexpr double kSecondsBetweenFlushes = 1;
 
 struct Stores {
     Storage::Opener open = [](std::string_view) { return std::make_unique<MemoryStore>(); };
-    std::unique_ptr<WriteBehind> save = std::make_unique<WriteBehind>(open("save"));
+    std::unique_ptr<KeyValueStore> save = open("save");
+    // Renews the save's backup file; it outlives the stores it was made beside until they are installed anew.
+    std::unique_ptr<WriteBehind> saveWriter = std::make_unique<WriteBehind>();
     std::unique_ptr<KeyValueStore> preferences = open("preferences");
     std::map<std::string, std::string, std::less<>> unwritten = {};
     double lastFlush = 0;
@@ -51,7 +53,7 @@ const FrameSystem flushPreferences(Phase::Layout, "preferences", &FlushNowAndThe
 void Storage::Install(Opener opener) {
     Preferences::Flush();
     // The new stores open the same files, which must be left whole first.
-    Current().save->Finish();
+    Current().saveWriter->Finish();
     Current() = Stores{std::move(opener)};
 }
 
@@ -63,7 +65,7 @@ void Storage::InstallFaulty(std::string fault) {
 const std::string& Storage::Fault() { return Current().fault; }
 
 KeyValueStore& Storage::SaveStore() { return *Current().save; }
-WriteBehind& Storage::SaveWriter() { return *Current().save; }
+WriteBehind& Storage::SaveWriter() { return *Current().saveWriter; }
 KeyValueStore& Storage::PreferenceStore() { return *Current().preferences; }
 std::unique_ptr<KeyValueStore> Storage::Open(std::string_view name) { return Current().open(name); }
 

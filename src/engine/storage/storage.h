@@ -23,7 +23,7 @@ public:
     static const std::string& Fault();
 
     static KeyValueStore& SaveStore();
-    // The same store, for whoever leaves its writes to a thread of their own.
+    // The thread that writes the files beside the save store, so that the frame waits for no disk.
     static WriteBehind& SaveWriter();
     static KeyValueStore& PreferenceStore();
 

@@ -1,109 +1,53 @@
 #include "engine/storage/write_behind.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace Engine {
 
-WriteBehind::WriteBehind(std::unique_ptr<KeyValueStore> store) : store(std::move(store)), writer([this] { Work(); }) {}
+WriteBehind::WriteBehind() : writer([this] { Work(); }) {}
 
 WriteBehind::~WriteBehind() {
     {
-        const std::scoped_lock lock(jobsLock);
+        const std::scoped_lock locked(lock);
         isStopping = true;
     }
-    jobsChanged.notify_all();
+    changed.notify_all();
     writer.join();
 }
 
-std::optional<std::string> WriteBehind::Get(std::string_view key) const {
-    FinishChanges();
-    const std::scoped_lock lock(storeLock);
-    return store->Get(key);
-}
-
-bool WriteBehind::Write(std::span<const Change> changes) {
-    FinishChanges();
-    const std::scoped_lock lock(storeLock);
-    return store->Write(changes);
-}
-
-bool WriteBehind::WasDamaged() const {
-    const std::scoped_lock lock(storeLock);
-    return store->WasDamaged();
-}
-
-KeyValueStore::Fault WriteBehind::LastFault() const {
-    const std::scoped_lock lock(storeLock);
-    return store->LastFault();
-}
-
-void WriteBehind::WriteOneLater(Change change, Then then) {
-    std::vector<Change> changes;
-    changes.push_back(std::move(change));
-    WriteLater(std::move(changes), std::move(then));
-}
-
-void WriteBehind::WriteLater(std::vector<Change> changes, Then then) {
+void WriteBehind::Later(Job job) {
     {
-        const std::scoped_lock lock(jobsLock);
-        const auto sameKeys = [&](const Job& job) {
-            return std::ranges::equal(job.changes, changes, {}, &Change::key, &Change::key);
-        };
-        if (const auto same = std::ranges::find_if(waiting, sameKeys); same != waiting.end()) {
-            if (same->then && then)
-                then = [older = std::move(same->then), newer = std::move(then)](bool written) {
-                    std::string failure = older(written), later = newer(written);
-                    return failure.empty() ? later : failure;
-                };
-            else if (same->then)
-                then = std::move(same->then);
-            *same = {std::move(changes), std::move(then)};
-        } else {
-            waiting.push_back({std::move(changes), std::move(then)});
-        }
+        const std::scoped_lock locked(lock);
+        waiting.push_back(std::move(job));
     }
-    jobsChanged.notify_all();
+    changed.notify_all();
 }
 
 void WriteBehind::Finish() const {
-    std::unique_lock lock(jobsLock);
-    jobsChanged.wait(lock, [this] { return waiting.empty() && !writing; });
+    std::unique_lock locked(lock);
+    changed.wait(locked, [this] { return waiting.empty() && !isWorking; });
 }
 
-void WriteBehind::FinishChanges() const {
-    const auto changes = [](const Job& job) { return !job.changes.empty(); };
-    std::unique_lock lock(jobsLock);
-    jobsChanged.wait(lock, [&] { return std::ranges::none_of(waiting, changes) && !(writing && changes(*writing)); });
-}
-
-std::optional<WriteBehind::Outcome> WriteBehind::TakeOutcome() {
-    const std::scoped_lock lock(jobsLock);
-    return std::exchange(outcome, std::nullopt);
+std::optional<std::string> WriteBehind::TakeFailure() {
+    const std::scoped_lock locked(lock);
+    return std::exchange(failure, std::nullopt);
 }
 
 void WriteBehind::Work() {
-    std::unique_lock lock(jobsLock);
+    std::unique_lock locked(lock);
     while (true) {
-        jobsChanged.wait(lock, [this] { return isStopping || !waiting.empty(); });
+        changed.wait(locked, [this] { return isStopping || !waiting.empty(); });
+        // Stopping still finishes what waits.
         if (waiting.empty()) return;
-        writing = std::move(waiting.front());
+        const Job job = std::move(waiting.front());
         waiting.pop_front();
-        lock.unlock();
-
-        Outcome done;
-        {
-            const std::scoped_lock stored(storeLock);
-            done.written = writing->changes.empty() || store->TryWrite(writing->changes);
-            if (!done.written) done.fault = store->LastFault(), done.failure = store->LastFaultText();
-        }
-        if (writing->then)
-            if (std::string failure = writing->then(done.written); done.failure.empty())
-                done.failure = std::move(failure);
-
-        lock.lock();
-        writing.reset();
-        outcome = std::move(done);
-        jobsChanged.notify_all();
+        isWorking = true;
+        locked.unlock();
+        std::string said = job();
+        locked.lock();
+        isWorking = false;
+        if (!said.empty()) failure = std::move(said);
+        changed.notify_all();
     }
 }
 

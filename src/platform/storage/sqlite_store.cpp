@@ -120,12 +120,6 @@ std::optional<std::string> SqliteStore::Get(std::string_view key) const {
 }
 
 bool SqliteStore::Write(std::span<const Change> changes) {
-    if (TryWrite(changes)) return true;
-    Log::Error(lastFaultText);
-    return false;
-}
-
-bool SqliteStore::TryWrite(std::span<const Change> changes) {
     const auto apply = [this](const Change& change) { return Apply(change); };
     if (Execute("BEGIN IMMEDIATE") == SQLITE_OK && std::ranges::all_of(changes, apply) &&
         Execute("COMMIT") == SQLITE_OK) {
@@ -138,7 +132,7 @@ bool SqliteStore::TryWrite(std::span<const Change> changes) {
         return true;
     }
     lastFault = FaultOf(sqlite3_errcode(database.get()));
-    lastFaultText = fmt::format("Cannot write to {}: {}", file.string(), sqlite3_errmsg(database.get()));
+    Log::Error(fmt::format("Cannot write to {}: {}", file.string(), sqlite3_errmsg(database.get())));
     Execute("ROLLBACK");
     return false;
 }

@@ -29,8 +29,6 @@ public:
 
     std::optional<std::string> Get(std::string_view key) const override;
     bool Write(std::span<const Change> changes) override;
-    bool TryWrite(std::span<const Change> changes) override;
-    std::string LastFaultText() const override { return lastFaultText; }
     bool WasDamaged() const override { return wasDamaged; }
     Fault LastFault() const override { return lastFault; }
 
@@ -63,7 +61,6 @@ private:
     Statement select, upsert, remove;
     bool wasDamaged = false;
     Fault lastFault = Fault::None;
-    std::string lastFaultText;
 };
 
 }  // namespace Platform
