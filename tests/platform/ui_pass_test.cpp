@@ -133,9 +133,9 @@ TEST_P(UiPassTest, DrawsTheSamePictureAndOnlyWhatChanged) {
     EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
 }
 
-// Only the tiles of the picture that show something are laid over the frame, and a tile that comes to show something,
-// or stops, is laid over or left out in the same frame.
-TEST_P(UiPassTest, LaysOverOnlyTheTilesThatShowSomething) {
+// Only the tiles of the picture that something covers are laid over the frame, and a tile that comes to be covered, or
+// stops, is laid over or left out in the same frame; the picture stays the one drawn straight.
+TEST_P(UiPassTest, LaysOverOnlyTheTilesThatSomethingCovers) {
     EXPECT_TRUE(Frame());
     const long still = CachedFrame().pagesLaidOver;
     EXPECT_GT(still, 0);
@@ -149,12 +149,7 @@ TEST_P(UiPassTest, LaysOverOnlyTheTilesThatShowSomething) {
     const long grown = CachedFrame().pagesLaidOver;
     if (GetParam() == std::string_view("SampleHud")) EXPECT_GT(grown, still) << "a text moved into clear tiles";
     EXPECT_GE(grown, still);
-    // Drawn in no colour at all, its triangles are still there but show nothing.
-    const Color color = text->GetColor();
-    text->SetColor({0, 0, 0, 0});
-    EXPECT_EQ(CachedFrame().pagesLaidOver, still);
-    text->SetColor(color);
-    EXPECT_EQ(CachedFrame().pagesLaidOver, grown);
+    EXPECT_EQ(CachedFrame().pagesLaidOver, grown) << "a still page laid over another part of itself";
     moved->SetAnchoredPosition(place);
     EXPECT_EQ(CachedFrame().pagesLaidOver, still) << "the tiles that the text left were still laid over";
 

@@ -1,6 +1,5 @@
 #include "platform/gl/ui_pass.h"
 
-#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstring>
@@ -145,36 +144,7 @@ struct UiPass::Cache {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
         glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawing));
-        const Vec2i tiles = (size + kTile - 1) / kTile;
-        shown.assign(static_cast<size_t>(tiles.x) * tiles.y, false);
         isDrawn = false;
-    }
-
-    // Reads back the tiles that the changes reach into, to learn which of them the picture left wholly clear: most of
-    // a page's triangles' bounds is clear (a bar's shadow, a glyph's box, the screen between the hud's bars), and a
-    // clear tile laid over the frame changes no pixel of it, so only the others are.
-    void LearnShown() {
-        const Vec2i tiles = (size + kTile - 1) / kTile;
-        std::vector<uint32_t> pixels;
-        for (const PixelRect& change : changes) {
-            const Vec2i from = change.min / kTile, to = (change.max - 1) / kTile + 1;
-            const Vec2i min = from * kTile, max = glm::min(to * kTile, size);
-            const Vec2i extent = max - min;
-            pixels.resize(static_cast<size_t>(extent.x) * extent.y);
-            glReadPixels(min.x, min.y, extent.x, extent.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-            for (int y = from.y; y < to.y; ++y) {
-                for (int x = from.x; x < to.x; ++x) {
-                    const Vec2i corner = Vec2i(x, y) * kTile - min;
-                    const Vec2i end = glm::min(corner + kTile, extent);
-                    bool isShown = false;
-                    for (int row = corner.y; row < end.y && !isShown; ++row) {
-                        const uint32_t* line = &pixels[static_cast<size_t>(row) * extent.x];
-                        isShown = std::any_of(line + corner.x, line + end.x, [](uint32_t pixel) { return pixel != 0; });
-                    }
-                    shown[static_cast<size_t>(y) * tiles.x + x] = isShown;
-                }
-            }
-        }
     }
 
     // Where the new list differs from what was drawn: none when nothing did, the whole screen when nothing was drawn
@@ -318,11 +288,16 @@ struct UiPass::Cache {
         std::swap(plain, nowPlain);
         isDrawn = true;
 
-        // The tiles that hold a pixel of the picture, in runs along each row of tiles.
+        // The tiles that anything covers, in runs along each row of tiles.
         const Vec2i tiles = (size + kTile - 1) / kTile;
         covered.assign(static_cast<size_t>(tiles.x) * tiles.y, kBare);
-        for (size_t tile = 0; tile < covered.size(); ++tile)
-            if (shown[tile]) covered[tile] = kCovered;
+        for (size_t first = 0; first < indices.size(); first += 3) {
+            const PixelRect pixels = PixelsOf(TriangleRect(vertices, &indices[first]), size);
+            if (pixels.IsEmpty()) continue;
+            const Vec2i from = pixels.min / kTile, to = (pixels.max - 1) / kTile;
+            for (int y = from.y; y <= to.y; ++y)
+                std::fill_n(covered.begin() + y * tiles.x + from.x, to.x - from.x + 1, kCovered);
+        }
         // Where an opaque rectangle of plain colour covers a tile whole, nothing drawn over it lets the frame show
         // through, so the picture is copied there rather than blended: the same pixels, at less cost.
         for (size_t first = 0; first + 6 <= indices.size(); first += 3) {
@@ -338,6 +313,7 @@ struct UiPass::Cache {
         }
         std::vector<Vec2> corners;
         laidOver = 0;
+        opaqueRuns.clear();
         for (const uint8_t kind : {kOpaque, kCovered}) {
             for (int y = 0; y < tiles.y; ++y) {
                 for (int x = 0; x < tiles.x;) {
@@ -349,10 +325,12 @@ struct UiPass::Cache {
                     while (x < tiles.x && covered[y * tiles.x + x] == kind) ++x;
                     const Vec2 min(start * kTile, y * kTile), max(glm::min(Vec2i(x, y + 1) * kTile, size));
                     laidOver += static_cast<long>((max.x - min.x) * (max.y - min.y));
-                    corners.insert(corners.end(), {min, {max.x, min.y}, max, min, max, {min.x, max.y}});
+                    if (kind == kOpaque)
+                        opaqueRuns.push_back({Vec2i(min), Vec2i(max)});
+                    else
+                        corners.insert(corners.end(), {min, {max.x, min.y}, max, min, max, {min.x, max.y}});
                 }
             }
-            if (kind == kOpaque) opaqueCorners = Count(corners);
         }
         tileCorners = Count(corners);
         glBindBuffer(GL_ARRAY_BUFFER, tileBuffer);
@@ -388,23 +366,29 @@ struct UiPass::Cache {
 
     void LayOver(DrawStats& stats) const {
         stats.pagesLaidOver += laidOver;
+        // The opaque tiles are copied as they are: a copy between pictures of one format is a plain copy of memory
+        // to the software rasteriser, where drawing them costs its whole shader path for every pixel.
+        if (!opaqueRuns.empty()) {
+            GLint reading = 0;
+            glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+            for (const PixelRect& run : opaqueRuns)
+                glBlitFramebuffer(run.min.x, run.min.y, run.max.x, run.max.y, run.min.x, run.min.y, run.max.x,
+                                  run.max.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+            ++stats.drawCalls;
+        }
         if (tileCorners == 0) return;
         composite.Use();
         glUniform2f(composite.Uniform("screenSize"), static_cast<float>(size.x), static_cast<float>(size.y));
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, color);
         glBindVertexArray(tileLayout);
-        if (opaqueCorners > 0) {
-            glDrawArrays(GL_TRIANGLES, 0, opaqueCorners);
-            stats.Count(opaqueCorners);
-        }
-        if (tileCorners > opaqueCorners) {
-            glEnable(GL_BLEND);
-            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-            glDrawArrays(GL_TRIANGLES, opaqueCorners, tileCorners - opaqueCorners);
-            glDisable(GL_BLEND);
-            stats.Count(tileCorners - opaqueCorners);
-        }
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDrawArrays(GL_TRIANGLES, 0, tileCorners);
+        glDisable(GL_BLEND);
+        stats.Count(tileCorners);
         glBindVertexArray(0);
     }
 
@@ -421,8 +405,8 @@ struct UiPass::Cache {
     std::vector<bool> plain, nowPlain;  // For each triangle, whether the plain shader draws it.
     static constexpr uint8_t kBare = 0, kCovered = 1, kOpaque = 2;
     std::vector<uint8_t> covered;                // Of each tile.
-    std::vector<bool> shown;                     // Of each tile, whether any pixel of the picture there is not clear.
-    int tileCorners = 0, opaqueCorners = 0;      // The opaque tiles' come first.
+    int tileCorners = 0;                         // Of the tiles that are blended.
+    std::vector<PixelRect> opaqueRuns;           // Of the tiles that are copied.
     long laidOver = 0;                           // Pixels.
     std::vector<DrawList::Batch> screenBatches;  // The new list's, counted from the screen's start.
     std::vector<PixelRect> changes;
@@ -599,7 +583,6 @@ void UiPass::UpdateCache(Engine::Vec2i screenSize, DrawStats& stats) {
         glBindVertexArray(0);
     }
     glDisable(GL_SCISSOR_TEST);
-    cache->LearnShown();
     cache->Remember(list);
     stats.pagesChanged = true;
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
