@@ -40,36 +40,45 @@ float FarthestCorner(const Rect& rect, Vec2 from) {
 float NearestPoint(const Rect& rect, Vec2 from) { return glm::length(glm::clamp(from, rect.min, rect.max) - from); }
 
 // A circle holds the whole of its target, and the whole of whatever lies mostly within the circle around the target
-// alone. Its edge should cut no other text or button, which would be left half read: it grows past one that it would
-// cut, and may leave the target's middle if a smaller circle does it there. It grows no wider than `widest`: beyond
-// that it would light most of the page and no longer show what to tap, so it leaves the fewest of them cut.
-Image::Hole CircleOver(const Rect& area, const std::vector<Rect>& readable, float widest) {
+// alone, or with `holdsAll` the whole of everything readable. Its edge should cut no other text or button, which would
+// be left half read: it grows past one that it would cut, and may leave the target's middle if a smaller circle does it
+// there. It grows no wider than `widest`: beyond that it would light most of the page and no longer show what to tap,
+// so it leaves the fewest of them cut.
+Image::Hole CircleOver(const Rect& area, const std::vector<Rect>& readable, float widest, bool holdsAll) {
     const Vec2 middle = area.Center();
     const float around = glm::length(area.Size() / 2.0f);
+    std::vector<Vec2> centers;
+    for (int x = -kCircleShifts; x <= kCircleShifts; ++x)
+        for (int y = -kCircleShifts; y <= kCircleShifts; ++y)
+            centers.push_back(middle + Vec2(x, y) * (around * kCircleShift));
+    // The smallest circle round all of it lies in its middle, which may be further off than a small target's steps.
+    if (holdsAll) {
+        Rect all = area;
+        for (const Rect& each : readable) all = {glm::min(all.min, each.min), glm::max(all.max, each.max)};
+        centers.push_back(all.Center());
+    }
     Image::Hole best;
     float bestCost = std::numeric_limits<float>::max();
-    for (int x = -kCircleShifts; x <= kCircleShifts; ++x)
-        for (int y = -kCircleShifts; y <= kCircleShifts; ++y) {
-            const Vec2 center = middle + Vec2(x, y) * (around * kCircleShift);
-            float radius = FarthestCorner(area, center);
+    for (const Vec2& center : centers) {
+        float radius = FarthestCorner(area, center);
+        for (const Rect& each : readable)
+            if (holdsAll || glm::length(each.Center() - middle) < around)
+                radius = std::max(radius, FarthestCorner(each, center) + (holdsAll ? kClearOfEdge : 0));
+        // Each pass grows it past one more of them at least.
+        for (bool hasGrown = true; hasGrown;) {
+            hasGrown = false;
             for (const Rect& each : readable)
-                if (glm::length(each.Center() - middle) < around)
-                    radius = std::max(radius, FarthestCorner(each, center));
-            // Each pass grows it past one more of them at least.
-            for (bool hasGrown = true; hasGrown;) {
-                hasGrown = false;
-                for (const Rect& each : readable)
-                    if (const float clear = FarthestCorner(each, center) + kClearOfEdge;
-                        NearestPoint(each, center) < radius && clear > radius && clear <= widest)
-                        radius = clear, hasGrown = true;
-            }
-            // A circle off the middle looks less sure of what it points at, so it must save more than it moves; one
-            // that cuts something costs as much as a circle round the target again.
-            float cost = radius + glm::length(center - middle);
-            for (const Rect& each : readable)
-                if (NearestPoint(each, center) < radius && FarthestCorner(each, center) > radius) cost += around;
-            if (cost < bestCost) best = Image::Hole::Circle(center, radius), bestCost = cost;
+                if (const float clear = FarthestCorner(each, center) + kClearOfEdge;
+                    NearestPoint(each, center) < radius && clear > radius && clear <= widest)
+                    radius = clear, hasGrown = true;
         }
+        // A circle off the middle looks less sure of what it points at, so it must save more than it moves; one
+        // that cuts something costs as much as a circle round the target again.
+        float cost = radius + glm::length(center - middle);
+        for (const Rect& each : readable)
+            if (NearestPoint(each, center) < radius && FarthestCorner(each, center) > radius) cost += around;
+        if (cost < bestCost) best = Image::Hole::Circle(center, radius), bestCost = cost;
+    }
     return best;
 }
 
@@ -166,13 +175,15 @@ Image::Hole HoleOver(RectTransform& target, GuideShapeType shape, RectTransform&
                      const std::vector<Rect>& readable) {
     const Rect area = InMask(mask, target.ScreenRect());
     if (shape != GuideShapeType::Circle) return {area.Center(), area.Size() / 2.0f - RaycastMargins(target)};
-    // A pop-up is all that the step is about, and is lit as far as that takes. Elsewhere a circle grown past all that
-    // its edge would cut may light most of a busy page, and then no longer shows what to tap: it keeps to what lies
-    // around its target instead.
-    const Image::Hole free = CircleOver(area, readable, std::numeric_limits<float>::max());
+    // A pop-up is all that the step is about: every text and button of it is lit, however far from the target.
+    // Elsewhere a circle grown past all that its edge would cut may light most of a busy page, and then no longer shows
+    // what to tap: it keeps to what lies around its target instead.
+    constexpr float kNoEnd = std::numeric_limits<float>::max();
     const Ref<PellixUIBasePage> focused = PellixUIManager::FocusedPage();
-    if ((focused && focused->IsPopUp) || LitShare(free, mask.LocalRect()) <= kMostLit) return free;
-    return CircleOver(area, readable, kWideHole * glm::length(area.Size() / 2.0f));
+    if (focused && focused->IsPopUp) return CircleOver(area, readable, kNoEnd, true);
+    const Image::Hole free = CircleOver(area, readable, kNoEnd, false);
+    if (LitShare(free, mask.LocalRect()) <= kMostLit) return free;
+    return CircleOver(area, readable, kWideHole * glm::length(area.Size() / 2.0f), false);
 }
 
 void SendDone() { PellixNoviceManager::Instance()->PostExecute(); }

@@ -278,6 +278,19 @@ TEST_F(StorageTest, EveryKeptHostileSaveStartsAndReadsBack) {
     EXPECT_GE(kept, 2);
 }
 
+// The late saves that play and measuring start from were recorded by the game: a repair on loading would change the
+// state they stand for, as a task list started over does.
+TEST_F(StorageTest, TheKeptLateSavesLoadWithNothingToRepair) {
+    for (const char* name : {"late_game.json", "late_first_cinema.json"}) {
+        SCOPED_TRACE(name);
+        std::ifstream file(std::filesystem::path("tests/fixtures/saves") / name, std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(file), {}};
+        RecordRepairs repairs;
+        ASSERT_TRUE(IOUtils::DeserializeRecord(text, &repairs));
+        EXPECT_EQ(repairs.count, 0);
+    }
+}
+
 // The last saved record is a file of its own too, so that a store file that was emptied or lost takes nothing with it.
 TEST_F(StorageTest, ALostStoreGivesWayToTheLastSave) {
     struct Case {

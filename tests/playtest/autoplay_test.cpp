@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "playtest/session.h"
 #include "simulation/game/current.h"
 #include "support/testing.h"
@@ -59,6 +61,37 @@ TEST(Autoplay, GoesBackToSpendDiamondsOnAnEarlierCinema) {
     GoBackToTheFirstCinemaWith("set /diamond 2000\nset /GameLevelRecord/1/cash 0");
     EXPECT_GT(Pellix::SaveRecord().GetGameLevelRecordData(1).GetSingleFacilityRecordData(1099001).level, 0);
 }
+
+// Saved-up cash is a reason to go back only for what the earlier cinema can buy with it now: not for parts that wait
+// on a dearer main body, nor while that main body is being built.
+struct LeftBehind {
+    int cash;
+    bool isBuilding;
+    int cinemaToPlay;
+};
+
+class GoingBack : public testing::TestWithParam<LeftBehind> {};
+
+TEST_P(GoingBack, PaysOnlyForWhatTheEarlierCinemaCanBuyNow) {
+    Session session({.skipTutorial = true});
+    // The first cinema's plaza with its main body a level short of the top (52,000) and its parts as high as it
+    // lets them go; a part's next level costs less than 30,000.
+    session.Run("ready\nmax-out");
+    session.Run(R"(set /districtRecordData/1002/facilitiesLevel {"1002001":2,"1002002":6,"1002003":6,"1002004":6,)"
+                R"("1002005":6,"1002006":6,"1002007":6,"1002008":6,"1002009":6})");
+    if (GetParam().isBuilding)
+        session.Run(
+            "set /districtRecordData/1002/facilitiesLevel/1002001 3\n"
+            "set /districtRecordData/1002/pellixDistrictState 1\n"
+            R"(set /districtRecordData/1002/BuildCompleteTime "2999-01-01T00:00:00")");
+    session.Run("set /maxUnlockedGameLevelID 2\ncinema 2\nmax-out\nset /diamond 0\nset /goldCoin 0");
+    session.Run(fmt::format("set /GameLevelRecord/1/cash {}", GetParam().cash));
+    EXPECT_THAT(session.Run("where-next"), HasSubstr(fmt::format(R"("cinema":{})", GetParam().cinemaToPlay)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GoingBack,
+                         testing::Values(LeftBehind{30000, false, 2}, LeftBehind{60000, false, 1},
+                                         LeftBehind{60000, true, 2}));
 
 TEST(Autoplay, MovesOnToTheNextCinema) {
     Session session({.skipTutorial = true});

@@ -68,6 +68,13 @@ TEST(CoverageTest, FindsWhatTheGuideHidesOfItsTargetAndOfWhatItsHoleHolds) {
     guide.GetComponent<Image>()->SetHole(Image::Hole::Circle(InMask(guide, middle), letters.Width() * 2));
     game.Frame();
     EXPECT_THAT(FindCoveredNodes(), Not(Contains(HasSubstr("textTitle: ")))) << "a hole that holds it whole is fine";
+    // A hole round the close button alone, which leaves the rest of the pop-up that the step is about dark.
+    const Rect button = close->ScreenRect();
+    guide.GetComponent<Image>()->SetHole(
+        Image::Hole::Circle(InMask(guide, button.Center()), glm::length(button.Size()) / 2 + 4));
+    game.Frame();
+    EXPECT_THAT(FindCoveredNodes(), AllOf(Contains(AllOf(HasSubstr("textTitle: "), HasSubstr("dim darkens it"))),
+                                          Not(Contains(HasSubstr("closeBtn: ")))));
 
     guide.Hide();
     game.Frame();

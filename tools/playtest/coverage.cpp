@@ -113,6 +113,8 @@ public:
     // The page in focus, and the info bar beside the main page.
     void Run(std::vector<std::string>& problems) {
         const std::vector<Ref<PellixQuenby::PellixUIBasePage>> pages = Pellix::PagesInView();
+        // A step taken on a pop-up is about the whole of it, as the guide takes it.
+        const bool isStepOnPopUp = !target.IsEmpty() && !pages.empty() && pages.front()->IsPopUp;
         for (int depth = 0; depth < Count(graphics); ++depth) {
             const VisibleGraphic& visible = graphics[depth];
             GameObject& object = visible.graphic->Object();
@@ -123,7 +125,8 @@ public:
             if (home == pages.end()) continue;
             const Rect area = SolidArea(visible);
             const bool isTarget = !target.IsEmpty() && target.Contains(area.Center());
-            Inspect(visible, depth, area, &(*home)->Object(), isTarget, (*home)->IsPopUp, problems);
+            Inspect(visible, depth, area, &(*home)->Object(), isTarget, (*home)->IsPopUp,
+                    isStepOnPopUp && home == pages.begin(), problems);
         }
     }
 
@@ -133,7 +136,7 @@ private:
     }
 
     void Inspect(const VisibleGraphic& subject, int depth, const Rect& area, const Ref<GameObject>& home, bool isTarget,
-                 bool isOnPopUp, std::vector<std::string>& problems) const {
+                 bool isOnPopUp, bool isOnStepsPopUp, std::vector<std::string>& problems) const {
         if (area.IsEmpty() || subject.brush.tint.a < kOpaque) return;
         std::vector<const Cover*> above;
         const Cover* dim = nullptr;
@@ -147,7 +150,8 @@ private:
         if (above.empty() && !dim) return;
         // Beneath the dim a page is set aside on purpose, but what the tutorial points at is not, nor what lies mostly
         // within the circle around it; and nothing of a pop-up, which is all the step is about, may be cut by the
-        // hole's edge, half in the light. On a page that fills the screen the dim keeps to the target's neighbourhood.
+        // hole's edge, half in the light, nor left dark whole on the pop-up that the step is taken on. On a page that
+        // fills the screen the dim keeps to the target's neighbourhood.
         const bool isInFocus = isTarget || IsNearTarget(area.Center());
 
         const Vec2i samples = glm::clamp(Vec2i(area.Size() / 6.0f), Vec2i(3), Vec2i(kMostSamples));
@@ -175,9 +179,15 @@ private:
             return problems.push_back(fmt::format("{}: {:.0f}% of it is covered by {} (\"{}\")", object.Path(),
                                                   share * 100, worst->object->Path(), shows));
         const float dimmedShare = static_cast<float>(dimmed) / count;
-        if (dim && isOnPopUp && !isInFocus && !IsBackdrop(area) && dimmedShare > kSliver && 1 - dimmedShare > kSliver)
+        if (!dim || !isOnPopUp || isInFocus || IsBackdrop(area) || dimmedShare <= kSliver) return;
+        if (1 - dimmedShare > kSliver)
             problems.push_back(fmt::format("{}: the edge of the tutorial's hole cuts it, {:.0f}% of it dimmed (\"{}\")",
                                            object.Path(), dimmedShare * 100, shows));
+        else if (isOnStepsPopUp)
+            problems.push_back(
+                fmt::format("{}: the tutorial's dim darkens it on the pop-up that the step is about "
+                            "(\"{}\")",
+                            object.Path(), shows));
     }
 
     std::vector<VisibleGraphic> graphics;

@@ -46,7 +46,7 @@ float LookAheadDistance(const PellixInteractionPoint& point) {
 
 void PellixCustomerController::OnCreate() { mover = Object().GetOrAddComponent<PathMover>(); }
 
-CustomerFrame& PellixCustomerController::F() const { return liveSlot == kNone ? parked : owner->frames[liveSlot]; }
+CustomerFrame& PellixCustomerController::F() const { return liveSlot == kNone ? parked : owner->FrameAt(liveSlot); }
 
 void PellixCustomerController::Init(float speed, Ref<GameObject> model, int spawnFacilityId,
                                     PellixCustomerRouteType routeType, bool isStartUpSpawned,

@@ -40,7 +40,11 @@ void PellixCustomerController::TransToLeaveState(RouteType routeType) {
     const PellixCustomerRouteManager& routes = *PellixCustomerRouteManager::Current;
     const auto route = routeType == RouteType::ScreeningRoomExit ? routes.NearestRoute(routeType, Position())
                                                                  : routes.RandomRoute(routeType);
-    if (routeType == RouteType::Wander) Object().SetPosition(route->Points.at(0)->Position());
+    // The shadow follows the frame's position, which a standing customer's step does not refresh.
+    if (routeType == RouteType::Wander) {
+        Object().SetPosition(route->Points.at(0)->Position());
+        F().position = Position();
+    }
     StartRoute(route);
 
     if (routeType == RouteType::Entrance) PellixWorldUI::Instance()->ShowEmojiLineUp(this, 0);

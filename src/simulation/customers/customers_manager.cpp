@@ -25,7 +25,7 @@ namespace {
 constexpr int kControllerPoolSize = 10, kModelPoolSize = 5;
 constexpr int kTutorialPassengerId = 10009;
 constexpr double kNewKindInterval = 20;
-constexpr size_t kSpareFrames = 64, kFetchAhead = 8;
+constexpr size_t kFetchAhead = 8;
 const Vec3 kModelOffset{0, 0.2f, 0};
 
 }  // namespace
@@ -50,11 +50,11 @@ Ref<PellixCustomerController> PellixCustomersManager::Spawn(const CustomerSpawn&
 
     const auto customer = object->GetComponent<PellixCustomerController>();
     customer->owner = this;
-    customer->liveSlot = Count(frames);
-    frames.push_back(std::exchange(customer->parked, {}));
-    frames.back().customer = customer.Get();
-    frames.back().object = &customer->Object();
-    frames.back().mover = customer->mover.Get();
+    customer->liveSlot = Count(frames) + Count(arrivals);
+    CustomerFrame& frame = (stepping ? arrivals : frames).emplace_back(std::exchange(customer->parked, {}));
+    frame.customer = customer.Get();
+    frame.object = &customer->Object();
+    frame.mover = customer->mover.Get();
     ++liveCount;
     customer->Init(kind.Speed, model, spawn.facilityId, spawn.routeType, spawn.isStartUpSpawned, spawn.point);
     customer->AfterStep();
@@ -73,7 +73,7 @@ void PellixCustomersManager::NoteArrivalByCar(Ref<PellixCustomerController> cust
 void PellixCustomersManager::Reclaim(PellixCustomerController& customer) {
     if (customer.liveSlot == PellixCustomerController::kNone) return;
     // It keeps its frame for its next use, as an object keeps its fields.
-    customer.parked = std::exchange(frames[std::exchange(customer.liveSlot, PellixCustomerController::kNone)], {});
+    customer.parked = std::exchange(FrameAt(std::exchange(customer.liveSlot, PellixCustomerController::kNone)), {});
     --liveCount;
     customer.CustomerModel->SetActive(false);
     customer.CustomerModel->SetParent(&Object(), Keep::Local);
@@ -89,25 +89,35 @@ void PellixCustomersManager::ReclaimAll() {
 std::vector<Ref<PellixCustomerController>> PellixCustomersManager::Customers() const {
     std::vector<Ref<PellixCustomerController>> live;
     live.reserve(liveCount);
-    for (const CustomerFrame& frame : frames)
-        if (frame.customer) live.emplace_back(frame.customer);
+    for (const auto* list : {&frames, &arrivals})
+        for (const CustomerFrame& frame : *list)
+            if (frame.customer) live.emplace_back(frame.customer);
     return live;
+}
+
+CustomerFrame& PellixCustomersManager::FrameAt(int slot) {
+    return slot < Count(frames) ? frames[slot] : arrivals[slot - Count(frames)];
+}
+
+void PellixCustomersManager::JoinArrivals() {
+    frames.insert(frames.end(), std::make_move_iterator(arrivals.begin()), std::make_move_iterator(arrivals.end()));
+    arrivals.clear();
 }
 
 void PellixCustomersManager::OnUpdate() {
     if (!PellixGameLevelManager::isLevelLoaded) return;
     shadows = PellixCustomerShadowsManager::Instance().Get();
-    // A step holds its frame while it acts, so the array must not move meanwhile; no step spawns, and room for a few
-    // more keeps it so if one ever did.
-    if (frames.capacity() - frames.size() < kSpareFrames) frames.reserve(2 * frames.capacity() + kSpareFrames);
-    // By index: the array may grow during a step.
+    // By index: those who come during a step join the array after it, and are stepped in this frame too.
     for (size_t slot = 0; slot < frames.size(); ++slot) {
         if (slot + kFetchAhead < frames.size() && frames[slot + kFetchAhead].customer)
             PellixCustomerController::Prefetch(frames[slot + kFetchAhead]);
         if (slot + kFetchAhead / 2 < frames.size() && frames[slot + kFetchAhead / 2].customer)
             PellixCustomerController::PrefetchPath(frames[slot + kFetchAhead / 2]);
-        if (frames[slot].customer)
-            Log::Guarded("a customer's step", [this, slot] { PellixCustomerController::Step(frames[slot]); });
+        if (!frames[slot].customer) continue;
+        stepping = true;
+        Log::Guarded("a customer's step", [this, slot] { PellixCustomerController::Step(frames[slot]); });
+        stepping = false;
+        if (!arrivals.empty()) JoinArrivals();
     }
     if (liveCount < Count(frames) * 3 / 4) CloseGaps();
     shadows->DrawMeshDirect();

@@ -63,11 +63,19 @@ private:
 
     std::optional<Pool> controllerPool;
     std::map<int, Pool> modelPools;
+    // The frame of the customer in this slot: those who came during a step wait in arrivals until it ends.
+    CustomerFrame& FrameAt(int slot);
+    void JoinArrivals();
+
     // The customers in play, in spawn order, each with what its step reads and writes every frame. A customer who
     // leaves makes a gap, skipped by the steps; the gaps are closed once they are a quarter of the array, so that a
     // frame in which someone leaves does not move every customer's frame. The pool under this object owns them all,
     // so plain pointers serve.
     std::vector<CustomerFrame> frames;
+    // A step holds its frame while it acts, so frames must not grow under it: whoever comes during a step is put here,
+    // in the slot after the last of frames, and joins them as soon as that step is over.
+    std::vector<CustomerFrame> arrivals;
+    bool stepping = false;
     int liveCount = 0;
     // For the frame being stepped.
     PellixCustomerShadowsManager* shadows = nullptr;

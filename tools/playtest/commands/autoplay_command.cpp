@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <ranges>
+
 #include "engine/picking/collider.h"
 #include "engine/render/camera.h"
 #include "engine/time/time.h"
@@ -208,9 +210,9 @@ int MoveOn(Hands& hands) { return GoTo(hands, SaveRecord().maxUnlockedGameLevelI
 struct Standing {
     int districts = 0, districtsAtTop = 0, singles = 0, singlesAtTop = 0, tasks = 0, tasksClaimed = 0;
     bool isTaskBoxOpen = false;
-    // The least that its next cash purchase costs, or 0 when none is left, and the cash it holds.
+    // The least that a cash purchase open to it now costs, or 0 when none is, and the cash it holds.
     int cheapestCash = 0, cash = 0;
-    // Whether the diamonds and gold coins at hand buy one of its levels.
+    // Whether the diamonds and gold coins at hand buy one of the levels open to it now.
     bool canPayOtherwise = false;
 
     bool IsFinished() const {
@@ -224,6 +226,99 @@ struct Standing {
     }
 };
 
+// A district whose main body is being raised: nothing of it can be bought meanwhile, and the new level opens nothing
+// until it is built.
+bool IsStillBuilding(int districtId) {
+    const DistrictRecordData* record = SaveRecord().districtRecordData.Find(districtId);
+    return record && record->pellixDistrictState == PellixDistrictState::Building &&
+           DateTime::Now() < record->BuildCompleteTime;
+}
+
+int FinishedLevelOf(const DistrictData& district) {
+    return LevelOf(district.Id, district.FacilityIds.front()) - (IsStillBuilding(district.Id) ? 1 : 0);
+}
+
+// What a cinema's levels wait on besides their price, from its save.
+struct Gates {
+    float rating = 0, sparePower = 0;
+
+    explicit Gates(const LevelData& cinema) {
+        float power = 0, costPower = 0;
+        for (const DistrictData* district : cinema.DistrictList()) {
+            if (LevelOf(district->Id, district->FacilityIds.front()) < 1) continue;
+            for (const int id : district->FacilityIds) {
+                const FacilityData& facility = TableManager::GetFacilityDataById(id);
+                const int level = LevelOf(district->Id, id);
+                if (level < 1) continue;
+                rating += facility.GetDataValue(FacilityDataType::Rating, level);
+                power += facility.GetDataValue(FacilityDataType::Power, level);
+                costPower += facility.GetDataValue(FacilityDataType::CostPower, level);
+            }
+        }
+        sparePower = power - costPower;
+    }
+};
+
+int CostPowerOf(const FacilityData& facility, int level) {
+    return TruncToInt(facility.GetDataValue(FacilityDataType::CostPower, level));
+}
+
+// Whether the main bodies that a facility's next level waits on are there.
+bool IsOpenByDistricts(int districtId, const FacilityData& facility) {
+    const int level = LevelOf(districtId, facility.Id);
+    if (level >= facility.MaxLevel()) return false;
+    const FacilityLevelInfo& next = facility.LevelInfo[level + 1];
+    return FinishedLevelOf(TableManager::TbDistricts().GetById(next.PreDistrictId)) >= next.PreDistrictLevel;
+}
+
+// The game's own upgrade rules short of the price: the districts waited on, the rating, the power, and for a main
+// body, parts that have gone as high as it lets them.
+bool IsNextLevelOpen(const DistrictData& district, const FacilityData& facility, const Gates& gates) {
+    if (IsStillBuilding(district.Id) || !IsOpenByDistricts(district.Id, facility)) return false;
+    const int level = LevelOf(district.Id, facility.Id);
+    if (gates.rating < static_cast<float>(facility.LevelInfo[level + 1].PreRank)) return false;
+    int powerNeeded = CostPowerOf(facility, level + 1);
+    if (facility.Id == district.FacilityIds.front()) {
+        for (const int id : district.FacilityIds | std::views::drop(1)) {
+            const FacilityData& part = TableManager::GetFacilityDataById(id);
+            if (IsOpenByDistricts(district.Id, part)) return false;
+            if (level == 0 && part.InitLevel > 0) powerNeeded += CostPowerOf(part, 1);
+        }
+    }
+    return static_cast<float>(CostPowerOf(facility, level) - powerNeeded) + gates.sparePower >= 0;
+}
+
+bool CanPayOtherwise(const FacilityLevelInfo& next) {
+    return (next.UpCostDiamond > 0 && next.UpCostDiamond <= SaveRecord().diamond) ||
+           (next.UpCostGoldcoin > 0 && next.UpCostGoldcoin <= SaveRecord().goldCoin);
+}
+
+// Counts a district in, and weighs what it has on offer now.
+void AddDistrict(Standing& standing, const DistrictData& district, const Gates& gates) {
+    bool isAtTop = true;
+    for (const int id : district.FacilityIds) {
+        const FacilityData& facility = TableManager::GetFacilityDataById(id);
+        const int level = LevelOf(district.Id, id);
+        if (level >= facility.MaxLevel()) continue;
+        isAtTop = false;
+        if (!IsNextLevelOpen(district, facility, gates)) continue;
+        const FacilityLevelInfo& next = facility.LevelInfo[level + 1];
+        if (next.UpCostCash > 0 && (standing.cheapestCash == 0 || next.UpCostCash < standing.cheapestCash))
+            standing.cheapestCash = next.UpCostCash;
+        standing.canPayOtherwise = standing.canPayOtherwise || CanPayOtherwise(next);
+    }
+    ++standing.districts;
+    standing.districtsAtTop += isAtTop;
+}
+
+void AddSingle(Standing& standing, const GameLevelRecordData& record, const FacilityData& facility) {
+    ++standing.singles;
+    const int level = SingleLevelOf(record, facility.Id);
+    standing.singlesAtTop += level >= facility.MaxLevel();
+    standing.canPayOtherwise =
+        standing.canPayOtherwise || (level < facility.MaxLevel() && CanPayOtherwise(facility.LevelInfo[level + 1]));
+}
+
 Standing StandingOf(int cinemaId) {
     const LevelData& cinema = TableManager::TbLevels().GetById(cinemaId);
     const GameLevelRecordData fresh;
@@ -233,41 +328,16 @@ Standing StandingOf(int cinemaId) {
                       .tasksClaimed = std::min(record.MaxNormalTaskIndex, cinema.LevelTask),
                       .isTaskBoxOpen = IsTaskBoxOpen(record),
                       .cash = known ? record.cash : cinema.InitCashCount};
-    for (const DistrictData* district : cinema.DistrictList()) {
-        bool isAtTop = true;
-        for (const int id : district->FacilityIds) {
-            const FacilityData& facility = TableManager::GetFacilityDataById(id);
-            const int level = LevelOf(district->Id, id);
-            if (level >= facility.MaxLevel()) continue;
-            isAtTop = false;
-            const FacilityLevelInfo& next = facility.LevelInfo[level + 1];
-            const int price = next.UpCostCash;
-            if (price > 0 && (standing.cheapestCash == 0 || price < standing.cheapestCash))
-                standing.cheapestCash = price;
-            const bool isOpen = next.PreDistrictLevel <= LevelOf(district->Id, district->FacilityIds.front());
-            standing.canPayOtherwise =
-                standing.canPayOtherwise ||
-                (isOpen && ((next.UpCostDiamond > 0 && next.UpCostDiamond <= SaveRecord().diamond) ||
-                            (next.UpCostGoldcoin > 0 && next.UpCostGoldcoin <= SaveRecord().goldCoin)));
-        }
-        ++standing.districts;
-        standing.districtsAtTop += isAtTop;
-    }
-    for (const FacilityData* facility : cinema.FacilityList()) {
-        if (facility->DistrictData()) continue;
-        ++standing.singles;
-        const int level = SingleLevelOf(record, facility->Id);
-        standing.singlesAtTop += level >= facility->MaxLevel();
-        standing.canPayOtherwise =
-            standing.canPayOtherwise ||
-            (level < facility->MaxLevel() && facility->LevelInfo[level + 1].UpCostDiamond <= SaveRecord().diamond);
-    }
+    const Gates gates(cinema);
+    for (const DistrictData* district : cinema.DistrictList()) AddDistrict(standing, *district, gates);
+    for (const FacilityData* facility : cinema.FacilityList())
+        if (!facility->DistrictData()) AddSingle(standing, record, *facility);
     return standing;
 }
 
 // Where play pays best: the cinema at hand while it has something to buy; else the highest unfinished cinema that
-// has saved up for its next purchase, or has one that the diamonds and gold coins at hand pay for; else, once the
-// cinema at hand is done, the highest that is not.
+// has saved up for a purchase it can make now, or has one that the diamonds and gold coins at hand pay for; else,
+// once the cinema at hand is done, the highest that is not.
 int BestCinema() {
     const int here = SaveRecord().currentGameLevelID, highest = SaveRecord().maxUnlockedGameLevelID;
     const Standing standing = StandingOf(here);
@@ -490,6 +560,10 @@ const Command autoplay("autoplay", [](Session& session, Arguments& arguments) {
     Sitting sitting(session);
     sitting.Play(seconds);
     session.Report(sitting.Summary());
+});
+
+const Command whereNext("where-next", [](Session& session, Arguments&) {
+    session.Report(fmt::format(R"({{"cinema":{}}})", BestCinema()));
 });
 
 }  // namespace
