@@ -156,14 +156,17 @@ void GameObject::SetLocalScale(Vec3 scale) {
     InvalidateTransform();
 }
 
-Quat GameObject::Rotation() const { return parent ? parent->Rotation() * localRotation : localRotation; }
+// Under a parent at the origin unturned, as every customer's is, its turn is its own: a walker turns every step.
+Quat GameObject::Rotation() const {
+    return parent && !parent->IsWorldIdentity() ? parent->Rotation() * localRotation : localRotation;
+}
 Vec3 GameObject::WorldScale() const { return parent ? parent->WorldScale() * localScale : localScale; }
 void GameObject::SetPosition(Vec3 position) {
     SetLocalPosition(parent && !parent->IsWorldIdentity() ? parent->ToLocal(position) : position);
 }
 
 void GameObject::SetRotation(Quat rotation) {
-    SetLocalRotation(parent ? glm::conjugate(parent->Rotation()) * rotation : rotation);
+    SetLocalRotation(parent && !parent->IsWorldIdentity() ? glm::conjugate(parent->Rotation()) * rotation : rotation);
 }
 
 const Mat4& GameObject::RefreshWorldMatrix() const {
@@ -207,6 +210,7 @@ void GameObject::InvalidateTransform() {
 Component& GameObject::Attach(std::unique_ptr<Component> component) {
     Component& attached = *components.emplace_back(std::move(component));
     attached.object = this;
+    ++componentsRevision;
     Lifecycle::Refresh(attached);
     return attached;
 }

@@ -130,6 +130,8 @@ public:
     }
     Component& Attach(std::unique_ptr<Component> component);
     std::span<const std::unique_ptr<Component>> Components() const { return components; }
+    // Moves on whenever a component is attached or removed, so that what was found among them can be kept till then.
+    uint32_t ComponentsRevision() const { return componentsRevision; }
 
     // As GetComponent, for interfaces that a Ref cannot hold. Do not keep the pointer.
     template <class T>
@@ -204,6 +206,7 @@ private:
     mutable bool isMatrixStale = true, isWorldIdentity = false;
     // Its depth in the tree, and the count it reads in changesAbove.
     int depth = 0, depthBucket = 0;
+    uint32_t componentsRevision = 0;
     // The count of changes above when the matrix was last known to be current; its own stamp, and its parent's when
     // it was built.
     mutable uint64_t matrixCheckedAt = kNeverChecked, matrixStamp = 0, parentStampUsed = 0;

@@ -143,7 +143,9 @@ void Lifecycle::DestroyNow(GameObject& object) {
 
 void Lifecycle::DestroyNow(Component& component) {
     SayFarewell(component);
-    std::erase_if(component.object->components, [&](const auto& each) { return each.get() == &component; });
+    GameObject& object = *component.object;
+    std::erase_if(object.components, [&](const auto& each) { return each.get() == &component; });
+    ++object.componentsRevision;
 }
 
 void Lifecycle::SayFarewell(Component& component) {

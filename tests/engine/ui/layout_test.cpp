@@ -74,6 +74,16 @@ TEST_F(LayoutTest, RevisitsOnlyWhatChanged) {
     EXPECT_EQ(Layout::ArrangedCount(), before + 4) << "the text, its row, the column and the canvas";
 }
 
+TEST_F(LayoutTest, FollowsComponentsAddedAfterALayout) {
+    Show(R"(<panel name="box"><panel size="50 20"/><panel size="50 20"/></panel><panel name="label"/>)");
+    EXPECT_EQ(Get("box").Size(), Vec2(50, 20)) << "stacked";
+    Get("box").Object().AddComponent<LayoutGroup>()->EditRules().flow = Flow::Row;
+    EXPECT_EQ(Get("box").Size(), Vec2(100, 20)) << "in a row";
+    EXPECT_EQ(Get("label").Width(), 0);
+    Get("label").Object().AddComponent<Text>()->SetText("Hi");
+    EXPECT_GT(Get("label").Width(), 0) << "sized by its text";
+}
+
 TEST_F(LayoutTest, BadContentNamesItsFile) {
     for (const char* xml : {R"(<icon sprite="nothing"/>)", R"(<panel anchor="up"/>)", R"(<text colour="#fff"/>)",
                             R"(<panel size=""/>)", R"(<button onClick="Nobody"/>)", R"(<scroll/>)"}) {

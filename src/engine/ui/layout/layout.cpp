@@ -67,8 +67,8 @@ void Layout::Settle(RectTransform& rect) {
 
 long Layout::ArrangedCount() { return arrangedCount; }
 
-Layout::Layout(RectTransform& container) : container(container), content(container.Object().Query<LayoutContent>()) {
-    if (const auto* group = container.Object().Query<LayoutGroup>()) rules = group->Rules();
+Layout::Layout(RectTransform& container) : container(container), content(container.Content()) {
+    if (const LayoutGroup* group = container.Group()) rules = group->Rules();
     ForEachInFlow([this](RectTransform&) { ++flowCount; });
 }
 
@@ -179,7 +179,7 @@ void Layout::Share(int axis, float room) const {
             return child.planned[axis];
         if (axis == kHorizontal) return MinimumWidth(child);
         if (Weight(child.placement, axis) > 0) return child.placement.minSize.y;
-        return child.planned.y * (child.Object().Query<LayoutContent>() ? kSquashedText : 1);
+        return child.planned.y * (child.Content() ? kSquashedText : 1);
     };
 
     float spare = room - Gaps(axis), weights = 0, reserved = 0, slack = 0;

@@ -101,6 +101,12 @@ void RectTransform::MarkLayoutDirty() {
 
 void RectTransform::RebuildLayout() { Layout::Settle(*this); }
 
+void RectTransform::FindParts() const {
+    content = Object().Query<LayoutContent>();
+    group = Object().Query<LayoutGroup>();
+    partsFoundAt = Object().ComponentsRevision();
+}
+
 // One that joins a row or a column takes its place there, wherever it came from.
 void RectTransform::OnParentChanged() {
     const RectTransform* parent = ParentRect();

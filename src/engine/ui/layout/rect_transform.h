@@ -7,6 +7,8 @@
 
 namespace Engine {
 
+class LayoutGroup;
+
 // Gives an object of the UI its rectangle. Layout runs once a frame, over what changed; whatever reads a size or a
 // screen position here runs it at once, so the answer is never stale, not even for an inactive object.
 class RectTransform final : public Component {
@@ -53,6 +55,18 @@ private:
     friend class Layout;
     static constexpr float kUnknown = -1;
 
+    // What else on its object the layout reads, looked up again only when its components change: a layout runs over
+    // hundreds of rectangles a frame, and looking each up means a cast over every component.
+    const LayoutContent* Content() const {
+        if (partsFoundAt != Object().ComponentsRevision()) FindParts();
+        return content;
+    }
+    const LayoutGroup* Group() const {
+        if (partsFoundAt != Object().ComponentsRevision()) FindParts();
+        return group;
+    }
+    void FindParts() const;
+
     void OnEnable() override { MarkLayoutDirty(); }
     void OnChildrenChanged() override { MarkLayoutDirty(); }
     void OnParentChanged() override;
@@ -65,6 +79,9 @@ private:
     float preferredWidth = kUnknown, minimumWidth = kUnknown;
     float measuredAtWidth = kUnknown, measuredHeight = 0;
     Vec2 planned;  // The size that the parent's layout is working out for it.
+    mutable const LayoutContent* content = nullptr;
+    mutable const LayoutGroup* group = nullptr;
+    mutable uint32_t partsFoundAt = ~0u;
 };
 
 // A component that sits on a rectangle.
