@@ -93,6 +93,7 @@ void UiDrawPage(benchmark::State& state) {
     }
     state.counters["draw_calls"] = stats.drawCalls;
     state.counters["redrawn"] = static_cast<double>(redrawn);
+    state.counters["laid_over_share"] = static_cast<double>(stats.pagesLaidOver) / (size.x * size.y);
 }
 
 void UiScrollList(benchmark::State& state) {

@@ -133,6 +133,32 @@ TEST_P(UiPassTest, DrawsTheSamePictureAndOnlyWhatChanged) {
     EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
 }
 
+// Only the tiles of the picture that something covers are laid over the frame, and a tile that comes to be covered, or
+// stops, is laid over or left out in the same frame; the picture stays the one drawn straight.
+TEST_P(UiPassTest, LaysOverOnlyTheTilesThatSomethingCovers) {
+    EXPECT_TRUE(Frame());
+    const long still = CachedFrame().pagesLaidOver;
+    EXPECT_GT(still, 0);
+    EXPECT_LE(still, long{size.x} * size.y);
+
+    const Ref<Text> text = page->GetComponentsInChildren<Text>().front();
+    const Ref<RectTransform> moved = text->GetComponent<RectTransform>();
+    const Vec2 place = moved->AnchoredPosition();
+    // Down into the middle of the screen, which the hud leaves clear.
+    moved->SetAnchoredPosition(place + Vec2(0, -500));
+    const long grown = CachedFrame().pagesLaidOver;
+    if (GetParam() == std::string_view("SampleHud")) EXPECT_GT(grown, still) << "a text moved into clear tiles";
+    EXPECT_GE(grown, still);
+    EXPECT_EQ(CachedFrame().pagesLaidOver, grown) << "a still page laid over another part of itself";
+    moved->SetAnchoredPosition(place);
+    EXPECT_EQ(CachedFrame().pagesLaidOver, still) << "the tiles that the text left were still laid over";
+
+    page->SetActive(false);
+    EXPECT_EQ(CachedFrame().pagesLaidOver, 0);
+    page->SetActive(true);
+    EXPECT_EQ(CachedFrame().pagesLaidOver, still);
+}
+
 INSTANTIATE_TEST_SUITE_P(Samples, UiPassTest,
                          testing::Values("SampleHud", "SampleSheet", "SampleMovies", "SampleDialog"));
 

@@ -36,6 +36,7 @@ struct DrawStats {
     long triangles = 0;
     bool pagesChanged = false;  // Whether the pages had to be drawn again, or a picture of them was laid over.
     long pagesRedrawn = 0;      // How many of the picture's pixels were drawn again.
+    long pagesLaidOver = 0;     // How many of the picture's pixels were laid over the frame.
 
     void Count(long indices, long instances = 1) {
         ++drawCalls;

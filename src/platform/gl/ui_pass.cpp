@@ -312,6 +312,8 @@ struct UiPass::Cache {
                 for (int x = from.x; x < to.x; ++x) covered[y * tiles.x + x] = kOpaque;
         }
         std::vector<Vec2> corners;
+        laidOver = 0;
+        opaqueRuns.clear();
         for (const uint8_t kind : {kOpaque, kCovered}) {
             for (int y = 0; y < tiles.y; ++y) {
                 for (int x = 0; x < tiles.x;) {
@@ -322,10 +324,13 @@ struct UiPass::Cache {
                     const int start = x;
                     while (x < tiles.x && covered[y * tiles.x + x] == kind) ++x;
                     const Vec2 min(start * kTile, y * kTile), max(glm::min(Vec2i(x, y + 1) * kTile, size));
-                    corners.insert(corners.end(), {min, {max.x, min.y}, max, min, max, {min.x, max.y}});
+                    laidOver += static_cast<long>((max.x - min.x) * (max.y - min.y));
+                    if (kind == kOpaque)
+                        opaqueRuns.push_back({Vec2i(min), Vec2i(max)});
+                    else
+                        corners.insert(corners.end(), {min, {max.x, min.y}, max, min, max, {min.x, max.y}});
                 }
             }
-            if (kind == kOpaque) opaqueCorners = Count(corners);
         }
         tileCorners = Count(corners);
         glBindBuffer(GL_ARRAY_BUFFER, tileBuffer);
@@ -360,23 +365,30 @@ struct UiPass::Cache {
     }
 
     void LayOver(DrawStats& stats) const {
+        stats.pagesLaidOver += laidOver;
+        // The opaque tiles are copied as they are: a copy between pictures of one format is a plain copy of memory
+        // to the software rasteriser, where drawing them costs its whole shader path for every pixel.
+        if (!opaqueRuns.empty()) {
+            GLint reading = 0;
+            glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+            for (const PixelRect& run : opaqueRuns)
+                glBlitFramebuffer(run.min.x, run.min.y, run.max.x, run.max.y, run.min.x, run.min.y, run.max.x,
+                                  run.max.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+            ++stats.drawCalls;
+        }
         if (tileCorners == 0) return;
         composite.Use();
         glUniform2f(composite.Uniform("screenSize"), static_cast<float>(size.x), static_cast<float>(size.y));
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, color);
         glBindVertexArray(tileLayout);
-        if (opaqueCorners > 0) {
-            glDrawArrays(GL_TRIANGLES, 0, opaqueCorners);
-            stats.Count(opaqueCorners);
-        }
-        if (tileCorners > opaqueCorners) {
-            glEnable(GL_BLEND);
-            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-            glDrawArrays(GL_TRIANGLES, opaqueCorners, tileCorners - opaqueCorners);
-            glDisable(GL_BLEND);
-            stats.Count(tileCorners - opaqueCorners);
-        }
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDrawArrays(GL_TRIANGLES, 0, tileCorners);
+        glDisable(GL_BLEND);
+        stats.Count(tileCorners);
         glBindVertexArray(0);
     }
 
@@ -393,7 +405,9 @@ struct UiPass::Cache {
     std::vector<bool> plain, nowPlain;  // For each triangle, whether the plain shader draws it.
     static constexpr uint8_t kBare = 0, kCovered = 1, kOpaque = 2;
     std::vector<uint8_t> covered;                // Of each tile.
-    int tileCorners = 0, opaqueCorners = 0;      // The opaque tiles' come first.
+    int tileCorners = 0;                         // Of the tiles that are blended.
+    std::vector<PixelRect> opaqueRuns;           // Of the tiles that are copied.
+    long laidOver = 0;                           // Pixels.
     std::vector<DrawList::Batch> screenBatches;  // The new list's, counted from the screen's start.
     std::vector<PixelRect> changes;
     std::vector<uint32_t> clipped;
