@@ -107,6 +107,8 @@ void main() { result = color; })";
 // small, so that little is blended around what is copied or coloured.
 constexpr int kCell = 8;
 static_assert(kCell * kCell == 64, "a cell keeps a bit for each of its pixels");
+// In pixels: the least opaque part that is copied beside a large one.
+constexpr long kWorthAFurtherCopy = 4'096;
 // Changes further apart than this are redrawn as separate rectangles, up to a few of them.
 constexpr int kNearby = 24, kMostRectangles = 8;
 
@@ -416,14 +418,13 @@ struct UiPass::Cache {
         std::vector<Corner> blended, plain;
         laidOver = 0;
         copied.clear();
+        const long worthACopy = PixelRect{{0, 0}, size}.Area() / 8;
         const auto close = [&](const Open& run, int top) {
             const Vec2i min(run.from * kCell, run.bottom * kCell), max(glm::min(Vec2i(run.to, top) * kCell, size));
             laidOver += PixelRect{min, max}.Area();
             if (run.kind == kCopied) return copied.push_back({min, max});
             const Vec4 color = run.kind >= kFirstPlain ? plainRects[run.kind - kFirstPlain].color : Vec4(0);
-            const Vec2 a(min), c(max), b(c.x, a.y), d(a.x, c.y);
-            std::vector<Corner>& corners = run.kind == kBlended ? blended : plain;
-            corners.insert(corners.end(), {{a, color}, {b, color}, {c, color}, {a, color}, {c, color}, {d, color}});
+            Lay(run.kind == kBlended ? blended : plain, {min, max}, color);
         };
         for (int y = 0; y <= cells.y; ++y) {
             next.clear();
@@ -443,12 +444,27 @@ struct UiPass::Cache {
             while (kept < open.size()) close(open[kept++], y);
             std::swap(open, next);
         }
+        // A copy is made on the drawing thread once all that is being drawn is done, so copies pay only where a large
+        // part of the screen is copied; then the wait is paid, and each further part of some size is copied too. The
+        // others are blended, which gives the same pixels.
+        const bool copiesPay =
+            std::ranges::any_of(copied, [&](const PixelRect& each) { return each.Area() >= worthACopy; });
+        std::erase_if(copied, [&](const PixelRect& each) {
+            const bool isWorthIt = copiesPay && each.Area() >= kWorthAFurtherCopy;
+            if (!isWorthIt) Lay(blended, each, Vec4(0));
+            return !isWorthIt;
+        });
         blendedCorners = Count(blended);
         plainCorners = Count(plain);
         blended.insert(blended.end(), plain.begin(), plain.end());
         glBindBuffer(GL_ARRAY_BUFFER, tileBuffer);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(blended).size_bytes()), blended.data(),
                      GL_STATIC_DRAW);
+    }
+
+    static void Lay(std::vector<Corner>& corners, const PixelRect& rect, Vec4 color) {
+        const Vec2 a(rect.min), c(rect.max), b(c.x, a.y), d(a.x, c.y);
+        corners.insert(corners.end(), {{a, color}, {b, color}, {c, color}, {a, color}, {c, color}, {d, color}});
     }
 
     // The rectangle that the triangle at `first` and the next one make together: the two halves of a rectangle, split
@@ -545,6 +561,7 @@ struct UiPass::Cache {
 
     void LayOver(DrawStats& stats) const {
         stats.pagesLaidOver += laidOver;
+        for (const PixelRect& run : copied) stats.pagesCopied += run.Area();
         // The opaque tiles are copied as they are: a copy between pictures of one format is a plain copy of memory
         // to the software rasteriser, where drawing them costs its whole shader path for every pixel.
         if (!copied.empty()) {
