@@ -148,6 +148,7 @@ bool SameVertex(const UiVertex& a, const UiVertex& b) { return std::memcmp(&a, &
 // The pixels of a cell that a rectangle within it holds, a bit for each, row by row.
 uint64_t PixelBits(const PixelRect& within) {
     if (within.IsEmpty()) return 0;
+    if (within.min == Vec2i(0) && within.max == Vec2i(kCell)) return ~uint64_t{0};
     const uint64_t row = ((uint64_t{1} << (within.max.x - within.min.x)) - 1) << within.min.x;
     uint64_t bits = 0;
     for (int y = within.min.y; y < within.max.y; ++y) bits |= row << (y * kCell);
@@ -370,8 +371,11 @@ struct UiPass::Cache {
             const uint32_t kind = kindOfTriangle[first / 3];
             const Vec2i from = pixels.min / kCell, to = (pixels.max - 1) / kCell;
             for (int y = from.y; y <= to.y; ++y) {
-                for (uint32_t& cell : std::span(kinds).subspan(y * cells.x + from.x, to.x - from.x + 1))
-                    cell = cell == kBare || cell == kind ? kind : kBlended;
+                const std::span<uint32_t> row = std::span(kinds).subspan(y * cells.x + from.x, to.x - from.x + 1);
+                if (kind == kBlended)
+                    std::ranges::fill(row, kBlended);
+                else
+                    for (uint32_t& cell : row) cell = cell == kBare || cell == kind ? kind : kBlended;
             }
         }
         // A plain rectangle's colour stands for the picture only in the cells that it covers whole.
@@ -387,19 +391,28 @@ struct UiPass::Cache {
         // is copied there rather than blended: the same pixels, at less cost. Each cell keeps a bit for each of its
         // pixels, those past the screen's edge set.
         opaque.assign(kinds.size(), 0);
-        for (int y = 0; y < cells.y; ++y) {
-            for (int x = 0; x < cells.x; ++x) {
-                const Vec2i beyond = glm::max(Vec2i(x + 1, y + 1) * kCell - size, 0);
-                if (beyond == Vec2i(0)) continue;
-                opaque[y * cells.x + x] = ~PixelBits(PixelRect{{0, 0}, Vec2i(kCell) - beyond});
+        if (size.x % kCell != 0 || size.y % kCell != 0) {
+            for (int y = 0; y < cells.y; ++y) {
+                for (int x = 0; x < cells.x; ++x) {
+                    const Vec2i beyond = glm::max(Vec2i(x + 1, y + 1) * kCell - size, 0);
+                    if (beyond != Vec2i(0)) opaque[y * cells.x + x] = ~PixelBits({{0, 0}, Vec2i(kCell) - beyond});
+                }
             }
         }
         for (size_t first = 0; first + 6 <= indices.size(); first += 3) {
             const PixelRect pixels = OpaquePixels(first);
             if (pixels.IsEmpty()) continue;
             const Vec2i from = pixels.min / kCell, to = (pixels.max - 1) / kCell;
+            // The cells wholly inside, and those on its border, in part.
+            const Vec2i whole = (pixels.min + kCell - 1) / kCell, wholeEnd = pixels.max / kCell;
             for (int y = from.y; y <= to.y; ++y) {
+                const bool isInner = y >= whole.y && y < wholeEnd.y;
                 for (int x = from.x; x <= to.x; ++x) {
+                    if (isInner && x == whole.x && whole.x < wholeEnd.x) {
+                        std::fill_n(opaque.begin() + y * cells.x + x, wholeEnd.x - whole.x, ~uint64_t{0});
+                        x = wholeEnd.x - 1;
+                        continue;
+                    }
                     const Vec2i corner = Vec2i(x, y) * kCell;
                     opaque[y * cells.x + x] |=
                         PixelBits({glm::max(pixels.min - corner, 0), glm::min(pixels.max - corner, kCell)});
@@ -470,6 +483,8 @@ struct UiPass::Cache {
     // The rectangle that the triangle at `first` and the next one make together: the two halves of a rectangle, split
     // along one of its diagonals.
     std::optional<Rect> RectangleAt(size_t first) const {
+        // A rectangle is drawn as a fan from one corner, which both halves begin at.
+        if (indices[first + 3] != indices[first]) return std::nullopt;
         const Rect bounds = TriangleRect(vertices, &indices[first]);
         const Rect other = TriangleRect(vertices, &indices[first + 3]);
         if (bounds.min != other.min || bounds.max != other.max || bounds.IsEmpty()) return std::nullopt;
@@ -504,9 +519,10 @@ struct UiPass::Cache {
     // the box, where the edge's fade has ended (a hair less, which still rounds to an opaque eight-bit alpha).
     PixelRect OpaquePixels(size_t first) const {
         constexpr PixelRect kNone{};
+        if (indices[first + 3] != indices[first]) return kNone;
         const bool isPlain = plain[first / 3];
-        if (plain[first / 3 + 1] != isPlain) return kNone;
         const UiVertex& model = vertices[indices[first]];
+        if (plain[first / 3 + 1] != isPlain || model.color.a != 1 || (!isPlain && model.textured != 0)) return kNone;
         for (int k = 0; k < 6; ++k) {
             const UiVertex& vertex = vertices[indices[first + k]];
             if (vertex.color.a != 1) return kNone;
