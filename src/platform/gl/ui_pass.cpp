@@ -165,8 +165,8 @@ struct UiPass::Cache {
     Cache()
         : composite(kCompositeVertexShader, kCompositeFragmentShader),
           uniform(kUniformVertexShader, kUniformFragmentShader) {
-        glBindVertexArray(tileLayout);
-        glBindBuffer(GL_ARRAY_BUFFER, tileBuffer);
+        glBindVertexArray(cellLayout);
+        glBindBuffer(GL_ARRAY_BUFFER, cellBuffer);
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Corner), nullptr);
         glEnableVertexAttribArray(1);
@@ -470,7 +470,7 @@ struct UiPass::Cache {
         blendedCorners = Count(blended);
         plainCorners = Count(plain);
         blended.insert(blended.end(), plain.begin(), plain.end());
-        glBindBuffer(GL_ARRAY_BUFFER, tileBuffer);
+        glBindBuffer(GL_ARRAY_BUFFER, cellBuffer);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(blended).size_bytes()), blended.data(),
                      GL_STATIC_DRAW);
     }
@@ -578,7 +578,7 @@ struct UiPass::Cache {
     void LayOver(DrawStats& stats) const {
         stats.pagesLaidOver += laidOver;
         for (const PixelRect& run : copied) stats.pagesCopied += run.Area();
-        // The opaque tiles are copied as they are: a copy between pictures of one format is a plain copy of memory
+        // The opaque cells are copied as they are: a copy between pictures of one format is a plain copy of memory
         // to the software rasteriser, where drawing them costs its whole shader path for every pixel.
         if (!copied.empty()) {
             GLint reading = 0;
@@ -591,7 +591,7 @@ struct UiPass::Cache {
             ++stats.drawCalls;
         }
         if (blendedCorners + plainCorners == 0) return;
-        glBindVertexArray(tileLayout);
+        glBindVertexArray(cellLayout);
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         if (blendedCorners > 0) {
@@ -615,8 +615,8 @@ struct UiPass::Cache {
     Program composite, uniform;
     GlTexture color;
     GlFramebuffer framebuffer;
-    GlVertexArray tileLayout;
-    GlBuffer tileBuffer;
+    GlVertexArray cellLayout;
+    GlBuffer cellBuffer;
     Vec2i size{0};
     bool isDrawn = false;
     std::vector<UiVertex> vertices;
