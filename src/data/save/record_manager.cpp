@@ -155,7 +155,8 @@ void PellixRecordManager::Save() {
     if (!initted || PellixNoviceManager::IsStartNoviceNotComplete() || waitingForRestart) return;
     CheckGameVriefInformation();
     CheckGameStatistics();
-    const std::string text = IOUtils::SerializeObject(*data);
+    IOUtils::SerializeObject(*data, savedText);
+    const std::string& text = savedText;
     if (!IOUtils::SaveDataViaStore(kSaveKey, text)) return OnSaveFailed(Storage::SaveStore().LastFault());
     // The store holds the save now; the backup file beside it is renewed on a thread of its own.
     if (!Device::Current().dataFolder.empty()) IOUtils::ReplaceFileBehind(BackupFile(), text);

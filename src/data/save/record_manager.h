@@ -75,6 +75,8 @@ private:
     float timerCloudSave = kUploadInterval;
     // The term that tells the player what became of an unreadable save.
     std::string recoveryNotice;
+    // The last save's text, whose room the next one reuses.
+    std::string savedText;
 };
 
 }  // namespace PellixQuenby

@@ -85,14 +85,17 @@ void WriteString(std::string& out, std::string_view text) {
         out += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-}  // namespace
-
-Json::Json(float number) {
+// The float's shortest decimal, read back as a double, so that 0.1f is kept as 0.1.
+double Widened(float number) {
     char digits[32];
     double widened = 0;
     std::from_chars(digits, std::to_chars(digits, std::end(digits), Finite(number)).ptr, widened);
-    value = widened;
+    return widened;
 }
+
+}  // namespace
+
+Json::Json(float number) : value(Widened(number)) {}
 
 Json::Json(double number) : value(Finite(number)) {}
 
@@ -194,6 +197,73 @@ bool Json::operator==(const Json& other) const {
                const Json* twin = other.Find(member.first);
                return twin && *twin == member.second;
            });
+}
+
+void JsonWriter::Separate() {
+    if (followsItem) out += ',';
+    followsItem = true;
+}
+
+void JsonWriter::Null() {
+    Separate();
+    out += "null";
+}
+
+void JsonWriter::Bool(bool flag) {
+    Separate();
+    out += flag ? "true" : "false";
+}
+
+void JsonWriter::Int(int64_t number) {
+    Separate();
+    WriteNumber(out, number);
+}
+
+void JsonWriter::Float(float number) { Double(Widened(number)); }
+
+void JsonWriter::Double(double number) {
+    Separate();
+    WriteNumber(out, Finite(number));
+}
+
+void JsonWriter::String(std::string_view text) {
+    Separate();
+    WriteString(out, text);
+}
+
+void JsonWriter::Value(const Json& json) {
+    Separate();
+    json.WriteTo(out);
+}
+
+void JsonWriter::BeginObject() {
+    Separate();
+    out += '{';
+    followsItem = false;
+}
+
+void JsonWriter::Name(std::string_view name) {
+    Separate();
+    WriteString(out, name);
+    out += ':';
+    // The value belongs to its name.
+    followsItem = false;
+}
+
+void JsonWriter::EndObject() {
+    out += '}';
+    followsItem = true;
+}
+
+void JsonWriter::BeginArray() {
+    Separate();
+    out += '[';
+    followsItem = false;
+}
+
+void JsonWriter::EndArray() {
+    out += ']';
+    followsItem = true;
 }
 
 std::string RepairUtf8(std::string_view bytes) {

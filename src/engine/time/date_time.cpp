@@ -132,17 +132,26 @@ DateTime DateTime::Parse(std::string_view text) {
     return result;
 }
 
+// Written in one buffer, since a save holds a hundred and more of them.
 std::string DateTime::ToString() const {
-    std::string text = ToString("yyyy-MM-ddTHH:mm:ss");
+    const std::chrono::year_month_day date = CalendarDate(ticks);
+    const TimeSpan time = TimeOfDay();
+    char text[48];
+    char* end = fmt::format_to(text, "{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", static_cast<int>(date.year()),
+                               static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), time.Hours(),
+                               time.Minutes(), time.Seconds());
     if (const int64_t fraction = ticks % TimeSpan::kTicksPerSecond) {
-        text += fmt::format(".{:07}", fraction);
-        text.erase(text.find_last_not_of('0') + 1);
+        end = fmt::format_to(end, ".{:07}", fraction);
+        while (end[-1] == '0') --end;
     }
-    if (zone == Zone::Unmarked) return text;
-    if (zone == Zone::Utc) return text + "Z";
-    const TimeSpan offset = *this - ToUtc();
-    return fmt::format("{}{}{:02}:{:02}", text, offset.ticks < 0 ? '-' : '+', std::abs(offset.Hours()),
-                       std::abs(offset.Minutes()));
+    if (zone == Zone::Utc) {
+        *end++ = 'Z';
+    } else if (zone == Zone::Local) {
+        const TimeSpan offset = *this - ToUtc();
+        end = fmt::format_to(end, "{}{:02}:{:02}", offset.ticks < 0 ? '-' : '+', std::abs(offset.Hours()),
+                             std::abs(offset.Minutes()));
+    }
+    return std::string(text, end);
 }
 
 std::string DateTime::ToString(std::string_view pattern) const {
