@@ -79,10 +79,12 @@ void WriteNumber(std::string& out, Number number) {
 
 void WriteString(std::string& out, std::string_view text) {
     const auto isPlain = [](unsigned char c) { return c >= ' ' && c < 0x80 && c != '"' && c != '\\'; };
-    if (std::ranges::all_of(text, isPlain))
-        out.append(1, '"').append(text).append(1, '"');
-    else
-        out += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (!std::ranges::all_of(text, isPlain))
+        return void(out += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    // A save writes thousands of these, mostly names: one character at a time costs less than appending one.
+    out += '"';
+    out.append(text.data(), text.size());
+    out += '"';
 }
 
 // The float's shortest decimal, read back as a double, so that 0.1f is kept as 0.1.

@@ -132,24 +132,39 @@ DateTime DateTime::Parse(std::string_view text) {
     return result;
 }
 
-// Written in one buffer, since a save holds a hundred and more of them.
+// Written digit by digit into one buffer, since a save holds a hundred and more of them.
 std::string DateTime::ToString() const {
+    const auto digits = [](char* out, int64_t number, int count) {
+        for (int i = count - 1; i >= 0; --i, number /= 10) out[i] = static_cast<char>('0' + number % 10);
+        return out + count;
+    };
     const std::chrono::year_month_day date = CalendarDate(ticks);
     const TimeSpan time = TimeOfDay();
     char text[48];
-    char* end = fmt::format_to(text, "{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", static_cast<int>(date.year()),
-                               static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), time.Hours(),
-                               time.Minutes(), time.Seconds());
+    char* end = digits(text, static_cast<int>(date.year()), 4);
+    *end++ = '-';
+    end = digits(end, static_cast<unsigned>(date.month()), 2);
+    *end++ = '-';
+    end = digits(end, static_cast<unsigned>(date.day()), 2);
+    *end++ = 'T';
+    for (const int part : {time.Hours(), time.Minutes(), time.Seconds()}) {
+        end = digits(end, part, 2);
+        *end++ = ':';
+    }
+    --end;
     if (const int64_t fraction = ticks % TimeSpan::kTicksPerSecond) {
-        end = fmt::format_to(end, ".{:07}", fraction);
+        *end++ = '.';
+        end = digits(end, fraction, kFractionDigits);
         while (end[-1] == '0') --end;
     }
     if (zone == Zone::Utc) {
         *end++ = 'Z';
     } else if (zone == Zone::Local) {
         const TimeSpan offset = *this - ToUtc();
-        end = fmt::format_to(end, "{}{:02}:{:02}", offset.ticks < 0 ? '-' : '+', std::abs(offset.Hours()),
-                             std::abs(offset.Minutes()));
+        *end++ = offset.ticks < 0 ? '-' : '+';
+        end = digits(end, std::abs(offset.Hours()), 2);
+        *end++ = ':';
+        end = digits(end, std::abs(offset.Minutes()), 2);
     }
     return std::string(text, end);
 }
