@@ -252,6 +252,22 @@ void JsonWriter::Name(std::string_view name) {
     followsItem = false;
 }
 
+void JsonWriter::PlainName(std::string_view name) {
+    Separate();
+    out += '"';
+    out.append(name.data(), name.size());
+    out += "\":";
+    followsItem = false;
+}
+
+void JsonWriter::PlainName(int64_t number) {
+    Separate();
+    out += '"';
+    WriteNumber(out, number);
+    out += "\":";
+    followsItem = false;
+}
+
 void JsonWriter::EndObject() {
     out += '}';
     followsItem = true;

@@ -106,6 +106,9 @@ public:
 
     void BeginObject();
     void Name(std::string_view name);
+    // A name that needs no escaping, such as a field's or a number, written without looking at its characters.
+    void PlainName(std::string_view name);
+    void PlainName(int64_t number);
     void EndObject();
     void BeginArray();
     void EndArray();

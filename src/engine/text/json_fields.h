@@ -108,14 +108,14 @@ void WriteJson(JsonWriter& writer, const T& value) {
     } else if constexpr (Vector<T>) {
         writer.BeginObject();
         for (int i = 0; i < T::length(); ++i) {
-            writer.Name(kAxes[i]);
+            writer.PlainName(kAxes[i]);
             writer.Float(value[i]);
         }
         writer.EndObject();
     } else if constexpr (HasFields<T>) {
         writer.BeginObject();
         ForEachField(value, [&](std::string_view name, const auto& field) {
-            writer.Name(name);
+            writer.PlainName(name);
             WriteJson(writer, field);
         });
         writer.EndObject();
@@ -123,7 +123,7 @@ void WriteJson(JsonWriter& writer, const T& value) {
         writer.BeginObject();
         for (const auto& [key, item] : value) {
             if constexpr (std::is_integral_v<typename T::key_type>)
-                writer.Name(std::to_string(key));
+                writer.PlainName(key);
             else
                 writer.Name(key);
             WriteJson(writer, item);
