@@ -81,7 +81,7 @@ void WriteString(std::string& out, std::string_view text) {
     const auto isPlain = [](unsigned char c) { return c >= ' ' && c < 0x80 && c != '"' && c != '\\'; };
     if (!std::ranges::all_of(text, isPlain))
         return void(out += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
-    // A save writes thousands of these, mostly names: one character at a time costs less than appending one.
+    // A save writes thousands of these: its quotes go in as characters, which costs less than appending them.
     out += '"';
     out.append(text.data(), text.size());
     out += '"';

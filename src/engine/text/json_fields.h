@@ -78,14 +78,12 @@ Json ToJson(const T& value) {
     }
 }
 
-// Writes what ToJson(value).Dump() would give, without building the tree. A type can take over with a member
-// `void WriteJson(JsonWriter&) const`; one that only has ToJson writes the tree that it builds.
+// Writes what ToJson(value).Dump() would give, without building the tree. A type with a ToJson of its own writes
+// the tree that it builds.
 template <class T>
 void WriteJson(JsonWriter& writer, const T& value) {
     using namespace JsonKinds;
-    if constexpr (requires { value.WriteJson(writer); }) {
-        value.WriteJson(writer);
-    } else if constexpr (requires { value.ToJson(); }) {
+    if constexpr (requires { value.ToJson(); }) {
         writer.Value(value.ToJson());
     } else if constexpr (std::same_as<T, bool>) {
         writer.Bool(value);
