@@ -1,7 +1,6 @@
 // How a customer lines up for a show, takes a seat, watches and gets up again.
 
 #include "engine/core/random.h"
-#include "engine/navigation/path_mover.h"
 #include "engine/time/time.h"
 #include "presentation/overlays/world_ui.h"
 #include "simulation/customers/customer_controller.h"
@@ -63,7 +62,7 @@ bool PellixCustomerController::TryMoveToScreeningRoom() {
             Attach(Random::Value() > 0.5f ? WatchMovieItemType::PopCorn : WatchMovieItemType::Cola, foodPosition);
     F().carriesFood = bool(foodModel);
     TakePointAt(rooms.ScreeningRoomInfos[*room].ScreeningRoomController);
-    mover->speed = Rules().CustomerGetInSpeed;
+    F().speed = Rules().CustomerGetInSpeed;
     StartRoute(PellixCustomerRouteManager::Current->RandomRoute(RouteToRoom(*room)));
     return true;
 }
@@ -75,7 +74,7 @@ Ref<PellixFacilityController> PellixCustomerController::OfferedSeats(const Custo
 
 void PellixCustomerController::SeeMovie(Ref<PellixFacilityController> seats) {
     TakePointAt(seats);
-    mover->speed = Rules().CustomerGetInSpeed;
+    F().speed = Rules().CustomerGetInSpeed;
     WalkToTargetPoint();
     PutAway(glassModel);
     if (F().screeningRoomIndex >= kFirstRoomWithGlasses) glassModel = Attach(WatchMovieItemType::Glass, glassPosition);

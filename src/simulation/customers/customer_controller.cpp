@@ -1,6 +1,5 @@
 #include "simulation/customers/customer_controller.h"
 
-#include "engine/navigation/path_mover.h"
 #include "engine/scene/registry.h"
 #include "engine/time/time.h"
 #include "presentation/crowd/character.h"
@@ -44,8 +43,6 @@ float LookAheadDistance(const PellixInteractionPoint& point) {
 
 }  // namespace
 
-void PellixCustomerController::OnCreate() { mover = Object().GetOrAddComponent<PathMover>(); }
-
 CustomerFrame& PellixCustomerController::F() const { return liveSlot == kNone ? parked : owner->FrameAt(liveSlot); }
 
 void PellixCustomerController::Init(float speed, Ref<GameObject> model, int spawnFacilityId,
@@ -59,7 +56,7 @@ void PellixCustomerController::Init(float speed, Ref<GameObject> model, int spaw
     F().poseChanged = true;
     CurAnim = {};
     F().clip = CommonClip::None;
-    mover->speed = aiSpeed = speed;
+    F().speed = aiSpeed = speed;
 
     if (routeType != PellixCustomerRouteType::None) return TransToLeaveState(routeType);
     const auto* facility = PellixDistrictsManager::Current->FacilityControllers.Find(spawnFacilityId);
@@ -77,7 +74,7 @@ void PellixCustomerController::Init(float speed, Ref<GameObject> model, int spaw
 }
 
 void PellixCustomerController::ResetState() {
-    mover->Stop();
+    F().walk.Stop();
     if (heldPoint) heldPoint->Release(this);
     SetState(Sleep);
     StopInteractiveEffects();
@@ -128,13 +125,7 @@ void PellixCustomerController::Step(CustomerFrame& frame) {
 }
 
 void PellixCustomerController::Prefetch(const CustomerFrame& frame) {
-    if (frame.state != Walk && frame.state != MoveAlongRoute) return;
-    frame.object->Prefetch();
-    frame.mover->Prefetch();
-}
-
-void PellixCustomerController::PrefetchPath(const CustomerFrame& frame) {
-    if (frame.state == Walk || frame.state == MoveAlongRoute) frame.mover->PrefetchPath();
+    if (frame.state == Walk || frame.state == MoveAlongRoute) frame.object->Prefetch();
 }
 
 bool PellixCustomerController::TryAny(CustomerFrame& frame) {
@@ -186,17 +177,17 @@ void PellixCustomerController::StepWalk(CustomerFrame& frame) {
     frame.checkNextFacilityTimer = 0;
     const float distance = glm::distance(frame.object->Position(), frame.targetPosition);
     if (IsReachedTarget(frame, distance)) return frame.customer->Arrive();
-    frame.mover->Step(Time::Delta());
+    frame.walk.Step(*frame.object, frame.speed, Time::Delta());
     if (distance <= LookAheadDistance(*frame.point)) CheckNextPositionAvailable(frame);
 }
 
 bool PellixCustomerController::IsReachedTarget(const CustomerFrame& frame, float distance) {
-    return frame.mover->ReachedDestination() ||
-           (distance <= frame.point->EndReachedDistance && glm::length(frame.mover->Velocity()) <= kStandingSpeed);
+    return frame.walk.ReachedDestination() ||
+           (distance <= frame.point->EndReachedDistance && glm::length(frame.walk.Velocity()) <= kStandingSpeed);
 }
 
 void PellixCustomerController::Arrive() {
-    mover->Stop();
+    F().walk.Stop();
     Object().SetForward(F().point->Forward());
     if (F().point->PointType != PointKind::Fixed) return SetState(Idle);
     // Seats and machines lie inside their own cut, where no path leads.
@@ -206,7 +197,7 @@ void PellixCustomerController::Arrive() {
 
 void PellixCustomerController::SetMoveTarget(Vec3 position) {
     F().targetPosition = position;
-    mover->SetDestination(position);
+    F().walk.SetDestination(position);
     AnimCrossFade(foodModel ? kAnimWatchMovieWalk : kAnimWalk);
 }
 
@@ -228,7 +219,7 @@ void PellixCustomerController::AnimCrossFade(CustomerFrame& frame, CommonClip cl
 }
 
 float PellixCustomerController::AnimSpeed(std::string_view clip) const {
-    if (clip == kAnimWalk || clip == kAnimWatchMovieWalk) return animSpeedWalk + (mover->speed - aiSpeed) * 0.5f;
+    if (clip == kAnimWalk || clip == kAnimWatchMovieWalk) return animSpeedWalk + (F().speed - aiSpeed) * 0.5f;
     if (clip == kAnimIdle) return animSpeedIdle;
     if (clip == "Sit") return animSpeedSit;
     return clip == "BasketBall" ? animSpeedBasketBall : animDefaultSpeed;

@@ -7,9 +7,8 @@
 #include "simulation/customers/customer_frame.h"
 
 namespace Engine {
-class PathMover;
 class Spline;
-}  // namespace Engine
+}
 
 namespace CrowdAnimation {
 class Character;
@@ -59,20 +58,18 @@ private:
 
     // The manager's frame while the customer is in play; its own, kept for its next use, while it is not.
     CustomerFrame& F() const;
-    void OnCreate() override;
     void SetState(PellixCustomerState state);
     // The rest of a step once something is to be done, and what a step that did something must leave right.
     bool TryAny(CustomerFrame& frame);
     static void StepState(CustomerFrame& frame, float delta);
     static void StepIdle(CustomerFrame& frame);
     void AfterStep();
-    // Walking, which may be no more than a step of the mover.
+    // Walking, which may be no more than a step of the walk.
     static void StepWalk(CustomerFrame& frame);
     static bool IsReachedTarget(const CustomerFrame& frame, float distance);
-    // Fetches what a walker's step will read, a few customers ahead, so that the crowd's walkers wait for memory
-    // together rather than one after another: first its objects, then, once they are there, its path.
+    // Fetches the object that a walker's step will move, a few customers ahead, so that the crowd's walkers wait for
+    // memory together rather than one after another.
     static void Prefetch(const CustomerFrame& frame);
-    static void PrefetchPath(const CustomerFrame& frame);
     void Arrive();
 
     // From facility to facility: customer_queueing.cpp.
@@ -121,7 +118,6 @@ private:
 
     PellixCustomersManager* owner = nullptr;
     mutable CustomerFrame parked;
-    Ref<PathMover> mover;
     Ref<CrowdAnimation::Character> GpuMeshAnimator;
     std::string CurAnim;
 
