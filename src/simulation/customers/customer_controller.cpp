@@ -27,6 +27,7 @@ constexpr float kStuckSeconds = 300;
 constexpr float kStandingSpeed = 0.1f;
 // From this near, a walker already looks for a better place than the one it is heading for.
 constexpr float kAreaLookAhead = 12, kQueueLookAhead = 5, kScreeningRoomLookAhead = 20;
+static_assert(kScreeningRoomLookAhead >= kAreaLookAhead && kScreeningRoomLookAhead >= kQueueLookAhead);
 
 CommonClip ClipOf(std::string_view clip) {
     if (clip == kAnimIdle) return CommonClip::Idle;
@@ -103,12 +104,16 @@ void PellixCustomerController::SetState(PellixCustomerState state) {
 // Until something is to be done, the step reads and writes the frame, and what the customers around share: the
 // facility, its district, the rooms. The customer itself is reached only to act, and a step that acted may have moved
 // it, or taken it out of play, so it is left to the customer to finish.
-void PellixCustomerController::Step(CustomerFrame& frame) {
+void PellixCustomerController::ManualUpdate() {
+    if (liveSlot != kNone) Step(F(), *owner->shadows);
+}
+
+void PellixCustomerController::Step(CustomerFrame& frame, PellixCustomerShadowsManager& shadows) {
     PellixCustomerController& customer = *frame.customer;
     if (frame.state == Sleep) return customer.Reclaim();
     const float delta = Time::Delta();
     frame.poseChanged |= CrowdAnimation::Character::Advance(frame.clock, delta);
-    customer.owner->shadows->Show(frame.position);
+    shadows.Show(frame.position);
 
     // The timer is never set back: a line-up only works if everyone in the hall asks on every frame.
     frame.seeMovieRefreshTimer += delta;
@@ -125,7 +130,9 @@ void PellixCustomerController::Step(CustomerFrame& frame) {
 }
 
 void PellixCustomerController::Prefetch(const CustomerFrame& frame) {
-    if (frame.state == Walk || frame.state == MoveAlongRoute) frame.object->Prefetch();
+    if (frame.state == Walk || frame.state == MoveAlongRoute) return frame.object->Prefetch();
+    // Whoever waits, queues or sits reads its own point, which lies apart from everyone else's.
+    frame.point.Prefetch();
 }
 
 bool PellixCustomerController::TryAny(CustomerFrame& frame) {
@@ -156,12 +163,12 @@ void PellixCustomerController::StepState(CustomerFrame& frame, float delta) {
         case Walk:
             frame.idleDuration = 0;
             frame.walkDuration += delta;
-            return StepWalk(frame);
+            return StepWalk(frame, delta);
         case Interactive: frame.idleDuration = frame.walkDuration = 0; return StepInteraction(frame);
         case MoveAlongRoute:
             frame.idleDuration = 0;
             frame.walkDuration += delta;
-            return StepRoute(frame);
+            return StepRoute(frame, delta);
         case DeQueue:
         case Sleep: return;
     }
@@ -172,18 +179,21 @@ void PellixCustomerController::StepIdle(CustomerFrame& frame) {
     CheckNextPositionAvailable(frame);
 }
 
-void PellixCustomerController::StepWalk(CustomerFrame& frame) {
+void PellixCustomerController::StepWalk(CustomerFrame& frame, float delta) {
     // So that the first look for the next facility comes straight after arriving.
     frame.checkNextFacilityTimer = 0;
     const float distance = glm::distance(frame.object->Position(), frame.targetPosition);
     if (IsReachedTarget(frame, distance)) return frame.customer->Arrive();
-    frame.walk.Step(*frame.object, frame.speed, Time::Delta());
-    if (distance <= LookAheadDistance(*frame.point)) CheckNextPositionAvailable(frame);
+    frame.walk.Step(*frame.object, frame.speed, delta);
+    // Further than the furthest look-ahead, the walker need not read its point.
+    if (distance <= kScreeningRoomLookAhead && distance <= LookAheadDistance(*frame.point))
+        CheckNextPositionAvailable(frame);
 }
 
+// The point is read last: a walker under way reads nothing but its frame.
 bool PellixCustomerController::IsReachedTarget(const CustomerFrame& frame, float distance) {
     return frame.walk.ReachedDestination() ||
-           (distance <= frame.point->EndReachedDistance && glm::length(frame.walk.Velocity()) <= kStandingSpeed);
+           (glm::length(frame.walk.Velocity()) <= kStandingSpeed && distance <= frame.point->EndReachedDistance);
 }
 
 void PellixCustomerController::Arrive() {

@@ -17,6 +17,7 @@ class Character;
 namespace Pellix {
 
 class PellixCustomersManager;
+class PellixCustomerShadowsManager;
 
 // One visitor, who walks from facility to facility, pays, watches a show and leaves. The customers manager steps it.
 class PellixCustomerController : public Component {
@@ -25,11 +26,10 @@ public:
     void Init(float speed, Ref<GameObject> model, int spawnFacilityId, PellixCustomerRouteType routeType,
               bool isStartUpSpawned, Ref<PellixInteractionPoint> point);
     // Only a customer in play has a step.
-    void ManualUpdate() {
-        if (liveSlot != kNone) Step(F());
-    }
-    // A frame's step of the customer whose frame it is. What only counts time on reads and writes the frame alone.
-    static void Step(CustomerFrame& frame);
+    void ManualUpdate();
+    // A frame's step of the customer whose frame it is, which queues its shadow. What only counts time on reads and
+    // writes the frame alone.
+    static void Step(CustomerFrame& frame, PellixCustomerShadowsManager& shadows);
     void Reclaim();
     void ResetState();
     // 0 means a quarter of the interaction.
@@ -65,10 +65,10 @@ private:
     static void StepIdle(CustomerFrame& frame);
     void AfterStep();
     // Walking, which may be no more than a step of the walk.
-    static void StepWalk(CustomerFrame& frame);
+    static void StepWalk(CustomerFrame& frame, float delta);
     static bool IsReachedTarget(const CustomerFrame& frame, float distance);
-    // Fetches the object that a walker's step will move, a few customers ahead, so that the crowd's walkers wait for
-    // memory together rather than one after another.
+    // Fetches what a step will read apart from the frame, a few customers ahead, so that the crowd waits for memory
+    // together rather than one customer after another: a walker's object, or the point of one who stays.
     static void Prefetch(const CustomerFrame& frame);
     void Arrive();
 
@@ -89,7 +89,7 @@ private:
     bool CanLeave() const;
     void TransToLeaveState(PellixCustomerRouteType routeType);
     void StartRoute(Ref<PellixCustomerRouteController> route);
-    static void StepRoute(CustomerFrame& frame);
+    static void StepRoute(CustomerFrame& frame, float delta);
     void NextWaypoint();
 
     // Using a facility: customer_interaction.cpp.

@@ -58,12 +58,12 @@ void PellixCustomerController::StartRoute(Ref<PellixCustomerRouteController> rou
     SetMoveTarget(route->Points.at(0)->Position());
 }
 
-void PellixCustomerController::StepRoute(CustomerFrame& frame) {
+void PellixCustomerController::StepRoute(CustomerFrame& frame, float delta) {
     if (!frame.route) return frame.customer->Reclaim();
     const Vec3 toGo = frame.targetPosition - frame.object->Position();
     // A waypoint may lie under something that was built since; as near as one can get will do then.
     if (glm::length(Vec2(toGo.x, toGo.z)) > kWaypointRadius && !frame.walk.ReachedDestination())
-        return frame.walk.Step(*frame.object, frame.speed, Time::Delta());
+        return frame.walk.Step(*frame.object, frame.speed, delta);
     frame.customer->NextWaypoint();
 }
 

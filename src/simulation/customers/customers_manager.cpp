@@ -112,7 +112,7 @@ void PellixCustomersManager::OnUpdate() {
             PellixCustomerController::Prefetch(frames[slot + kFetchAhead]);
         if (!frames[slot].customer) continue;
         stepping = true;
-        Log::Guarded("a customer's step", [this, slot] { PellixCustomerController::Step(frames[slot]); });
+        Log::Guarded("a customer's step", [this, slot] { PellixCustomerController::Step(frames[slot], *shadows); });
         stepping = false;
         if (!arrivals.empty()) JoinArrivals();
     }
