@@ -30,8 +30,6 @@ public:
     }
 
     bool IsAlive() const { return state && state->alive; }
-    // Hints that whether it lives is asked soon.
-    void Prefetch() const { __builtin_prefetch(state); }
     // False for a lifetime that watches nothing, so work without an owner never expires.
     bool HasEnded() const { return state && !state->alive; }
     bool operator==(const Lifetime&) const = default;
@@ -92,11 +90,6 @@ public:
         return dynamic_cast<U*>(Get());
     }
     const Lifetime& GetLifetime() const { return lifetime; }
-    // Hints that the target is reached soon, so that whether it lives and the target itself are fetched together.
-    void Prefetch() const {
-        lifetime.Prefetch();
-        __builtin_prefetch(target);
-    }
 
 private:
     T* target = nullptr;

@@ -5,6 +5,7 @@
 #include "presentation/overlays/world_ui.h"
 #include "simulation/customers/customer_controller.h"
 #include "simulation/customers/watch_movie_item_manager.h"
+#include "simulation/districts/district_controller.h"
 #include "simulation/facilities/facility_controller.h"
 #include "simulation/game/current.h"
 #include "simulation/screening_rooms/screening_rooms_manager.h"
@@ -42,9 +43,24 @@ Ref<GameObject> Attach(WatchMovieItemType type, Ref<GameObject> holder) {
 
 }  // namespace
 
-bool PellixCustomerController::MayMoveToScreeningRoom(const CustomerFrame& frame) {
+// Here, beside the checks that it makes, so that those come inline: everyone in play asks on every frame, and almost
+// always nothing is to be done.
+bool PellixCustomerController::TryAny(CustomerFrame& frame) {
     const PellixFacilityController& facility = *frame.facility;
-    if (!facility.CanEnterScreeningRoom || frame.state == PellixCustomerState::MoveAlongRoute) return false;
+    if (facility.District->IsBuilding()) return TryMoveCustomerToHallWhenBuilding();
+    if (MayMoveToScreeningRoom(facility, frame.state) && TryMoveToScreeningRoom()) return true;
+    if (const Ref<PellixFacilityController> seats = OfferedSeats(facility)) {
+        SeeMovie(seats);
+        return true;
+    }
+    if (!MayLeaveScreenRoom(facility, frame.state)) return false;
+    LeaveScreenRoom();
+    return true;
+}
+
+bool PellixCustomerController::MayMoveToScreeningRoom(const PellixFacilityController& facility,
+                                                      PellixCustomerState state) {
+    if (!facility.CanEnterScreeningRoom || state == PellixCustomerState::MoveAlongRoute) return false;
     if (facility.Type() == FacilityType::ScreeningRoomMainBody) return false;
     return PellixScreeningRoomsManager::Current->IsLineUpOpen() && HearsTheCall(facility);
 }
@@ -67,9 +83,9 @@ bool PellixCustomerController::TryMoveToScreeningRoom() {
     return true;
 }
 
-Ref<PellixFacilityController> PellixCustomerController::OfferedSeats(const CustomerFrame& frame) {
-    if (frame.facility->Type() != FacilityType::ScreeningRoomMainBody) return nullptr;
-    return PellixScreeningRoomsManager::Current->TryGetSeat(*frame.facility);
+Ref<PellixFacilityController> PellixCustomerController::OfferedSeats(const PellixFacilityController& facility) {
+    if (facility.Type() != FacilityType::ScreeningRoomMainBody) return nullptr;
+    return PellixScreeningRoomsManager::Current->TryGetSeat(facility);
 }
 
 void PellixCustomerController::SeeMovie(Ref<PellixFacilityController> seats) {
@@ -80,9 +96,8 @@ void PellixCustomerController::SeeMovie(Ref<PellixFacilityController> seats) {
     if (F().screeningRoomIndex >= kFirstRoomWithGlasses) glassModel = Attach(WatchMovieItemType::Glass, glassPosition);
 }
 
-bool PellixCustomerController::MayLeaveScreenRoom(const CustomerFrame& frame) {
-    return frame.facility->Type() == FacilityType::ScreeningRoomSeats &&
-           frame.state != PellixCustomerState::MoveAlongRoute &&
+bool PellixCustomerController::MayLeaveScreenRoom(const PellixFacilityController& facility, PellixCustomerState state) {
+    return facility.Type() == FacilityType::ScreeningRoomSeats && state != PellixCustomerState::MoveAlongRoute &&
            PellixScreeningRoomsManager::Current->IsMoviePlayOver();
 }
 

@@ -130,21 +130,7 @@ void PellixCustomerController::Step(CustomerFrame& frame, PellixCustomerShadowsM
 }
 
 void PellixCustomerController::Prefetch(const CustomerFrame& frame) {
-    if (frame.state == Walk || frame.state == MoveAlongRoute) return frame.object->Prefetch();
-    // Whoever waits, queues or sits reads its own point, which lies apart from everyone else's.
-    frame.point.Prefetch();
-}
-
-bool PellixCustomerController::TryAny(CustomerFrame& frame) {
-    if (frame.facility->District->IsBuilding()) return TryMoveCustomerToHallWhenBuilding();
-    if (MayMoveToScreeningRoom(frame) && TryMoveToScreeningRoom()) return true;
-    if (const Ref<PellixFacilityController> seats = OfferedSeats(frame)) {
-        SeeMovie(seats);
-        return true;
-    }
-    if (!MayLeaveScreenRoom(frame)) return false;
-    LeaveScreenRoom();
-    return true;
+    if (frame.state == Walk || frame.state == MoveAlongRoute) frame.object->Prefetch();
 }
 
 void PellixCustomerController::AfterStep() {

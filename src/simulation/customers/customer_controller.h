@@ -67,8 +67,8 @@ private:
     // Walking, which may be no more than a step of the walk.
     static void StepWalk(CustomerFrame& frame, float delta);
     static bool IsReachedTarget(const CustomerFrame& frame, float distance);
-    // Fetches what a step will read apart from the frame, a few customers ahead, so that the crowd waits for memory
-    // together rather than one customer after another: a walker's object, or the point of one who stays.
+    // Fetches the object that a walker's step will move, a few customers ahead, so that the crowd's walkers wait for
+    // memory together rather than one after another.
     static void Prefetch(const CustomerFrame& frame);
     void Arrive();
 
@@ -102,10 +102,10 @@ private:
 
     // Seeing a show: customer_audience.cpp.
     bool TryMoveToScreeningRoom();
-    static bool MayMoveToScreeningRoom(const CustomerFrame& frame);
-    static Ref<PellixFacilityController> OfferedSeats(const CustomerFrame& frame);
+    static bool MayMoveToScreeningRoom(const PellixFacilityController& facility, PellixCustomerState state);
+    static Ref<PellixFacilityController> OfferedSeats(const PellixFacilityController& facility);
     void SeeMovie(Ref<PellixFacilityController> seats);
-    static bool MayLeaveScreenRoom(const CustomerFrame& frame);
+    static bool MayLeaveScreenRoom(const PellixFacilityController& facility, PellixCustomerState state);
     void LeaveScreenRoom();
     static void CheckDisplayWatchMovieEmoji(CustomerFrame& frame);
     void DisplayWatchMovieEmoji();
