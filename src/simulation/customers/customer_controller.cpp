@@ -129,10 +129,6 @@ void PellixCustomerController::Step(CustomerFrame& frame, PellixCustomerShadowsM
     frame.position = frame.object->Position();
 }
 
-void PellixCustomerController::Prefetch(const CustomerFrame& frame) {
-    if (frame.state == Walk || frame.state == MoveAlongRoute) frame.object->Prefetch();
-}
-
 void PellixCustomerController::AfterStep() {
     if (liveSlot == kNone) return;
     if (F().walkDuration > kStuckSeconds) return Reclaim();
@@ -145,7 +141,7 @@ void PellixCustomerController::StepState(CustomerFrame& frame, float delta) {
         case QueueOverIdle:
             frame.idleDuration += delta;
             frame.walkDuration = 0;
-            return StepIdle(frame);
+            return StepIdle(frame, delta);
         case Walk:
             frame.idleDuration = 0;
             frame.walkDuration += delta;
@@ -160,9 +156,9 @@ void PellixCustomerController::StepState(CustomerFrame& frame, float delta) {
     }
 }
 
-void PellixCustomerController::StepIdle(CustomerFrame& frame) {
+void PellixCustomerController::StepIdle(CustomerFrame& frame, float delta) {
     AnimCrossFade(frame, frame.carriesFood ? CommonClip::WatchMovieIdle : CommonClip::Idle);
-    CheckNextPositionAvailable(frame);
+    CheckNextPositionAvailable(frame, delta);
 }
 
 void PellixCustomerController::StepWalk(CustomerFrame& frame, float delta) {
@@ -173,7 +169,7 @@ void PellixCustomerController::StepWalk(CustomerFrame& frame, float delta) {
     frame.walk.Step(*frame.object, frame.speed, delta);
     // Further than the furthest look-ahead, the walker need not read its point.
     if (distance <= kScreeningRoomLookAhead && distance <= LookAheadDistance(*frame.point))
-        CheckNextPositionAvailable(frame);
+        CheckNextPositionAvailable(frame, delta);
 }
 
 // The point is read last: a walker under way reads nothing but its frame.

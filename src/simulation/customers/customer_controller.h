@@ -62,18 +62,21 @@ private:
     // The rest of a step once something is to be done, and what a step that did something must leave right.
     bool TryAny(CustomerFrame& frame);
     static void StepState(CustomerFrame& frame, float delta);
-    static void StepIdle(CustomerFrame& frame);
+    static void StepIdle(CustomerFrame& frame, float delta);
     void AfterStep();
     // Walking, which may be no more than a step of the walk.
     static void StepWalk(CustomerFrame& frame, float delta);
     static bool IsReachedTarget(const CustomerFrame& frame, float distance);
     // Fetches the object that a walker's step will move, a few customers ahead, so that the crowd's walkers wait for
     // memory together rather than one after another.
-    static void Prefetch(const CustomerFrame& frame);
+    static void Prefetch(const CustomerFrame& frame) {
+        if (frame.state == PellixCustomerState::Walk || frame.state == PellixCustomerState::MoveAlongRoute)
+            frame.object->Prefetch();
+    }
     void Arrive();
 
     // From facility to facility: customer_queueing.cpp.
-    static void CheckNextPositionAvailable(CustomerFrame& frame);
+    static void CheckNextPositionAvailable(CustomerFrame& frame, float delta);
     void CheckWhereNext();
     void StartDequeue();
     void MoveUpInQueue();
