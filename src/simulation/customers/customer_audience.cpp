@@ -107,10 +107,10 @@ void PellixCustomerController::LeaveScreenRoom() {
     TransToLeaveState(PellixCustomerRouteType::ScreeningRoomExit);
 }
 
-void PellixCustomerController::CheckDisplayWatchMovieEmoji(CustomerFrame& frame) {
+void PellixCustomerController::CheckDisplayWatchMovieEmoji(CustomerFrame& frame, float delta) {
     if (frame.screeningRoomIndex == kNone) return;
-    frame.totalCheckEmojiTimer += Time::Delta();
-    frame.checkEmojiTimer -= Time::Delta();
+    frame.totalCheckEmojiTimer += delta;
+    frame.checkEmojiTimer -= delta;
     if (frame.checkEmojiTimer >= 0 || frame.totalCheckEmojiTimer < kFirstReaction ||
         frame.totalCheckEmojiTimer > kLastReaction)
         return;

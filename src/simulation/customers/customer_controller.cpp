@@ -146,7 +146,7 @@ void PellixCustomerController::StepState(CustomerFrame& frame, float delta) {
             frame.idleDuration = 0;
             frame.walkDuration += delta;
             return StepWalk(frame, delta);
-        case Interactive: frame.idleDuration = frame.walkDuration = 0; return StepInteraction(frame);
+        case Interactive: frame.idleDuration = frame.walkDuration = 0; return StepInteraction(frame, delta);
         case MoveAlongRoute:
             frame.idleDuration = 0;
             frame.walkDuration += delta;

@@ -97,7 +97,7 @@ private:
 
     // Using a facility: customer_interaction.cpp.
     void TransToInteractiveState();
-    static void StepInteraction(CustomerFrame& frame);
+    static void StepInteraction(CustomerFrame& frame, float delta);
     void StepInteractionPath();
     void OnInteractionDone();
     void ShowInteractiveEffects();
@@ -110,7 +110,7 @@ private:
     void SeeMovie(Ref<PellixFacilityController> seats);
     static bool MayLeaveScreenRoom(const PellixFacilityController& facility, PellixCustomerState state);
     void LeaveScreenRoom();
-    static void CheckDisplayWatchMovieEmoji(CustomerFrame& frame);
+    static void CheckDisplayWatchMovieEmoji(CustomerFrame& frame, float delta);
     void DisplayWatchMovieEmoji();
     void HideProps();
 
