@@ -79,20 +79,25 @@ void WriteNumber(std::string& out, Number number) {
 
 void WriteString(std::string& out, std::string_view text) {
     const auto isPlain = [](unsigned char c) { return c >= ' ' && c < 0x80 && c != '"' && c != '\\'; };
-    if (std::ranges::all_of(text, isPlain))
-        out.append(1, '"').append(text).append(1, '"');
-    else
-        out += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (!std::ranges::all_of(text, isPlain))
+        return void(out += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    // A save writes thousands of these: its quotes go in as characters, which costs less than appending them.
+    out += '"';
+    out.append(text.data(), text.size());
+    out += '"';
+}
+
+// The float's shortest decimal, read back as a double, so that 0.1f is kept as 0.1.
+double Widened(float number) {
+    char digits[32];
+    double widened = 0;
+    std::from_chars(digits, std::to_chars(digits, std::end(digits), Finite(number)).ptr, widened);
+    return widened;
 }
 
 }  // namespace
 
-Json::Json(float number) {
-    char digits[32];
-    double widened = 0;
-    std::from_chars(digits, std::to_chars(digits, std::end(digits), Finite(number)).ptr, widened);
-    value = widened;
-}
+Json::Json(float number) : value(Widened(number)) {}
 
 Json::Json(double number) : value(Finite(number)) {}
 
@@ -194,6 +199,89 @@ bool Json::operator==(const Json& other) const {
                const Json* twin = other.Find(member.first);
                return twin && *twin == member.second;
            });
+}
+
+void JsonWriter::Separate() {
+    if (followsItem) out += ',';
+    followsItem = true;
+}
+
+void JsonWriter::Null() {
+    Separate();
+    out += "null";
+}
+
+void JsonWriter::Bool(bool flag) {
+    Separate();
+    out += flag ? "true" : "false";
+}
+
+void JsonWriter::Int(int64_t number) {
+    Separate();
+    WriteNumber(out, number);
+}
+
+void JsonWriter::Float(float number) { Double(Widened(number)); }
+
+void JsonWriter::Double(double number) {
+    Separate();
+    WriteNumber(out, Finite(number));
+}
+
+void JsonWriter::String(std::string_view text) {
+    Separate();
+    WriteString(out, text);
+}
+
+void JsonWriter::Value(const Json& json) {
+    Separate();
+    json.WriteTo(out);
+}
+
+void JsonWriter::BeginObject() {
+    Separate();
+    out += '{';
+    followsItem = false;
+}
+
+void JsonWriter::Name(std::string_view name) {
+    Separate();
+    WriteString(out, name);
+    out += ':';
+    // The value belongs to its name.
+    followsItem = false;
+}
+
+void JsonWriter::PlainName(std::string_view name) {
+    Separate();
+    out += '"';
+    out.append(name.data(), name.size());
+    out += "\":";
+    followsItem = false;
+}
+
+void JsonWriter::PlainName(int64_t number) {
+    Separate();
+    out += '"';
+    WriteNumber(out, number);
+    out += "\":";
+    followsItem = false;
+}
+
+void JsonWriter::EndObject() {
+    out += '}';
+    followsItem = true;
+}
+
+void JsonWriter::BeginArray() {
+    Separate();
+    out += '[';
+    followsItem = false;
+}
+
+void JsonWriter::EndArray() {
+    out += ']';
+    followsItem = true;
 }
 
 std::string RepairUtf8(std::string_view bytes) {

@@ -16,6 +16,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+class JsonWriter;
+
 // A JSON value whose objects keep their members in order. json_fields.h converts our own types to and from it.
 class Json {
 public:
@@ -74,6 +76,8 @@ public:
     bool operator==(const Json& other) const;
 
 private:
+    friend class JsonWriter;
+
     template <class T>
     bool Holds() const {
         return std::holds_alternative<T>(value);
@@ -83,6 +87,38 @@ private:
     void WriteTo(std::string& out) const;
 
     std::variant<std::monostate, bool, int64_t, double, std::string, Array, Object> value;
+};
+
+// Writes the text that Dump would give for a tree, straight into a string, for what is too large to build as a tree
+// first. The caller opens and closes in order; names and values are separated as they come.
+class JsonWriter {
+public:
+    explicit JsonWriter(std::string& out) : out(out) {}
+
+    void Null();
+    void Bool(bool flag);
+    void Int(int64_t number);
+    // As Json(float) and Json(double) keep them.
+    void Float(float number);
+    void Double(double number);
+    void String(std::string_view text);
+    void Value(const Json& json);
+
+    void BeginObject();
+    void Name(std::string_view name);
+    // A name that needs no escaping, such as a field's or a number, written without looking at its characters.
+    void PlainName(std::string_view name);
+    void PlainName(int64_t number);
+    void EndObject();
+    void BeginArray();
+    void EndArray();
+
+private:
+    void Separate();
+
+    std::string& out;
+    // Whether the next item of the open list or object follows another.
+    bool followsItem = false;
 };
 
 // Replaces whatever is not well-formed UTF-8 by U+FFFD.

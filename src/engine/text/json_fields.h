@@ -78,6 +78,62 @@ Json ToJson(const T& value) {
     }
 }
 
+// Writes what ToJson(value).Dump() would give, without building the tree. A type with a ToJson of its own writes
+// the tree that it builds.
+template <class T>
+void WriteJson(JsonWriter& writer, const T& value) {
+    using namespace JsonKinds;
+    if constexpr (requires { value.ToJson(); }) {
+        writer.Value(value.ToJson());
+    } else if constexpr (std::same_as<T, bool>) {
+        writer.Bool(value);
+    } else if constexpr (std::same_as<T, float>) {
+        writer.Float(value);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        writer.Double(value);
+    } else if constexpr (std::is_arithmetic_v<T>) {
+        writer.Int(value);
+    } else if constexpr (std::same_as<T, std::string>) {
+        writer.String(value);
+    } else if constexpr (std::same_as<T, Json>) {
+        writer.Value(value);
+    } else if constexpr (std::is_enum_v<T>) {
+        writer.Int(ToInt(value));
+    } else if constexpr (JsonKinds::Time<T>) {
+        writer.String(value.ToString());
+    } else if constexpr (Nullable<T>) {
+        value ? WriteJson(writer, *value) : writer.Null();
+    } else if constexpr (Vector<T>) {
+        writer.BeginObject();
+        for (int i = 0; i < T::length(); ++i) {
+            writer.PlainName(kAxes[i]);
+            writer.Float(value[i]);
+        }
+        writer.EndObject();
+    } else if constexpr (HasFields<T>) {
+        writer.BeginObject();
+        ForEachField(value, [&](std::string_view name, const auto& field) {
+            writer.PlainName(name);
+            WriteJson(writer, field);
+        });
+        writer.EndObject();
+    } else if constexpr (Map<T>) {
+        writer.BeginObject();
+        for (const auto& [key, item] : value) {
+            if constexpr (std::is_integral_v<typename T::key_type>)
+                writer.PlainName(key);
+            else
+                writer.Name(key);
+            WriteJson(writer, item);
+        }
+        writer.EndObject();
+    } else {
+        writer.BeginArray();
+        for (const auto& item : value) WriteJson(writer, item);
+        writer.EndArray();
+    }
+}
+
 // Fills values from JSON. What is absent or null keeps the value it had, and null items are left out.
 class JsonReader {
 public:
