@@ -263,7 +263,7 @@ void JsonWriter::EndArray() {
     followsItem = true;
 }
 
-void JsonTreeWriter::Name(std::string name) { open.back().AsObject().emplace_back(std::move(name), Json{}); }
+void JsonTreeWriter::Name(std::string&& name) { open.back().AsObject().emplace_back(std::move(name), Json{}); }
 
 void JsonTreeWriter::Add(Json value) {
     if (open.empty())

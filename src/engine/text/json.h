@@ -130,12 +130,15 @@ public:
     void Int(int64_t number) { Add(number); }
     void Float(float number) { Add(number); }
     void Double(double number) { Add(number); }
-    void String(std::string text) { Add(std::move(text)); }
+    void String(std::string_view text) { Add(text); }
+    // Taken over, as the parser hands its texts on.
+    void String(std::string&& text) { Add(std::move(text)); }
     void Value(Json json) { Add(std::move(json)); }
 
     void BeginObject() { Open(Json::Object{}); }
-    void Name(std::string name);
-    void PlainName(std::string_view name) { Name(std::string(name)); }
+    void Name(std::string_view name) { Name(std::string(name)); }
+    void Name(std::string&& name);
+    void PlainName(std::string_view name) { Name(name); }
     void PlainName(int64_t number) { Name(std::to_string(number)); }
     void EndObject() { Close(); }
     void BeginArray() { Open(Json::Array{}); }
