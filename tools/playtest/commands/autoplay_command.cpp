@@ -19,6 +19,7 @@
 #include "simulation/districts/district_controller.h"
 #include "simulation/districts/districts_manager.h"
 #include "simulation/facilities/facility_controller.h"
+#include "simulation/facilities/upgrade_rules.h"
 #include "simulation/game/current.h"
 #include "simulation/movies/movies_manager.h"
 #include "simulation/screening_rooms/screening_rooms_manager.h"
@@ -163,12 +164,6 @@ const GameLevelRecordData* RecordOf(int cinemaId) {
     return records ? records->Find(cinemaId) : nullptr;
 }
 
-int LevelOf(int districtId, int facilityId) {
-    const DistrictRecordData* district = SaveRecord().districtRecordData.Find(districtId);
-    const int* level = district ? district->facilitiesLevel.Find(facilityId) : nullptr;
-    return level ? *level : 0;
-}
-
 int SingleLevelOf(const GameLevelRecordData& record, int facilityId) {
     if (!record.singleFacilityRecordDatas) return 0;
     for (const SingleFacilityRecordData& single : *record.singleFacilityRecordDatas)
@@ -226,67 +221,8 @@ struct Standing {
     }
 };
 
-// A district whose main body is being raised: nothing of it can be bought meanwhile, and the new level opens nothing
-// until it is built.
-bool IsStillBuilding(int districtId) {
-    const DistrictRecordData* record = SaveRecord().districtRecordData.Find(districtId);
-    return record && record->pellixDistrictState == PellixDistrictState::Building &&
-           DateTime::Now() < record->BuildCompleteTime;
-}
-
-int FinishedLevelOf(const DistrictData& district) {
-    return LevelOf(district.Id, district.FacilityIds.front()) - (IsStillBuilding(district.Id) ? 1 : 0);
-}
-
-// What a cinema's levels wait on besides their price, from its save.
-struct Gates {
-    float rating = 0, sparePower = 0;
-
-    explicit Gates(const LevelData& cinema) {
-        float power = 0, costPower = 0;
-        for (const DistrictData* district : cinema.DistrictList()) {
-            if (LevelOf(district->Id, district->FacilityIds.front()) < 1) continue;
-            for (const int id : district->FacilityIds) {
-                const FacilityData& facility = TableManager::GetFacilityDataById(id);
-                const int level = LevelOf(district->Id, id);
-                if (level < 1) continue;
-                rating += facility.GetDataValue(FacilityDataType::Rating, level);
-                power += facility.GetDataValue(FacilityDataType::Power, level);
-                costPower += facility.GetDataValue(FacilityDataType::CostPower, level);
-            }
-        }
-        sparePower = power - costPower;
-    }
-};
-
-int CostPowerOf(const FacilityData& facility, int level) {
-    return TruncToInt(facility.GetDataValue(FacilityDataType::CostPower, level));
-}
-
-// Whether the main bodies that a facility's next level waits on are there.
-bool IsOpenByDistricts(int districtId, const FacilityData& facility) {
-    const int level = LevelOf(districtId, facility.Id);
-    if (level >= facility.MaxLevel()) return false;
-    const FacilityLevelInfo& next = facility.LevelInfo[level + 1];
-    return FinishedLevelOf(TableManager::TbDistricts().GetById(next.PreDistrictId)) >= next.PreDistrictLevel;
-}
-
-// The game's own upgrade rules short of the price: the districts waited on, the rating, the power, and for a main
-// body, parts that have gone as high as it lets them.
-bool IsNextLevelOpen(const DistrictData& district, const FacilityData& facility, const Gates& gates) {
-    if (IsStillBuilding(district.Id) || !IsOpenByDistricts(district.Id, facility)) return false;
-    const int level = LevelOf(district.Id, facility.Id);
-    if (gates.rating < static_cast<float>(facility.LevelInfo[level + 1].PreRank)) return false;
-    int powerNeeded = CostPowerOf(facility, level + 1);
-    if (facility.Id == district.FacilityIds.front()) {
-        for (const int id : district.FacilityIds | std::views::drop(1)) {
-            const FacilityData& part = TableManager::GetFacilityDataById(id);
-            if (IsOpenByDistricts(district.Id, part)) return false;
-            if (level == 0 && part.InitLevel > 0) powerNeeded += CostPowerOf(part, 1);
-        }
-    }
-    return static_cast<float>(CostPowerOf(facility, level) - powerNeeded) + gates.sparePower >= 0;
-}
+// As a cinema will stand once it loads; its save is left as it is.
+UpgradeRules RulesOf(const LevelData& cinema) { return UpgradeRules::Away(SaveRecord(), cinema, DateTime::Now()); }
 
 bool CanPayOtherwise(const FacilityLevelInfo& next) {
     return (next.UpCostDiamond > 0 && next.UpCostDiamond <= SaveRecord().diamond) ||
@@ -294,14 +230,14 @@ bool CanPayOtherwise(const FacilityLevelInfo& next) {
 }
 
 // Counts a district in, and weighs what it has on offer now.
-void AddDistrict(Standing& standing, const DistrictData& district, const Gates& gates) {
+void AddDistrict(Standing& standing, const DistrictData& district, const UpgradeRules& rules) {
     bool isAtTop = true;
     for (const int id : district.FacilityIds) {
         const FacilityData& facility = TableManager::GetFacilityDataById(id);
-        const int level = LevelOf(district.Id, id);
+        const int level = rules.LevelOf(facility);
         if (level >= facility.MaxLevel()) continue;
         isAtTop = false;
-        if (!IsNextLevelOpen(district, facility, gates)) continue;
+        if (!rules.IsConditionEnough(facility)) continue;
         const FacilityLevelInfo& next = facility.LevelInfo[level + 1];
         if (next.UpCostCash > 0 && (standing.cheapestCash == 0 || next.UpCostCash < standing.cheapestCash))
             standing.cheapestCash = next.UpCostCash;
@@ -328,8 +264,8 @@ Standing StandingOf(int cinemaId) {
                       .tasksClaimed = std::min(record.MaxNormalTaskIndex, cinema.LevelTask),
                       .isTaskBoxOpen = IsTaskBoxOpen(record),
                       .cash = known ? record.cash : cinema.InitCashCount};
-    const Gates gates(cinema);
-    for (const DistrictData* district : cinema.DistrictList()) AddDistrict(standing, *district, gates);
+    const UpgradeRules rules = RulesOf(cinema);
+    for (const DistrictData* district : cinema.DistrictList()) AddDistrict(standing, *district, rules);
     for (const FacilityData* facility : cinema.FacilityList())
         if (!facility->DistrictData()) AddSingle(standing, record, *facility);
     return standing;
