@@ -209,10 +209,15 @@ struct Standing {
     int cheapestCash = 0, cash = 0;
     // Whether the diamonds and gold coins at hand buy one of the levels open to it now.
     bool canPayOtherwise = false;
+    // Whether a district of it is being built, which will open more.
+    bool isBuilding = false;
 
     bool IsFinished() const {
         return districtsAtTop == districts && singlesAtTop == singles && tasksClaimed == tasks && isTaskBoxOpen;
     }
+    // Whether playing there brings it on by itself: a level that its own cash buys, a construction that will open
+    // more, or tasks left. Without any, it waits for diamonds or gold coins, which come as well from anywhere else.
+    bool HasPlayLeft() const { return cheapestCash > 0 || isBuilding || tasksClaimed < tasks; }
     // Counts another cinema's districts, single facilities and tasks in with these.
     void AddCounts(const Standing& other) {
         districts += other.districts, districtsAtTop += other.districtsAtTop;
@@ -245,6 +250,7 @@ void AddDistrict(Standing& standing, const DistrictData& district, const Upgrade
     }
     ++standing.districts;
     standing.districtsAtTop += isAtTop;
+    standing.isBuilding = standing.isBuilding || rules.IsBuilding(district);
 }
 
 void AddSingle(Standing& standing, const GameLevelRecordData& record, const FacilityData& facility) {
@@ -272,19 +278,21 @@ Standing StandingOf(int cinemaId) {
 }
 
 // Where play pays best: the cinema at hand while it has something to buy; else the highest unfinished cinema that
-// has saved up for a purchase it can make now, or has one that the diamonds and gold coins at hand pay for; else,
-// once the cinema at hand is done, the highest that is not.
+// has saved up for a purchase it can make now, or has one that the diamonds and gold coins at hand pay for; else the
+// highest with play left: while the one at hand saves up, only if that is the highest open; once the one at hand is
+// done or has no play left, whichever.
 int BestCinema() {
     const int here = SaveRecord().currentGameLevelID, highest = SaveRecord().maxUnlockedGameLevelID;
     const Standing standing = StandingOf(here);
     if (!standing.IsFinished() && NextPurchase()) return here;
+    const bool isDoneHere = standing.IsFinished() || !standing.HasPlayLeft();
     int fallback = here;
     for (int id = highest; id >= 1; --id) {
         if (id == here) continue;
         const Standing there = StandingOf(id);
         if (there.IsFinished()) continue;
         if ((there.cheapestCash > 0 && there.cheapestCash <= there.cash) || there.canPayOtherwise) return id;
-        if (fallback == here && (standing.IsFinished() || id == highest)) fallback = id;
+        if (fallback == here && there.HasPlayLeft() && (isDoneHere || id == highest)) fallback = id;
     }
     return fallback;
 }
