@@ -94,6 +94,7 @@ void UiDrawPage(benchmark::State& state) {
     state.counters["draw_calls"] = stats.drawCalls;
     state.counters["redrawn"] = static_cast<double>(redrawn);
     state.counters["laid_over_share"] = static_cast<double>(stats.pagesLaidOver) / (size.x * size.y);
+    state.counters["copied_share"] = static_cast<double>(stats.pagesCopied) / (size.x * size.y);
 }
 
 void UiScrollList(benchmark::State& state) {

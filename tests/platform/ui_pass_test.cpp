@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/scene/lifecycle.h"
 #include "engine/ui/ui.h"
 #include "fixtures/samples.h"
@@ -157,6 +159,27 @@ TEST_P(UiPassTest, LaysOverOnlyTheTilesThatSomethingCovers) {
     EXPECT_EQ(CachedFrame().pagesLaidOver, 0);
     page->SetActive(true);
     EXPECT_EQ(CachedFrame().pagesLaidOver, still);
+}
+
+// Where nothing beneath shows through, the picture is copied rather than blended, the edges of a full page's paper
+// too; the hud's opaque parts are too small to be worth a copy. The pictures stay the ones drawn straight.
+TEST_P(UiPassTest, CopiesWhatNothingShowsThrough) {
+    Frame();
+    const DrawStats stats = CachedFrame();
+    const long screen = long{size.x} * size.y;
+    const std::map<std::string_view, std::pair<double, double>> shares = {
+        {"SampleHud", {0, 0}}, {"SampleSheet", {0.4, 0.5}}, {"SampleMovies", {1, 1}}, {"SampleDialog", {0.5, 0.6}}};
+    const auto [least, most] = shares.at(GetParam());
+    EXPECT_GE(stats.pagesCopied, static_cast<long>(least * screen));
+    EXPECT_LE(stats.pagesCopied, static_cast<long>(most * screen));
+    EXPECT_LE(stats.pagesCopied, stats.pagesLaidOver);
+
+    // A text moved onto the dialog's dimming, which alone is laid in its colour there, must show.
+    const Ref<Text> text = page->GetComponentsInChildren<Text>().front();
+    const Ref<RectTransform> moved = text->GetComponent<RectTransform>();
+    moved->SetAnchoredPosition(moved->AnchoredPosition() + Vec2(0, 560));
+    EXPECT_TRUE(Frame());
+    EXPECT_FALSE(Frame());
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, UiPassTest,

@@ -37,6 +37,7 @@ struct DrawStats {
     bool pagesChanged = false;  // Whether the pages had to be drawn again, or a picture of them was laid over.
     long pagesRedrawn = 0;      // How many of the picture's pixels were drawn again.
     long pagesLaidOver = 0;     // How many of the picture's pixels were laid over the frame.
+    long pagesCopied = 0;       // How many of those were copied as they are, since nothing beneath shows through.
 
     void Count(long indices, long instances = 1) {
         ++drawCalls;

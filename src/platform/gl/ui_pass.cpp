@@ -84,8 +84,31 @@ out vec4 result;
 
 void main() { result = texture(cached, uv); })";
 
-// The cached picture is laid over the frame in tiles, and only where something was drawn.
-constexpr int kTile = 32;
+// Where the picture holds nothing but one rectangle of plain colour, that colour is laid over the frame instead: the
+// same pixels, without reading the picture.
+constexpr std::string_view kUniformVertexShader = R"(
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec4 inColor;
+uniform vec2 screenSize;
+flat out vec4 color;
+
+void main() {
+    color = inColor;
+    gl_Position = vec4(position / screenSize * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+constexpr std::string_view kUniformFragmentShader = R"(
+flat in vec4 color;
+out vec4 result;
+
+void main() { result = color; })";
+
+// The cached picture is laid over the frame in cells of this many pixels, and only where something was drawn. They are
+// small, so that little is blended around what is copied or coloured.
+constexpr int kCell = 8;
+static_assert(kCell * kCell == 64, "a cell keeps a bit for each of its pixels");
+// In pixels: the least opaque part that is copied beside a large one.
+constexpr long kWorthAFurtherCopy = 4'096;
 // Changes further apart than this are redrawn as separate rectangles, up to a few of them.
 constexpr int kNearby = 24, kMostRectangles = 8;
 
@@ -94,6 +117,7 @@ using Engine::DrawList;
 using Engine::Rect;
 using Engine::Vec2;
 using Engine::Vec2i;
+using Engine::Vec4;
 
 // In whole pixels, with one to spare, since an edge fades over a pixel of its own.
 struct PixelRect {
@@ -121,13 +145,33 @@ bool SameVertex(const UiVertex& a, const UiVertex& b) { return std::memcmp(&a, &
 
 }  // namespace
 
+// The pixels of a cell that a rectangle within it holds, a bit for each, row by row.
+uint64_t PixelBits(const PixelRect& within) {
+    if (within.IsEmpty()) return 0;
+    if (within.min == Vec2i(0) && within.max == Vec2i(kCell)) return ~uint64_t{0};
+    const uint64_t row = ((uint64_t{1} << (within.max.x - within.min.x)) - 1) << within.min.x;
+    uint64_t bits = 0;
+    for (int y = within.min.y; y < within.max.y; ++y) bits |= row << (y * kCell);
+    return bits;
+}
+
 // The screen's part of the draw list as it was last drawn, with its indices and runs counted from its own start.
 struct UiPass::Cache {
-    Cache() : composite(kCompositeVertexShader, kCompositeFragmentShader) {
-        glBindVertexArray(tileLayout);
-        glBindBuffer(GL_ARRAY_BUFFER, tileBuffer);
+    struct Corner {
+        Vec2 position;
+        Vec4 color;  // Of a plain cell.
+    };
+
+    Cache()
+        : composite(kCompositeVertexShader, kCompositeFragmentShader),
+          uniform(kUniformVertexShader, kUniformFragmentShader) {
+        glBindVertexArray(cellLayout);
+        glBindBuffer(GL_ARRAY_BUFFER, cellBuffer);
         glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vec2), nullptr);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Corner), nullptr);
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Corner),
+                              reinterpret_cast<const void*>(offsetof(Corner, color)));
         glBindVertexArray(0);
     }
 
@@ -288,60 +332,159 @@ struct UiPass::Cache {
         std::swap(plain, nowPlain);
         isDrawn = true;
 
-        // The tiles that anything covers, in runs along each row of tiles.
-        const Vec2i tiles = (size + kTile - 1) / kTile;
-        covered.assign(static_cast<size_t>(tiles.x) * tiles.y, kBare);
+        Classify();
+    }
+
+    // Sorts the picture's cells into what lays each over the frame, once for each picture: nothing, where nothing was
+    // drawn; a copy, where an opaque rectangle covers the cell whole; the colour of a plain rectangle that alone covers
+    // it; else the picture blended. Cells of one kind, side by side and then row over row, make one rectangle.
+    void Classify() {
+        const Vec2i cells = (size + kCell - 1) / kCell;
+        constexpr uint32_t kBare = 0, kBlended = 1, kCopied = 2, kFirstPlain = 3;
+        kinds.assign(static_cast<size_t>(cells.x) * cells.y, kBare);
+        // The cells that lie wholly inside a rectangle; one that reaches the screen's edge takes in the cut ones there.
+        const auto inside = [&](const Rect& rect) {
+            const Vec2i from = glm::max(Vec2i(glm::ceil(rect.min / float{kCell})), 0);
+            Vec2i to = glm::min(Vec2i(glm::floor(rect.max / float{kCell})), cells);
+            for (const int axis : {0, 1})
+                if (rect.max[axis] >= static_cast<float>(size[axis])) to[axis] = cells[axis];
+            return std::pair{from, to};
+        };
+
+        // Rectangles of one plain colour, each as the two triangles that make it.
+        plainRects.clear();
+        std::vector<uint32_t> kindOfTriangle(indices.size() / 3, kBlended);
+        for (size_t first = 0; first + 6 <= indices.size();) {
+            const std::optional<Rect> rect = PlainRectangle(first);
+            if (!rect) {
+                first += 3;
+                continue;
+            }
+            kindOfTriangle[first / 3] = kindOfTriangle[first / 3 + 1] = kFirstPlain + Count(plainRects);
+            plainRects.push_back({*rect, vertices[indices[first]].color});
+            first += 6;
+        }
+        // What touches each cell: one plain rectangle alone keeps its kind, anything more blends.
         for (size_t first = 0; first < indices.size(); first += 3) {
             const PixelRect pixels = PixelsOf(TriangleRect(vertices, &indices[first]), size);
             if (pixels.IsEmpty()) continue;
-            const Vec2i from = pixels.min / kTile, to = (pixels.max - 1) / kTile;
-            for (int y = from.y; y <= to.y; ++y)
-                std::fill_n(covered.begin() + y * tiles.x + from.x, to.x - from.x + 1, kCovered);
+            const uint32_t kind = kindOfTriangle[first / 3];
+            const Vec2i from = pixels.min / kCell, to = (pixels.max - 1) / kCell;
+            for (int y = from.y; y <= to.y; ++y) {
+                const std::span<uint32_t> row = std::span(kinds).subspan(y * cells.x + from.x, to.x - from.x + 1);
+                if (kind == kBlended)
+                    std::ranges::fill(row, kBlended);
+                else
+                    for (uint32_t& cell : row) cell = cell == kBare || cell == kind ? kind : kBlended;
+            }
         }
-        // Where an opaque rectangle of plain colour covers a tile whole, nothing drawn over it lets the frame show
-        // through, so the picture is copied there rather than blended: the same pixels, at less cost.
-        for (size_t first = 0; first + 6 <= indices.size(); first += 3) {
-            const std::optional<Rect> opaque = OpaqueRectangle(first);
-            if (!opaque) continue;
-            const Vec2i from = glm::max(Vec2i(glm::ceil(opaque->min / float{kTile})), 0);
-            Vec2i to = glm::min(Vec2i(glm::floor(opaque->max / float{kTile})), tiles);
-            // A tile cut short by the screen's edge is whole once the rectangle reaches the edge.
-            for (const int axis : {0, 1})
-                if (opaque->max[axis] >= static_cast<float>(size[axis])) to[axis] = tiles[axis];
-            for (int y = from.y; y < to.y; ++y)
-                for (int x = from.x; x < to.x; ++x) covered[y * tiles.x + x] = kOpaque;
+        // A plain rectangle's colour stands for the picture only in the cells that it covers whole.
+        for (int y = 0; y < cells.y; ++y) {
+            for (int x = 0; x < cells.x; ++x) {
+                uint32_t& cell = kinds[y * cells.x + x];
+                if (cell < kFirstPlain) continue;
+                const auto [from, to] = inside(plainRects[cell - kFirstPlain].rect);
+                if (x < from.x || x >= to.x || y < from.y || y >= to.y) cell = kBlended;
+            }
         }
-        std::vector<Vec2> corners;
-        laidOver = 0;
-        opaqueRuns.clear();
-        for (const uint8_t kind : {kOpaque, kCovered}) {
-            for (int y = 0; y < tiles.y; ++y) {
-                for (int x = 0; x < tiles.x;) {
-                    if (covered[y * tiles.x + x] != kind) {
-                        ++x;
-                        continue;
-                    }
-                    const int start = x;
-                    while (x < tiles.x && covered[y * tiles.x + x] == kind) ++x;
-                    const Vec2 min(start * kTile, y * kTile), max(glm::min(Vec2i(x, y + 1) * kTile, size));
-                    laidOver += static_cast<long>((max.x - min.x) * (max.y - min.y));
-                    if (kind == kOpaque)
-                        opaqueRuns.push_back({Vec2i(min), Vec2i(max)});
-                    else
-                        corners.insert(corners.end(), {min, {max.x, min.y}, max, min, max, {min.x, max.y}});
+        // Where what is opaque covers a cell whole, nothing drawn over it lets the frame show through, so the picture
+        // is copied there rather than blended: the same pixels, at less cost. Each cell keeps a bit for each of its
+        // pixels, those past the screen's edge set.
+        opaque.assign(kinds.size(), 0);
+        if (size.x % kCell != 0 || size.y % kCell != 0) {
+            for (int y = 0; y < cells.y; ++y) {
+                for (int x = 0; x < cells.x; ++x) {
+                    const Vec2i beyond = glm::max(Vec2i(x + 1, y + 1) * kCell - size, 0);
+                    if (beyond != Vec2i(0)) opaque[y * cells.x + x] = ~PixelBits({{0, 0}, Vec2i(kCell) - beyond});
                 }
             }
         }
-        tileCorners = Count(corners);
-        glBindBuffer(GL_ARRAY_BUFFER, tileBuffer);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(corners).size_bytes()), corners.data(),
+        for (size_t first = 0; first + 6 <= indices.size(); first += 3) {
+            const PixelRect pixels = OpaquePixels(first);
+            if (pixels.IsEmpty()) continue;
+            const Vec2i from = pixels.min / kCell, to = (pixels.max - 1) / kCell;
+            // The cells wholly inside, and those on its border, in part.
+            const Vec2i whole = (pixels.min + kCell - 1) / kCell, wholeEnd = pixels.max / kCell;
+            for (int y = from.y; y <= to.y; ++y) {
+                const bool isInner = y >= whole.y && y < wholeEnd.y;
+                for (int x = from.x; x <= to.x; ++x) {
+                    if (isInner && x == whole.x && whole.x < wholeEnd.x) {
+                        std::fill_n(opaque.begin() + y * cells.x + x, wholeEnd.x - whole.x, ~uint64_t{0});
+                        x = wholeEnd.x - 1;
+                        continue;
+                    }
+                    const Vec2i corner = Vec2i(x, y) * kCell;
+                    opaque[y * cells.x + x] |=
+                        PixelBits({glm::max(pixels.min - corner, 0), glm::min(pixels.max - corner, kCell)});
+                }
+            }
+        }
+        for (size_t cell = 0; cell < kinds.size(); ++cell)
+            if (opaque[cell] == ~uint64_t{0}) kinds[cell] = kCopied;
+
+        // Runs along each row, continued by the same run in the row above.
+        struct Open {
+            int from, to, bottom;
+            uint32_t kind;
+        };
+        std::vector<Open> open, next;
+        std::vector<Corner> blended, plain;
+        laidOver = 0;
+        copied.clear();
+        const long worthACopy = PixelRect{{0, 0}, size}.Area() / 8;
+        const auto close = [&](const Open& run, int top) {
+            const Vec2i min(run.from * kCell, run.bottom * kCell), max(glm::min(Vec2i(run.to, top) * kCell, size));
+            laidOver += PixelRect{min, max}.Area();
+            if (run.kind == kCopied) return copied.push_back({min, max});
+            const Vec4 color = run.kind >= kFirstPlain ? plainRects[run.kind - kFirstPlain].color : Vec4(0);
+            Lay(run.kind == kBlended ? blended : plain, {min, max}, color);
+        };
+        for (int y = 0; y <= cells.y; ++y) {
+            next.clear();
+            size_t kept = 0;
+            for (int x = 0; y < cells.y && x < cells.x;) {
+                const uint32_t kind = kinds[y * cells.x + x];
+                const int from = x;
+                while (x < cells.x && kinds[y * cells.x + x] == kind) ++x;
+                if (kind == kBare) continue;
+                // The runs of the row below, in order, that this one does not continue are done.
+                while (kept < open.size() && open[kept].from < from) close(open[kept++], y);
+                if (kept < open.size() && open[kept].from == from && open[kept].to == x && open[kept].kind == kind)
+                    next.push_back(open[kept++]);
+                else
+                    next.push_back({from, x, y, kind});
+            }
+            while (kept < open.size()) close(open[kept++], y);
+            std::swap(open, next);
+        }
+        // A copy is made on the drawing thread once all that is being drawn is done, so copies pay only where a large
+        // part of the screen is copied; then the wait is paid, and each further part of some size is copied too. The
+        // others are blended, which gives the same pixels.
+        const bool copiesPay =
+            std::ranges::any_of(copied, [&](const PixelRect& each) { return each.Area() >= worthACopy; });
+        std::erase_if(copied, [&](const PixelRect& each) {
+            const bool isWorthIt = copiesPay && each.Area() >= kWorthAFurtherCopy;
+            if (!isWorthIt) Lay(blended, each, Vec4(0));
+            return !isWorthIt;
+        });
+        blendedCorners = Count(blended);
+        plainCorners = Count(plain);
+        blended.insert(blended.end(), plain.begin(), plain.end());
+        glBindBuffer(GL_ARRAY_BUFFER, cellBuffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(blended).size_bytes()), blended.data(),
                      GL_STATIC_DRAW);
     }
 
-    // The rectangle that the plain triangle at `first` and the next one make together, when both are of opaque
-    // colour: the two halves of a rectangle, split along one of its diagonals.
-    std::optional<Rect> OpaqueRectangle(size_t first) const {
-        if (!plain[first / 3] || !plain[first / 3 + 1]) return std::nullopt;
+    static void Lay(std::vector<Corner>& corners, const PixelRect& rect, Vec4 color) {
+        const Vec2 a(rect.min), c(rect.max), b(c.x, a.y), d(a.x, c.y);
+        corners.insert(corners.end(), {{a, color}, {b, color}, {c, color}, {a, color}, {c, color}, {d, color}});
+    }
+
+    // The rectangle that the triangle at `first` and the next one make together: the two halves of a rectangle, split
+    // along one of its diagonals.
+    std::optional<Rect> RectangleAt(size_t first) const {
+        // A rectangle is drawn as a fan from one corner, which both halves begin at.
+        if (indices[first + 3] != indices[first]) return std::nullopt;
         const Rect bounds = TriangleRect(vertices, &indices[first]);
         const Rect other = TriangleRect(vertices, &indices[first + 3]);
         if (bounds.min != other.min || bounds.max != other.max || bounds.IsEmpty()) return std::nullopt;
@@ -350,11 +493,10 @@ struct UiPass::Cache {
         for (int half = 0; half < 2; ++half) {
             int corners = 0;
             for (int k = 0; k < 3; ++k) {
-                const UiVertex& vertex = vertices[indices[first + half * 3 + k]];
-                const Vec2 at = vertex.position;
+                const Vec2 at = vertices[indices[first + half * 3 + k]].position;
                 const bool isLeft = at.x == bounds.min.x, isRight = at.x == bounds.max.x;
                 const bool isLow = at.y == bounds.min.y, isHigh = at.y == bounds.max.y;
-                if (vertex.color.a != 1 || !(isLeft || isRight) || !(isLow || isHigh)) return std::nullopt;
+                if (!(isLeft || isRight) || !(isLow || isHigh)) return std::nullopt;
                 corners |= 1 << (isLow ? (isLeft ? 0 : 1) : (isLeft ? 3 : 2));
             }
             if (std::popcount(static_cast<unsigned>(corners)) != 3) return std::nullopt;
@@ -364,49 +506,132 @@ struct UiPass::Cache {
         return bounds;
     }
 
+    // A rectangle that the plain shader draws in one colour.
+    std::optional<Rect> PlainRectangle(size_t first) const {
+        if (!plain[first / 3] || !plain[first / 3 + 1]) return std::nullopt;
+        for (int k = 1; k < 6; ++k)
+            if (vertices[indices[first + k]].color != vertices[indices[first]].color) return std::nullopt;
+        return RectangleAt(first);
+    }
+
+    // The pixels that the rectangle at `first` leaves opaque, whatever lay beneath them: all of a plain one of opaque
+    // colour; of a rounded box's part without an image, those whose middles lie at least half its edge's width inside
+    // the box, where the edge's fade has ended (a hair less, which still rounds to an opaque eight-bit alpha).
+    PixelRect OpaquePixels(size_t first) const {
+        constexpr PixelRect kNone{};
+        if (indices[first + 3] != indices[first]) return kNone;
+        const bool isPlain = plain[first / 3];
+        const UiVertex& model = vertices[indices[first]];
+        if (plain[first / 3 + 1] != isPlain || model.color.a != 1 || (!isPlain && model.textured != 0)) return kNone;
+        for (int k = 0; k < 6; ++k) {
+            const UiVertex& vertex = vertices[indices[first + k]];
+            if (vertex.color.a != 1) return kNone;
+            if (!isPlain && (vertex.textured != 0 || vertex.radii != model.radii || vertex.halfSize != model.halfSize ||
+                             vertex.stroke != model.stroke || vertex.softness != model.softness))
+                return kNone;
+        }
+        const std::optional<Rect> rect = RectangleAt(first);
+        if (!rect) return kNone;
+        // Pixels whose middles lie inside, or strictly inside.
+        const auto pixels = [&](const Rect& area, float within) {
+            return PixelRect{glm::clamp(Vec2i(glm::floor(area.min - 0.5f + within)) + 1, Vec2i(0), size),
+                             glm::clamp(Vec2i(glm::ceil(area.max - 0.5f - within)), Vec2i(0), size)};
+        };
+        if (isPlain)
+            return {glm::clamp(Vec2i(glm::ceil(rect->min)), Vec2i(0), size),
+                    glm::clamp(Vec2i(glm::floor(rect->max)), Vec2i(0), size)};
+        const Vec2 half = model.halfSize;
+        if (model.stroke < 2 * std::max(half.x, half.y)) return kNone;  // A ring, not a filled box.
+
+        // The box's own coordinates run along the screen's axes, by the rectangle's opposite corners.
+        const UiVertex* low = nullptr;
+        const UiVertex* high = nullptr;
+        for (int k = 0; k < 6; ++k) {
+            const UiVertex& vertex = vertices[indices[first + k]];
+            if (vertex.position == rect->min) low = &vertex;
+            if (vertex.position == rect->max) high = &vertex;
+        }
+        if (!low || !high) return kNone;
+        const Vec2 scale = (high->local - low->local) / (high->position - low->position);
+        const auto local = [&](Vec2 at) { return low->local + (at - low->position) * scale; };
+        for (int k = 0; k < 6; ++k) {
+            const UiVertex& vertex = vertices[indices[first + k]];
+            if (glm::any(glm::greaterThan(glm::abs(local(vertex.position) - vertex.local), Vec2(1e-3f)))) return kNone;
+        }
+        // Of the two arms of the box past its rounded corners, the one that holds more of the rectangle.
+        const float radius = std::max({model.radii.x, model.radii.y, model.radii.z, model.radii.w});
+        const float edge = 0.49f * model.softness;
+        const Vec2 toScreen = 1.0f / scale;
+        PixelRect best = kNone;
+        for (const Vec2& reach : {half - Vec2(edge, radius + edge), half - Vec2(radius + edge, edge)}) {
+            if (reach.x <= 0 || reach.y <= 0) continue;
+            const Vec2 a = low->position + (-reach - low->local) * toScreen;
+            const Vec2 b = low->position + (reach - low->local) * toScreen;
+            const PixelRect arm = pixels({glm::min(a, b), glm::max(a, b)}, 0);
+            const PixelRect inRect = pixels(*rect, 1e-3f);
+            const PixelRect both{glm::max(arm.min, inRect.min), glm::min(arm.max, inRect.max)};
+            if (both.Area() > best.Area()) best = both;
+        }
+        return best;
+    }
+
     void LayOver(DrawStats& stats) const {
         stats.pagesLaidOver += laidOver;
-        // The opaque tiles are copied as they are: a copy between pictures of one format is a plain copy of memory
+        for (const PixelRect& run : copied) stats.pagesCopied += run.Area();
+        // The opaque cells are copied as they are: a copy between pictures of one format is a plain copy of memory
         // to the software rasteriser, where drawing them costs its whole shader path for every pixel.
-        if (!opaqueRuns.empty()) {
+        if (!copied.empty()) {
             GLint reading = 0;
             glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
             glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-            for (const PixelRect& run : opaqueRuns)
+            for (const PixelRect& run : copied)
                 glBlitFramebuffer(run.min.x, run.min.y, run.max.x, run.max.y, run.min.x, run.min.y, run.max.x,
                                   run.max.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
             glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
             ++stats.drawCalls;
         }
-        if (tileCorners == 0) return;
-        composite.Use();
-        glUniform2f(composite.Uniform("screenSize"), static_cast<float>(size.x), static_cast<float>(size.y));
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, color);
-        glBindVertexArray(tileLayout);
+        if (blendedCorners + plainCorners == 0) return;
+        glBindVertexArray(cellLayout);
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glDrawArrays(GL_TRIANGLES, 0, tileCorners);
+        if (blendedCorners > 0) {
+            composite.Use();
+            glUniform2f(composite.Uniform("screenSize"), static_cast<float>(size.x), static_cast<float>(size.y));
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, color);
+            glDrawArrays(GL_TRIANGLES, 0, blendedCorners);
+            stats.Count(blendedCorners);
+        }
+        if (plainCorners > 0) {
+            uniform.Use();
+            glUniform2f(uniform.Uniform("screenSize"), static_cast<float>(size.x), static_cast<float>(size.y));
+            glDrawArrays(GL_TRIANGLES, blendedCorners, plainCorners);
+            stats.Count(plainCorners);
+        }
         glDisable(GL_BLEND);
-        stats.Count(tileCorners);
         glBindVertexArray(0);
     }
 
-    Program composite;
+    Program composite, uniform;
     GlTexture color;
     GlFramebuffer framebuffer;
-    GlVertexArray tileLayout;
-    GlBuffer tileBuffer;
+    GlVertexArray cellLayout;
+    GlBuffer cellBuffer;
     Vec2i size{0};
     bool isDrawn = false;
     std::vector<UiVertex> vertices;
     std::vector<uint32_t> indices;
     std::vector<DrawList::Run> runs;    // Counted from the screen's first index.
     std::vector<bool> plain, nowPlain;  // For each triangle, whether the plain shader draws it.
-    static constexpr uint8_t kBare = 0, kCovered = 1, kOpaque = 2;
-    std::vector<uint8_t> covered;                // Of each tile.
-    int tileCorners = 0;                         // Of the tiles that are blended.
-    std::vector<PixelRect> opaqueRuns;           // Of the tiles that are copied.
+    struct PlainRect {
+        Rect rect;
+        Vec4 color;
+    };
+    std::vector<PlainRect> plainRects;
+    std::vector<uint32_t> kinds;                 // Of each cell: bare, blended, copied, or a plain rectangle's.
+    std::vector<uint64_t> opaque;                // Of each cell, its pixels that nothing beneath shows through.
+    int blendedCorners = 0, plainCorners = 0;    // Of the cells that are blended, and of those laid in plain colour.
+    std::vector<PixelRect> copied;               // The rectangles of cells that are copied.
     long laidOver = 0;                           // Pixels.
     std::vector<DrawList::Batch> screenBatches;  // The new list's, counted from the screen's start.
     std::vector<PixelRect> changes;
