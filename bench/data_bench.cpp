@@ -1,10 +1,12 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <thread>
 
 #include "data/config/table_manager.h"
 #include "data/save/record_manager.h"
 #include "data/storage/io_utils.h"
+#include "engine/storage/storage.h"
 #include "playtest/session.h"
 namespace {
 
@@ -22,8 +24,9 @@ BENCHMARK(LoadAllTables)->Iterations(50)->Unit(benchmark::kMillisecond);
 constexpr const char* kLateGame = "tests/fixtures/saves/late_game.json";
 
 // A save, with the frame in which the cloud mirror is written. The target is 1.5 ms. The save's own part and its
-// frame's are counted apart, in real milliseconds.
-void SaveLateGame(benchmark::State& state) {
+// frame's are counted apart, in real milliseconds. Back to back, each save meets the stores' threads still at work
+// on the last.
+void SaveLateGameWith(benchmark::State& state, bool isApart) {
     Playtest::Session session({.record = kLateGame});
     session.Run("ready");
     using Clock = std::chrono::steady_clock;
@@ -35,6 +38,13 @@ void SaveLateGame(benchmark::State& state) {
         session.Frame();
         saving += saved - start;
         framing += Clock::now() - saved;
+        // As in play, where saves come seconds apart: the threads that write and sync behind the frame are done.
+        if (isApart) {
+            state.PauseTiming();
+            Storage::SaveWriter().Finish();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            state.ResumeTiming();
+        }
     }
     const auto milliseconds = [&](Clock::duration total) {
         return benchmark::Counter(std::chrono::duration<double, std::milli>(total).count(),
@@ -44,7 +54,10 @@ void SaveLateGame(benchmark::State& state) {
     state.counters["frame_ms"] = milliseconds(framing);
     state.counters["bytes"] = static_cast<double>(IOUtils::SerializeObject(*PellixRecordManager::Data()).size());
 }
+void SaveLateGame(benchmark::State& state) { SaveLateGameWith(state, false); }
 BENCHMARK(SaveLateGame)->Iterations(300)->UseRealTime()->Unit(benchmark::kMillisecond);
+void SaveLateGameApart(benchmark::State& state) { SaveLateGameWith(state, true); }
+BENCHMARK(SaveLateGameApart)->Iterations(300)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The same frames without the save, which the save is measured against.
 void FrameOfLateGame(benchmark::State& state) {

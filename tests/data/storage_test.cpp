@@ -7,7 +7,7 @@
 #include "data/config/table_manager.h"
 #include "data/record_fixture.h"
 #include "data/storage/io_utils.h"
-#include "engine/text/json.h"
+#include "engine/text/json_fields.h"
 #include "playtest/session.h"
 
 namespace Pellix {
@@ -288,6 +288,22 @@ TEST_F(StorageTest, TheKeptLateSavesLoadWithNothingToRepair) {
         RecordRepairs repairs;
         ASSERT_TRUE(IOUtils::DeserializeRecord(text, &repairs));
         EXPECT_EQ(repairs.count, 0);
+    }
+}
+
+// Written straight into its text, a save is what its tree of values would give, whatever the text held before.
+TEST_F(StorageTest, TheLateSavesAreWrittenAsTheirTreesWouldBe) {
+    std::string reused(200'000, '?');
+    for (const char* name : {"late_game.json", "late_first_cinema.json"}) {
+        SCOPED_TRACE(name);
+        std::ifstream file(std::filesystem::path("tests/fixtures/saves") / name, std::ios::binary);
+        const std::shared_ptr<RecordData> record =
+            IOUtils::DeserializeRecord(std::string{std::istreambuf_iterator<char>(file), {}});
+        ASSERT_TRUE(record);
+        const std::string tree = ToJson(*record).Dump();
+        EXPECT_EQ(IOUtils::SerializeObject(*record), tree);
+        IOUtils::SerializeObject(*record, reused);
+        EXPECT_EQ(reused, tree);
     }
 }
 

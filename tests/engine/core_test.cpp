@@ -82,6 +82,12 @@ TEST(DateTime, TextsReadBackAsTheyWereWritten) {
         EXPECT_EQ(DateTime::Parse(text).ToString(), text);
     for (const char* text : {"00:00:00", "-3.04:05:06.0000007"}) EXPECT_EQ(TimeSpan::Parse(text).ToString(), text);
     EXPECT_EQ(DateTime::Parse("2027-03-01T12:00:00-05:00").ToString(), "2027-03-01T19:00:00+02:00");
+    struct WestDevice : Device {
+        int UtcOffset(int64_t) const override { return -(5 * 3600 + 30 * 60); }
+    } west;
+    Device::Install(&west);
+    EXPECT_EQ(DateTime::Parse("0999-03-01T00:00:00.001Z").ToLocal().ToString(), "0999-02-28T18:30:00.001-05:30");
+    Device::Install(&device);
     for (const char* text : {"", "2027-02-30", "2027-03-01T25:00:00", "2027-03-01 soon", "99999999999-01-01"})
         EXPECT_THROW(DateTime::Parse(text), FormatError) << text;
 }

@@ -4,7 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 #include "engine/assets/files.h"
 #include "engine/storage/storage.h"
@@ -74,6 +76,19 @@ TEST_F(SqliteStoreTest, AWriteOutlivesAGameThatEndsAsItReturns) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_EQ(SqliteStore(file).Get("save"), "kept");
+}
+
+// Writes go into the store's log, which is copied into the database behind them once it has grown, so that it
+// does not grow for ever.
+TEST_F(SqliteStoreTest, AGrownLogIsCopiedIntoTheDatabase) {
+    SqliteStore store(file);
+    const std::string large(5 << 20, 'x');
+    ASSERT_TRUE(store.Set("large", large));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::filesystem::file_size(file) < large.size() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_GE(std::filesystem::file_size(file), large.size());
+    EXPECT_EQ(store.Get("large"), large);
 }
 
 TEST_F(SqliteStoreTest, AWriteThatFindsTheDiskFullChangesNothing) {

@@ -153,9 +153,14 @@ void PellixRecordManager::ShowRecoveryNotice() {
 
 void PellixRecordManager::Save() {
     if (!initted || PellixNoviceManager::IsStartNoviceNotComplete() || waitingForRestart) return;
-    CheckGameVriefInformation();
-    CheckGameStatistics();
-    const std::string text = IOUtils::SerializeObject(*data);
+    // Worked out once for both: it adds up every room and district of the cinema.
+    const std::optional<int64_t> dailyIncome =
+        HasIncomeFigures() ? std::optional(ToWholeCash(PellixDistrictsManager::Current->GetTotalProfitPerDay()))
+                           : std::nullopt;
+    CheckGameVriefInformation(dailyIncome);
+    CheckGameStatistics(dailyIncome);
+    IOUtils::SerializeObject(*data, savedText);
+    const std::string& text = savedText;
     if (!IOUtils::SaveDataViaStore(kSaveKey, text)) return OnSaveFailed(Storage::SaveStore().LastFault());
     // The store holds the save now; the backup file beside it is renewed on a thread of its own.
     if (!Device::Current().dataFolder.empty()) IOUtils::ReplaceFileBehind(BackupFile(), text);
@@ -174,29 +179,29 @@ void PellixRecordManager::OnSaveFailed(KeyValueStore::Fault fault) {
     Tell(Loc::GetModelText("Save_Txt_Failing", Loc::GetText(reason)), kSadSprite);
 }
 
-void PellixRecordManager::CheckGameVriefInformation() {
+void PellixRecordManager::CheckGameVriefInformation(std::optional<int64_t> dailyIncome) {
     RecordData::GameBriefInformation brief = data->gameBriefInformation.value_or(RecordData::GameBriefInformation{});
     brief.MaxUnlockedGameLevelID = data->maxUnlockedGameLevelID;
     brief.MaxNormalTaskIndex = data->GetGameLevelRecordData(data->maxUnlockedGameLevelID).MaxNormalTaskIndex;
     brief.Diamond = data->diamond;
     brief.LastSaveTime = DateTime::Now();
     brief.isDebug = BuildConfig::IsDebug();
-    if (HasIncomeFigures()) {
-        brief.DailyIncome = ToWholeCash(PellixDistrictsManager::Current->GetTotalProfitPerDay());
+    if (dailyIncome) {
+        brief.DailyIncome = *dailyIncome;
         brief.MoviesCount = Count(PellixMoviesManager::Instance()->UnlockedMovieIds);
     }
     data->gameBriefInformation = brief;
 }
 
-void PellixRecordManager::CheckGameStatistics() {
-    if (!HasIncomeFigures()) return;
+void PellixRecordManager::CheckGameStatistics(std::optional<int64_t> totalIncomes) {
+    if (!totalIncomes) return;
     const PellixDistrictsManager& cinema = *PellixDistrictsManager::Current;
     data->lastSaveInfo = std::make_shared<StatisticsRecordData>(StatisticsRecordData{
         .SaveTime = DateTime::Now(),
         .ScreeningRoomIncomesChange = ToWholeCash(cinema.GetTotalScreeningRoomProfitPerDay()),
         .SaleIncomesChange = ToWholeCash(cinema.GetTotalSalesIncomePerDay()),
         .TipsIncomesChange = ToWholeCash(cinema.GetTotalTipsPerDay()),
-        .TotalIncomes = ToWholeCash(cinema.GetTotalProfitPerDay()),
+        .TotalIncomes = *totalIncomes,
     });
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "data/save/record_data.h"
@@ -35,8 +37,9 @@ public:
     // tells the player why, and the first that works after it says so.
     void Save();
     bool IsSaveFailing() const { return isSaveFailing; }
-    void CheckGameVriefInformation();
-    void CheckGameStatistics();
+    // Both part of Save, with the cinema's income a day; none while its districts and rooms are not set up.
+    void CheckGameVriefInformation(std::optional<int64_t> dailyIncome);
+    void CheckGameStatistics(std::optional<int64_t> totalIncomes);
 
     // At login, with the cloud's brief and then its record. Each settles the start-up or leads on to the next step.
     static void OnGetUserData(const std::string& brief);
@@ -75,6 +78,8 @@ private:
     float timerCloudSave = kUploadInterval;
     // The term that tells the player what became of an unreadable save.
     std::string recoveryNotice;
+    // The last save's text, whose room the next one reuses.
+    std::string savedText;
 };
 
 }  // namespace PellixQuenby

@@ -30,9 +30,31 @@ std::optional<Json> ReadObject(std::string_view text, T& object, const std::stri
 
 }  // namespace
 
-std::string SerializeObject(const RecordData& record) { return ToJson(record).Dump(); }
-std::string SerializeObject(const RecordData::GameBriefInformation& brief) { return ToJson(brief).Dump(); }
-std::string SerializeObject(const OrderedMap<std::string, int>& counters) { return ToJson(counters).Dump(); }
+std::string SerializeObject(const RecordData& record) {
+    std::string text;
+    SerializeObject(record, text);
+    return text;
+}
+
+void SerializeObject(const RecordData& record, std::string& text) {
+    text.clear();
+    JsonWriter writer(text);
+    WriteJson(writer, record);
+}
+
+std::string SerializeObject(const RecordData::GameBriefInformation& brief) {
+    std::string text;
+    JsonWriter writer(text);
+    WriteJson(writer, brief);
+    return text;
+}
+
+std::string SerializeObject(const OrderedMap<std::string, int>& counters) {
+    std::string text;
+    JsonWriter writer(text);
+    WriteJson(writer, counters);
+    return text;
+}
 
 std::shared_ptr<RecordData> DeserializeRecord(std::string_view text, RecordRepairs* repairs) {
     // A text that does not name its version is of the first.

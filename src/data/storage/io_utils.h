@@ -12,6 +12,9 @@
 namespace PellixQuenby::IOUtils {
 
 std::string SerializeObject(const RecordData& record);
+// The same in place of what the text held, keeping its room, so that a text kept from one save to the next is not
+// grown again each time.
+void SerializeObject(const RecordData& record, std::string& text);
 std::string SerializeObject(const RecordData::GameBriefInformation& brief);
 std::string SerializeObject(const OrderedMap<std::string, int>& counters);
 

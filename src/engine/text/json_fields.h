@@ -39,43 +39,68 @@ inline constexpr std::string_view kAxes[] = {"x", "y", "z", "w"};
 
 }  // namespace JsonKinds
 
-template <class T>
-Json ToJson(const T& value) {
+// Walks the value for a writer: a JsonWriter writes its text straight, a JsonTreeWriter builds its tree. A type with
+// a ToJson of its own gives the tree that it builds.
+template <class Writer, class T>
+void WriteJson(Writer& writer, const T& value) {
     using namespace JsonKinds;
     if constexpr (requires { value.ToJson(); }) {
-        return value.ToJson();
-    } else if constexpr (Scalar<T>) {
-        return Json(value);
+        writer.Value(value.ToJson());
+    } else if constexpr (std::same_as<T, bool>) {
+        writer.Bool(value);
+    } else if constexpr (std::same_as<T, float>) {
+        writer.Float(value);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        writer.Double(value);
+    } else if constexpr (std::is_arithmetic_v<T>) {
+        writer.Int(value);
+    } else if constexpr (std::same_as<T, std::string>) {
+        writer.String(value);
+    } else if constexpr (std::same_as<T, Json>) {
+        writer.Value(value);
     } else if constexpr (std::is_enum_v<T>) {
-        return ToInt(value);
+        writer.Int(ToInt(value));
     } else if constexpr (JsonKinds::Time<T>) {
-        return value.ToString();
+        writer.String(value.ToString());
     } else if constexpr (Nullable<T>) {
-        return value ? ToJson(*value) : Json{};
+        value ? WriteJson(writer, *value) : writer.Null();
     } else if constexpr (Vector<T>) {
-        Json::Object axes;
-        for (int i = 0; i < T::length(); ++i) axes.emplace_back(kAxes[i], value[i]);
-        return axes;
+        writer.BeginObject();
+        for (int i = 0; i < T::length(); ++i) {
+            writer.PlainName(kAxes[i]);
+            writer.Float(value[i]);
+        }
+        writer.EndObject();
     } else if constexpr (HasFields<T>) {
-        Json::Object members;
-        ForEachField(value,
-                     [&](std::string_view name, const auto& field) { members.emplace_back(name, ToJson(field)); });
-        return members;
+        writer.BeginObject();
+        ForEachField(value, [&](std::string_view name, const auto& field) {
+            writer.PlainName(name);
+            WriteJson(writer, field);
+        });
+        writer.EndObject();
     } else if constexpr (Map<T>) {
-        Json::Object members;
-        members.reserve(value.size());
+        writer.BeginObject();
         for (const auto& [key, item] : value) {
             if constexpr (std::is_integral_v<typename T::key_type>)
-                members.emplace_back(std::to_string(key), ToJson(item));
+                writer.PlainName(key);
             else
-                members.emplace_back(key, ToJson(item));
+                writer.Name(key);
+            WriteJson(writer, item);
         }
-        return members;
+        writer.EndObject();
     } else {
-        Json::Array items;
-        for (const auto& item : value) items.push_back(ToJson(item));
-        return items;
+        writer.BeginArray();
+        for (const auto& item : value) WriteJson(writer, item);
+        writer.EndArray();
     }
+}
+
+// The tree of values that WriteJson would write as text.
+template <class T>
+Json ToJson(const T& value) {
+    JsonTreeWriter tree;
+    WriteJson(tree, value);
+    return std::move(tree).Tree();
 }
 
 // Fills values from JSON. What is absent or null keeps the value it had, and null items are left out.

@@ -132,17 +132,41 @@ DateTime DateTime::Parse(std::string_view text) {
     return result;
 }
 
+// Written digit by digit into one buffer, since a save holds a hundred and more of them.
 std::string DateTime::ToString() const {
-    std::string text = ToString("yyyy-MM-ddTHH:mm:ss");
-    if (const int64_t fraction = ticks % TimeSpan::kTicksPerSecond) {
-        text += fmt::format(".{:07}", fraction);
-        text.erase(text.find_last_not_of('0') + 1);
+    const auto digits = [](char* out, int64_t number, int count) {
+        for (int i = count - 1; i >= 0; --i, number /= 10) out[i] = static_cast<char>('0' + number % 10);
+        return out + count;
+    };
+    const std::chrono::year_month_day date = CalendarDate(ticks);
+    const TimeSpan time = TimeOfDay();
+    char text[48];
+    char* end = digits(text, static_cast<int>(date.year()), 4);
+    *end++ = '-';
+    end = digits(end, static_cast<unsigned>(date.month()), 2);
+    *end++ = '-';
+    end = digits(end, static_cast<unsigned>(date.day()), 2);
+    *end++ = 'T';
+    for (const int part : {time.Hours(), time.Minutes(), time.Seconds()}) {
+        end = digits(end, part, 2);
+        *end++ = ':';
     }
-    if (zone == Zone::Unmarked) return text;
-    if (zone == Zone::Utc) return text + "Z";
-    const TimeSpan offset = *this - ToUtc();
-    return fmt::format("{}{}{:02}:{:02}", text, offset.ticks < 0 ? '-' : '+', std::abs(offset.Hours()),
-                       std::abs(offset.Minutes()));
+    --end;
+    if (const int64_t fraction = ticks % TimeSpan::kTicksPerSecond) {
+        *end++ = '.';
+        end = digits(end, fraction, kFractionDigits);
+        while (end[-1] == '0') --end;
+    }
+    if (zone == Zone::Utc) {
+        *end++ = 'Z';
+    } else if (zone == Zone::Local) {
+        const TimeSpan offset = *this - ToUtc();
+        *end++ = offset.ticks < 0 ? '-' : '+';
+        end = digits(end, std::abs(offset.Hours()), 2);
+        *end++ = ':';
+        end = digits(end, std::abs(offset.Minutes()), 2);
+    }
+    return std::string(text, end);
 }
 
 std::string DateTime::ToString(std::string_view pattern) const {

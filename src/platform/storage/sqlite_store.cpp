@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,7 +19,7 @@ namespace {
 
 namespace Log = Engine::Log;
 
-// A commit writes the log, and a checkpoint on the syncer's thread syncs it: the log is synced before each one.
+// A commit writes the log, and the syncer's thread syncs it; a checkpoint there syncs it too before it copies it.
 constexpr const char* kSetUp =
     "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 0;"
     "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value BLOB NOT NULL);";
@@ -43,6 +44,10 @@ Engine::KeyValueStore::Fault FaultOf(int result) {
         default: return Other;
     }
 }
+
+// The log is copied into the database once it holds this many pages (about 4 MB), as SQLite's own connections
+// would. A copy empties the log, and the next write then waits for the disk to start it afresh.
+constexpr int kLogPagesBeforeCopy = 1000;
 
 }  // namespace
 
@@ -95,11 +100,30 @@ void SqliteStore::Sync() {
         written.wait(lock, [this] { return unsynced > 0 || isClosing; });
         if (unsynced == 0) return;
         unsynced = 0;
+        const bool isCopyDue = logPages >= kLogPagesBeforeCopy;
         lock.unlock();
-        // Syncs the log, and copies what it holds into the database while nobody reads, so that it stays small.
-        sqlite3_wal_checkpoint_v2(syncing.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        // A checkpoint syncs the log, and copies what it holds into the database while nobody reads.
+        if (isCopyDue || !SyncLog())
+            sqlite3_wal_checkpoint_v2(syncing.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
         lock.lock();
     }
+}
+
+// SQLite locks the database and its shared-memory file, never the log, so closing a descriptor of our own on the log
+// releases none of its locks.
+bool SqliteStore::SyncLog() const {
+    const int log = open((file.string() + "-wal").c_str(), O_RDONLY | O_CLOEXEC);
+    if (log < 0) return false;
+    const bool isSynced = fdatasync(log) == 0;
+    close(log);
+    return isSynced;
+}
+
+int SqliteStore::OnCommitted(void* store, sqlite3*, const char*, int pages) {
+    auto& self = *static_cast<SqliteStore*>(store);
+    const std::scoped_lock lock(self.syncLock);
+    self.logPages = pages;
+    return SQLITE_OK;
 }
 
 void SqliteStore::InstallIn(const std::filesystem::path& folder) {
@@ -143,6 +167,8 @@ int SqliteStore::Open() {
     database.reset(opened);
     if (result == SQLITE_OK && sqlite3_db_readonly(opened, "main") == 1) result = SQLITE_READONLY;
     if (result == SQLITE_OK) result = Execute(kSetUp);
+    // In place of the automatic checkpoints that the set-up turned off.
+    if (result == SQLITE_OK) sqlite3_wal_hook(opened, &SqliteStore::OnCommitted, this);
     if (result == SQLITE_OK) result = CheckIntegrity();
     if (result == SQLITE_OK) result = Prepare("SELECT value FROM store WHERE key = ?", select);
     if (result == SQLITE_OK) result = Prepare("INSERT OR REPLACE INTO store VALUES (?, ?)", upsert);

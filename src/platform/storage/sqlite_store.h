@@ -15,7 +15,9 @@ namespace Platform {
 
 // A key-value store in one database file. Killing the process at any moment leaves the old value or the new one.
 // A write is in the file when it returns, so that it outlives a crash of the game; the wait for the disk, which a
-// crash of the machine needs, is left to a thread of the store's own, a few milliseconds behind.
+// crash of the machine needs, is left to a thread of the store's own, a few milliseconds behind. That thread syncs
+// the store's log after each write and copies the log into the database only once it has grown, since the first
+// write after a copy starts the log afresh and waits for the disk on the writer's thread.
 class SqliteStore final : public Engine::KeyValueStore {
 public:
     // Throws, naming the file and whether reading or writing it failed, when it cannot be opened for both. A damaged
@@ -48,14 +50,18 @@ private:
     bool Apply(const Change& change);
 
     void Sync();
+    // Syncs the log without copying it into the database; false when it has no log file to sync.
+    bool SyncLog() const;
+    static int OnCommitted(void* store, sqlite3* database, const char* name, int frames);
 
     std::filesystem::path file;
     std::unique_ptr<sqlite3, Closer> database;
-    // The syncer's own connection, and how many writes it has yet to sync.
+    // The syncer's own connection, how many writes it has yet to sync, and the pages in the log after the last.
     std::unique_ptr<sqlite3, Closer> syncing;
     std::mutex syncLock;
     std::condition_variable written;
     int unsynced = 0;
+    int logPages = 0;
     bool isClosing = false;
     std::thread syncer;
     Statement select, upsert, remove;

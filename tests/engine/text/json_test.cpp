@@ -43,6 +43,54 @@ TEST(Json, SaysWhereAValueDoesNotFit) {
     EXPECT_THROW(Json::Parse(std::string(100'000, '[') + std::string(100'000, ']')), JsonError);
 }
 
+// Writes as a tree of its own would, which the writer must leave to ToJson.
+struct Custom {
+    int value = 0;
+    Json ToJson() const { return Json::Object{{"custom", value}, {"twice", value * 2}}; }
+};
+
+struct Everything {
+    bool flag = true;
+    int64_t large = -9'000'000'000'000;
+    double wide = 0.1;
+    std::string text = "plain";
+    DateTime moment;
+    TimeSpan span;
+    Vec3 place{0.1f, -2, 1e-7f};
+    std::shared_ptr<Sample> shared;
+    std::vector<Sample> samples;
+    OrderedMap<std::string, std::vector<float>> floats;
+    std::deque<Custom> customs;
+    Json loose;
+    FIELDS(flag, large, wide, text, moment, span, place, shared, samples, floats, customs, loose);
+};
+
+TEST(Json, WritingStraightGivesWhatTheTreeGives) {
+    const auto straight = [](const auto& value) {
+        std::string out = "kept";
+        out.clear();
+        JsonWriter writer(out);
+        WriteJson(writer, value);
+        return out;
+    };
+    const Everything empty{.text = "", .loose = nullptr};
+    const Everything full{
+        .flag = false,
+        .wide = std::nan(""),
+        .text = "tab\t \"quoted\" \xFF \u00e9",
+        .moment = DateTime(2027, 3, 1, 12, 30, 5, DateTime::Zone::Utc) + TimeSpan{2'500'000},
+        .span = TimeSpan::FromHours(-26.5),
+        .shared = std::make_shared<Sample>(Sample{.maybe = std::vector{1, 2}}),
+        .samples = {Sample{}, Sample{.share = HUGE_VALF, .names = {{-3, ""}, {40, "x"}}}},
+        .floats = {{"none", {}}, {"a \"name\"\n", {1, 0.3f, -0.0f, 1e30f, 3.4e38f, std::nanf("")}}},
+        .customs = {{1}, {-4}},
+        .loose = Json::Parse(R"({"a":[1,2.5,{}],"b":null,"c":[]})"),
+    };
+    for (const Everything& value : {empty, full}) EXPECT_EQ(straight(value), ToJson(value).Dump());
+    EXPECT_EQ(straight(std::vector<std::optional<int>>{1, std::nullopt, 3}), "[1,null,3]");
+    EXPECT_EQ(straight(std::vector<Sample>{}), "[]");
+}
+
 TEST(Json, WhateverIsWrittenCanBeRead) {
     const Json::Array awkward{std::nanf(""), HUGE_VALF, -HUGE_VAL, "bad \xFF byte"};
     EXPECT_EQ(Json::Parse(Json(awkward).Dump()).AsArray().back().AsString(), "bad \uFFFD byte");
