@@ -143,8 +143,6 @@ Rect TriangleRect(std::span<const UiVertex> vertices, const uint32_t* corners) {
 
 bool SameVertex(const UiVertex& a, const UiVertex& b) { return std::memcmp(&a, &b, sizeof(UiVertex)) == 0; }
 
-}  // namespace
-
 // The pixels of a cell that a rectangle within it holds, a bit for each, row by row.
 uint64_t PixelBits(const PixelRect& within) {
     if (within.IsEmpty()) return 0;
@@ -154,6 +152,8 @@ uint64_t PixelBits(const PixelRect& within) {
     for (int y = within.min.y; y < within.max.y; ++y) bits |= row << (y * kCell);
     return bits;
 }
+
+}  // namespace
 
 // The screen's part of the draw list as it was last drawn, with its indices and runs counted from its own start.
 struct UiPass::Cache {
@@ -339,7 +339,7 @@ struct UiPass::Cache {
     // opaque rectangle covers the cell whole; the colour of a plain rectangle that alone covers it; else the picture
     // blended. Cells of one kind, side by side and then row over row, make one rectangle. Only the cells under what
     // was drawn again are sorted again, since the others lie under the same triangles as before: the main page changes
-    // in small parts every frame, and sorting all of its cells would cost more than drawing those parts.
+    // in small parts in every frame.
     void Classify() {
         const Vec2i cells = (size + kCell - 1) / kCell;
         const auto cellCount = static_cast<size_t>(cells.x) * cells.y;
@@ -355,7 +355,7 @@ struct UiPass::Cache {
         } else {
             for (const PixelRect& change : changes) again.push_back({change.min / kCell, (change.max - 1) / kCell + 1});
         }
-        // Calls `each` with the part of the cells from `from` to `to` that is sorted again, for each part.
+        // Calls `each` with every part of the cells in `reach` that is sorted again.
         const auto sortedAgain = [&](const PixelRect& reach, const auto& each) {
             for (const PixelRect& area : again) {
                 const PixelRect part{glm::max(reach.min, area.min), glm::min(reach.max, area.max)};
