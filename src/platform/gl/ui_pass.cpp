@@ -357,16 +357,20 @@ struct UiPass::Cache {
         }
         // Calls `each` with every part of the cells in `reach` that is sorted again.
         const auto sortedAgain = [&](const PixelRect& reach, const auto& each) {
+            if (reach.IsEmpty()) return;
             for (const PixelRect& area : again) {
                 const PixelRect part{glm::max(reach.min, area.min), glm::min(reach.max, area.max)};
                 if (!part.IsEmpty()) each(part);
             }
         };
+        PixelRect bounds{cells, Vec2i(0)};
+        for (const PixelRect& area : again) bounds = bounds.United(area);
         const auto meets = [&](const PixelRect& reach) {
-            return std::ranges::any_of(again, [&](const PixelRect& area) {
+            const auto overlaps = [&](const PixelRect& area) {
                 return reach.min.x < area.max.x && area.min.x < reach.max.x && reach.min.y < area.max.y &&
                        area.min.y < reach.max.y;
-            });
+            };
+            return overlaps(bounds) && std::ranges::any_of(again, overlaps);
         };
         // A cell cut short by the screen's edge keeps the bits of its pixels past the edge set, as if opaque.
         for (const PixelRect& area : again) {
@@ -379,19 +383,19 @@ struct UiPass::Cache {
             }
         }
 
-        // The cells that each triangle reaches, and the rectangles of one plain colour, each as the two triangles
-        // that make it. A triangle that pairs with another shares its bounds, so skipping those that reach no cell
-        // sorted again leaves the same pairs among those that do.
+        // The cells sorted again that each triangle reaches (none, when it reaches none of them), and the rectangles
+        // of one plain colour, each as the two triangles that make it. A triangle that pairs with another shares its
+        // bounds, so skipping those that reach no cell sorted again leaves the same pairs among those that do.
         reaches.resize(indices.size() / 3);
         kindOfTriangle.assign(indices.size() / 3, kBlended);
         plainRects.clear();
         for (size_t first = 0; first < indices.size(); first += 3) {
             const PixelRect pixels = PixelsOf(TriangleRect(vertices, &indices[first]), size);
-            reaches[first / 3] =
-                pixels.IsEmpty() ? PixelRect{} : PixelRect{pixels.min / kCell, (pixels.max - 1) / kCell + 1};
+            const PixelRect reach{pixels.min / kCell, (pixels.max - 1) / kCell + 1};
+            reaches[first / 3] = !pixels.IsEmpty() && meets(reach) ? reach : PixelRect{};
         }
         for (size_t first = 0; first + 6 <= indices.size();) {
-            const std::optional<Rect> rect = meets(reaches[first / 3]) ? PlainRectangle(first) : std::nullopt;
+            const std::optional<Rect> rect = reaches[first / 3].IsEmpty() ? std::nullopt : PlainRectangle(first);
             if (!rect) {
                 first += 3;
                 continue;
@@ -437,7 +441,7 @@ struct UiPass::Cache {
         // is copied there rather than blended: the same pixels, at less cost. Each cell keeps a bit for each of its
         // pixels.
         for (size_t first = 0; first + 6 <= indices.size(); first += 3) {
-            if (!meets(reaches[first / 3])) continue;
+            if (reaches[first / 3].IsEmpty()) continue;
             const PixelRect pixels = OpaquePixels(first);
             if (pixels.IsEmpty()) continue;
             sortedAgain({pixels.min / kCell, (pixels.max - 1) / kCell + 1}, [&](const PixelRect& part) {
