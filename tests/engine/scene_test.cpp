@@ -166,6 +166,35 @@ TEST(Scene, AMatrixFollowsMovesAtEveryDepthAndAcrossReparenting) {
     EXPECT_TRUE(near(sprout->Position(), {7, 0, 0}));
 }
 
+// Moves with no matrix read between them count once: whatever order of moves and reads, each child follows its own
+// parent, and a shallower move after a deeper one still reaches the depth between them.
+TEST(Scene, MovesWithNoReadBetweenThemAreAllSeen) {
+    const auto near = [](Vec3 seen, Vec3 wanted) { return glm::distance(seen, wanted) < 1e-5f; };
+    const auto root = Build(R"(<node> <node name="p"> <node name="m"> <node name="g"/> </node> </node>
+                                       <node name="q"> <node name="n"> <node name="o"/> </node> </node> </node>)");
+    const auto p = root->Find("p"), m = root->Find("p/m"), g = root->Find("p/m/g"), q = root->Find("q"),
+               n = root->Find("q/n"), o = root->Find("q/n/o");
+    EXPECT_TRUE(near(m->Position(), {}) && near(n->Position(), {}));
+
+    p->SetLocalPosition({1, 0, 0});
+    q->SetLocalPosition({0, 2, 0});
+    p->SetLocalScale(2);
+    EXPECT_TRUE(near(n->Position(), {0, 2, 0})) << "a sibling's move after the first";
+    EXPECT_TRUE(near(m->Position(), {1, 0, 0}));
+    q->SetLocalPosition({0, 3, 0});
+    EXPECT_TRUE(near(n->Position(), {0, 3, 0})) << "a move after a read";
+
+    n->SetLocalPosition({0, 0, 1});
+    p->SetLocalPosition({4, 0, 0});
+    EXPECT_TRUE(near(m->Position(), {4, 0, 0})) << "a shallower move after a deeper one elsewhere, neither read";
+    EXPECT_TRUE(near(o->Position(), {0, 3, 1}));
+    m->SetLocalPosition({0, 0, 1});
+    q->SetLocalPosition({});
+    g->SetLocalPosition({1, 0, 0});
+    EXPECT_TRUE(near(g->Position(), {6, 0, 2})) << "moves at three depths, none read";
+    EXPECT_TRUE(near(o->Position(), {0, 0, 1}));
+}
+
 TEST(Scene, EachCopyOfATemplateIsBoundToItsOwnNodes) {
     const Ref<Kiosk> first = Build(kKiosk)->GetComponent<Kiosk>();
     const Ref<Kiosk> second = Template(first->Object()).Instantiate<Kiosk>();

@@ -120,6 +120,36 @@ TEST_F(CustomersTest, EachCustomerKeepsItsOwnStateAsOthersComeAndGo) {
     EXPECT_EQ(newcomer->InteractiveTimeDuration(), 0);
 }
 
+// A walker's walk lies in its frame too, and moves with it when the gaps close: each keeps walking its own way, no
+// faster than it walks, rather than taking up another's path or starting its own again.
+TEST_F(CustomersTest, WalkersKeepTheirOwnWayAsTheArrayMoves) {
+    EmptyTheCinema();
+    std::vector<Ref<PellixCustomerController>> walkers;
+    for (int index = 0; index < 8; ++index)
+        walkers.push_back(Customers().Spawn({.routeType = PellixCustomerRouteType::Wander}));
+    game.Wait(1);
+
+    std::vector<Ref<PellixCustomerController>> stay;
+    for (int index = 0; index < Count(walkers); ++index)
+        (index % 2 == 0 ? stay.push_back(walkers[index]) : walkers[index]->Reclaim());
+    const float step = game.GetOptions().step;
+    constexpr int kFrames = 30;
+    std::vector<float> walked(stay.size());
+    for (int frame = 0; frame < kFrames; ++frame) {
+        std::vector<Vec3> before;
+        for (const auto& walker : stay) before.push_back(walker->Position());
+        game.Frame();
+        for (int index = 0; index < Count(stay); ++index) {
+            ASSERT_EQ(stay[index]->State(), MoveAlongRoute);
+            const float moved = glm::distance(stay[index]->Position(), before[index]);
+            EXPECT_LE(moved, stay[index]->aiSpeed * step * 1.01f) << "walker " << index << " in frame " << frame;
+            walked[index] += moved;
+        }
+    }
+    for (int index = 0; index < Count(stay); ++index)
+        EXPECT_GT(walked[index], stay[index]->aiSpeed * step * kFrames * 0.8f) << "walker " << index;
+}
+
 TEST_F(CustomersTest, AFullCarParkDoesNotPileUpCars) {
     auto& carPark = dynamic_cast<PellixEntranceController&>(Facility(FacilityType::PlazaParkingLot));
     PellixVehiclesManager& vehicles = *PellixVehiclesManager::Instance();

@@ -21,65 +21,67 @@ Vec3 Level(Vec3 vector) { return {vector.x, 0, vector.z}; }
 
 REGISTER_COMPONENT(PathMover);
 
-void PathMover::SetDestination(Vec3 position) {
+void PathWalk::SetDestination(Vec3 position) {
     destination = position;
     hasPath = reached = stopped = false;
 }
 
-void PathMover::Stop() {
+void PathWalk::Stop() {
     stopped = true;
     velocity = {};
 }
 
-void PathMover::Step(float deltaTime) {
+void PathWalk::Step(GameObject& object, float speed, float deltaTime) {
     if (stopped || reached || deltaTime <= 0) return;
-    Vec3 start = Position();
+    Vec3 start = object.Position();
     if (!PathHolds(start)) {
         const bool wasUnderWay = hasPath;
         if (!wasUnderWay && !WalkArea::MayFindNewPath()) return;  // waits its turn where it stands
         FindPath(start);
-        const Vec3 escape = Level(corners.front() - start);
+        const Vec3 escape = Level(ahead - start);
         if (wasUnderWay && corners.size() > 1 && glm::length(escape) > kLongestEscape) start += escape;
     }
 
     lastPosition = Advance(start, speed * deltaTime);
-    Object().SetPosition(lastPosition);
-    reached = corners.empty();
+    object.SetPosition(lastPosition);
+    reached = next == corners.size();
     velocity = reached ? Vec3{} : (lastPosition - start) / deltaTime;
-    if (!reached && !facesAhead) Turn(deltaTime);
+    if (!reached && !facesAhead) Turn(object, deltaTime);
 }
 
-bool PathMover::PathHolds(Vec3 position) {
+bool PathWalk::PathHolds(Vec3 position) {
     if (!hasPath || glm::distance(position, lastPosition) > kDisplacement) return false;
     const int known = std::exchange(revision, WalkArea::Revision());
-    return known == revision || !WalkArea::IsBlockedSince(known, position, corners);
+    return known == revision || !WalkArea::IsBlockedSince(known, position, CornersLeft());
 }
 
-void PathMover::FindPath(Vec3 position) {
+void PathWalk::FindPath(Vec3 position) {
     WalkArea::FindPath(position, destination, corners);
     if (corners.empty()) corners.push_back(destination);
+    next = 0;
+    ahead = corners.front();
     revision = WalkArea::Revision();
     hasPath = true;
     facesAhead = false;
 }
 
-Vec3 PathMover::Advance(Vec3 position, float distance) {
-    while (!corners.empty()) {
-        const Vec3 way = Level(corners.front() - position);
+Vec3 PathWalk::Advance(Vec3 position, float distance) {
+    while (next < corners.size()) {
+        const Vec3 way = Level(ahead - position);
         const float length = glm::length(way);
         if (length > distance) return position + way * (distance / length);
         position += way;
         distance -= length;
-        corners.erase(corners.begin());
+        if (++next < corners.size()) ahead = corners[next];
         facesAhead = false;
     }
     return position;
 }
 
-void PathMover::Turn(float deltaTime) {
-    const Quat current = Object().Rotation(), wanted = LookRotation(Level(corners.front() - lastPosition));
+void PathWalk::Turn(GameObject& object, float deltaTime) {
+    const Quat current = object.Rotation(), wanted = LookRotation(Level(ahead - lastPosition));
     facesAhead = std::abs(glm::dot(current, wanted)) > kAligned;
-    Object().SetRotation(facesAhead ? wanted : glm::slerp(current, wanted, Clamp01(kTurnRate * deltaTime)));
+    object.SetRotation(facesAhead ? wanted : glm::slerp(current, wanted, Clamp01(kTurnRate * deltaTime)));
 }
 
 }  // namespace Engine

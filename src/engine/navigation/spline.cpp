@@ -21,6 +21,11 @@ Vec3 Spline::PointAt(float distance, SplineEnd end) const { return SampleAt(dist
 
 Vec3 Spline::DirectionAt(float distance, SplineEnd end) const { return Normalized(SampleAt(distance, end).direction); }
 
+Spline::Pose Spline::PoseAt(float distance, SplineEnd end) const {
+    const Sample sample = SampleAt(distance, end);
+    return {sample.position, Normalized(sample.direction)};
+}
+
 float Spline::ClosestDistance(Vec3 position) const {
     float closest = 0, smallestGap = std::numeric_limits<float>::max();
     for (size_t i = 1; i < Samples().size(); ++i) {

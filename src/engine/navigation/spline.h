@@ -22,6 +22,11 @@ public:
     float Length() const;
     Vec3 PointAt(float distance, SplineEnd end = SplineEnd::Stop) const;
     Vec3 DirectionAt(float distance, SplineEnd end = SplineEnd::Stop) const;
+    // Both at once, for what moves along it every frame.
+    struct Pose {
+        Vec3 point, direction;
+    };
+    Pose PoseAt(float distance, SplineEnd end = SplineEnd::Stop) const;
     float ClosestDistance(Vec3 position) const;
     Vec3 ClosestPoint(Vec3 position) const { return PointAt(ClosestDistance(position)); }
 

@@ -21,8 +21,6 @@ struct Ground {
     std::vector<Footprint> meshFloors;
     std::optional<NavMesh> mesh;
     std::deque<Footprint> latestCuts;
-    int revision = 0;
-    bool stale = true;
 };
 
 // Never destroyed: shapes may still be disabled while the process ends.
@@ -38,13 +36,13 @@ std::vector<Footprint> Areas(const std::vector<const WalkShape*>& shapes) {
 }
 
 void Rebuild(Ground& ground) {
-    ground.stale = false;
+    WalkArea::Kept::stale = false;
     if (auto floors = Areas(ground.floors); !ground.mesh || floors != ground.meshFloors) {
         ground.mesh.emplace(floors);
         ground.meshFloors = std::move(floors);
     }
     for (const Footprint& cut : ground.mesh->SetCuts(Areas(ground.cuts))) {
-        ++ground.revision;
+        ++WalkArea::Kept::revision;
         ground.latestCuts.push_back(cut);
         if (ground.latestCuts.size() > kRememberedCuts) ground.latestCuts.pop_front();
     }
@@ -52,7 +50,7 @@ void Rebuild(Ground& ground) {
 
 Ground& UpToDateGround() {
     Ground& ground = TheGround();
-    if (ground.stale) Rebuild(ground);
+    if (WalkArea::Kept::stale) Rebuild(ground);
     return ground;
 }
 
@@ -79,7 +77,7 @@ void WalkFloor::OnDisable() { Remove(TheGround().floors, this); }
 void WalkCut::OnEnable() { Add(TheGround().cuts, this); }
 void WalkCut::OnDisable() { Remove(TheGround().cuts, this); }
 
-void WalkArea::ForceUpdate() { TheGround().stale = true; }
+void WalkArea::ForceUpdate() { Kept::stale = true; }
 
 bool WalkArea::MayFindNewPath() {
     static int64_t frame = -1;
@@ -92,11 +90,14 @@ void WalkArea::FindPath(Vec3 from, Vec3 to, std::vector<Vec3>& corners) {
     UpToDateGround().mesh->FindPath(from, to, corners);
 }
 
-int WalkArea::Revision() { return UpToDateGround().revision; }
+int WalkArea::RevisionOfUpdatedGround() {
+    UpToDateGround();
+    return Kept::revision;
+}
 
 bool WalkArea::IsBlockedSince(int revision, Vec3 from, std::span<const Vec3> corners) {
     const Ground& ground = UpToDateGround();
-    const int missed = ground.revision - revision;
+    const int missed = Kept::revision - revision;
     if (missed > int(ground.latestCuts.size())) return true;
     for (const Vec3& to : corners) {
         auto crosses = [&](const Footprint& cut) { return cut.Crosses(from, to); };

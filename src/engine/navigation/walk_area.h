@@ -46,8 +46,16 @@ void FindPath(Vec3 from, Vec3 to, std::vector<Vec3>& corners);
 // rather than all in one. A mover that walks already and finds its path blocked looks at once.
 bool MayFindNewPath();
 
+// Whether the ground waits to be brought up to date, and its revision: kept here, rather than with the rest of the
+// ground, since every walker asks for the revision on every step.
+namespace Kept {
+inline bool stale = true;
+inline int revision = 0;
+}  // namespace Kept
+int RevisionOfUpdatedGround();
+
 // Grows with every cut that is added, so that a mover can tell whether its path still holds.
-int Revision();
+inline int Revision() { return Kept::stale ? RevisionOfUpdatedGround() : Kept::revision; }
 bool IsBlockedSince(int revision, Vec3 from, std::span<const Vec3> corners);
 
 }  // namespace WalkArea

@@ -1,5 +1,7 @@
 #include "engine/scene/game_object.h"
 
+#include <utility>
+
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
 
@@ -184,6 +186,7 @@ const Mat4& GameObject::RefreshWorldMatrix() const {
         parentStampUsed = parentStamp;
     }
     matrixCheckedAt = changes;
+    checkedSinceCounted = true;
     return worldMatrix;
 }
 
@@ -204,7 +207,10 @@ void GameObject::InvalidateTransform() {
     isMatrixStale = true;
     // Only the matrices below depend on this one; a leaf's own mark is enough.
     if (children.empty()) return;
-    for (int below = std::min(depth + 1, kDepthCounts - 1); below < kDepthCounts; ++below) ++changesAbove[below];
+    const int first = std::min(depth + 1, kDepthCounts - 1);
+    if (!std::exchange(checkedSinceCounted, false) && first >= countedFrom) return;
+    for (int below = first; below < kDepthCounts; ++below) ++changesAbove[below];
+    countedFrom = first;
 }
 
 Component& GameObject::Attach(std::unique_ptr<Component> component) {

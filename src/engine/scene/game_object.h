@@ -198,6 +198,11 @@ private:
     static constexpr int kDepthCounts = 16;
     static constexpr uint64_t kNeverChecked = ~uint64_t{0};
     static inline std::array<uint64_t, kDepthCounts> changesAbove{};
+    // Whether any matrix was checked since a change was last counted, and if none was, the shallowest count moved
+    // since: a matrix holds a count only once it has been checked at it, so a change at or below the depths already
+    // counted tells no matrix anything new. A crowd's step moves one customer after another, reading no matrix between.
+    static inline bool checkedSinceCounted = true;
+    static inline int countedFrom = kDepthCounts;
     static inline uint64_t lastMatrixStamp = 0;
 
     std::string name, tag;

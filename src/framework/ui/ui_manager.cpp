@@ -97,8 +97,11 @@ bool PellixUIManager::IsOpened(const Template& page) {
 std::vector<Ref<PellixUIBasePage>> PellixUIManager::OpenPages() {
     std::vector<Ref<PellixUIBasePage>> open;
     if (!RootCanvas) return open;
-    for (const auto& child : RootCanvas->Object().ChildSpan())
+    // An open page is active, and most of the eighty are not: their components need no search.
+    for (const auto& child : RootCanvas->Object().ChildSpan()) {
+        if (!child->IsActiveSelf()) continue;
         if (auto* page = child->Query<PellixUIBasePage>(); page && page->IsOpened()) open.emplace_back(page);
+    }
     std::ranges::stable_sort(open, {}, [](const Ref<PellixUIBasePage>& page) {
         return page->IsPopUp ? page->GetCanvas()->SortingOrder() : -1;
     });

@@ -54,9 +54,11 @@ void PellixWorldUI::ShowCheckoutCash(Customer customer, int cashAmount) {
     label->Init(customer, cashAmount);
     const PellixCheckoutCashItem::Way way = label->WayNow();
     bool isBlocked = false;
+    // The pools keep every label ever made under the parent; only the active ones are looked into.
     for (const auto& child : textParent->ChildSpan()) {
+        if (!child->IsActiveSelf()) continue;
         const Ref<PellixCheckoutCashItem> shown = child->GetComponent<PellixCheckoutCashItem>();
-        if (!shown || shown == label || !child->IsActiveSelf() || !way.Meets(shown->WayNow())) continue;
+        if (!shown || shown == label || !way.Meets(shown->WayNow())) continue;
         if (shown->IsYoung()) {
             shown->Add(cashAmount);
             label->SetActive(false);
@@ -74,10 +76,12 @@ void PellixWorldUI::ShowCheckoutCash(Customer customer, int cashAmount) {
 void PellixWorldUI::RaiseClearCash() {
     std::erase_if(waitingCash, [](const Ref<PellixCheckoutCashItem>& label) { return !label->IsActiveSelf(); });
     std::vector<PellixCheckoutCashItem::Way> rising;
-    for (const auto& child : textParent->ChildSpan())
+    for (const auto& child : textParent->ChildSpan()) {
+        if (!child->IsActiveSelf()) continue;
         if (const Ref<PellixCheckoutCashItem> shown = child->GetComponent<PellixCheckoutCashItem>();
-            shown && child->IsActiveSelf() && shown->IsRising())
+            shown && shown->IsRising())
             rising.push_back(shown->WayNow());
+    }
     std::erase_if(waitingCash, [&](const Ref<PellixCheckoutCashItem>& label) {
         const PellixCheckoutCashItem::Way way = label->WayNow();
         if (std::ranges::any_of(rising, [&](const auto& other) { return way.Meets(other); })) return false;
@@ -102,11 +106,13 @@ Ref<PellixStarItem> PellixWorldUI::ShowStar(int facilityId, Vec3 position) {
     // Stars that would show on top of one another become one, which tells how many it holds. The
     // tutorial's stars stay apart, as its steps tap each.
     if (PellixNoviceManager::IsStartNoviceNotComplete() || star->IsCollected()) return star;
-    for (const auto& child : textParent->ChildSpan())
+    for (const auto& child : textParent->ChildSpan()) {
+        if (!child->IsActiveSelf()) continue;
         if (const Ref<PellixStarItem> shown = child->GetComponent<PellixStarItem>(); shown && shown->TryHold(*star)) {
             star->SetActive(false);
             return shown;
         }
+    }
     return star;
 }
 

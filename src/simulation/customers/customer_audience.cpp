@@ -1,11 +1,11 @@
 // How a customer lines up for a show, takes a seat, watches and gets up again.
 
 #include "engine/core/random.h"
-#include "engine/navigation/path_mover.h"
 #include "engine/time/time.h"
 #include "presentation/overlays/world_ui.h"
 #include "simulation/customers/customer_controller.h"
 #include "simulation/customers/watch_movie_item_manager.h"
+#include "simulation/districts/district_controller.h"
 #include "simulation/facilities/facility_controller.h"
 #include "simulation/game/current.h"
 #include "simulation/screening_rooms/screening_rooms_manager.h"
@@ -43,9 +43,24 @@ Ref<GameObject> Attach(WatchMovieItemType type, Ref<GameObject> holder) {
 
 }  // namespace
 
-bool PellixCustomerController::MayMoveToScreeningRoom(const CustomerFrame& frame) {
+// Here, beside the checks that it makes, so that those come inline: everyone in play asks on every frame, and almost
+// always nothing is to be done.
+bool PellixCustomerController::TryAny(CustomerFrame& frame) {
     const PellixFacilityController& facility = *frame.facility;
-    if (!facility.CanEnterScreeningRoom || frame.state == PellixCustomerState::MoveAlongRoute) return false;
+    if (facility.District->IsBuilding()) return TryMoveCustomerToHallWhenBuilding();
+    if (MayMoveToScreeningRoom(facility, frame.state) && TryMoveToScreeningRoom()) return true;
+    if (const Ref<PellixFacilityController> seats = OfferedSeats(facility)) {
+        SeeMovie(seats);
+        return true;
+    }
+    if (!MayLeaveScreenRoom(facility, frame.state)) return false;
+    LeaveScreenRoom();
+    return true;
+}
+
+bool PellixCustomerController::MayMoveToScreeningRoom(const PellixFacilityController& facility,
+                                                      PellixCustomerState state) {
+    if (!facility.CanEnterScreeningRoom || state == PellixCustomerState::MoveAlongRoute) return false;
     if (facility.Type() == FacilityType::ScreeningRoomMainBody) return false;
     return PellixScreeningRoomsManager::Current->IsLineUpOpen() && HearsTheCall(facility);
 }
@@ -63,27 +78,26 @@ bool PellixCustomerController::TryMoveToScreeningRoom() {
             Attach(Random::Value() > 0.5f ? WatchMovieItemType::PopCorn : WatchMovieItemType::Cola, foodPosition);
     F().carriesFood = bool(foodModel);
     TakePointAt(rooms.ScreeningRoomInfos[*room].ScreeningRoomController);
-    mover->speed = Rules().CustomerGetInSpeed;
+    F().speed = Rules().CustomerGetInSpeed;
     StartRoute(PellixCustomerRouteManager::Current->RandomRoute(RouteToRoom(*room)));
     return true;
 }
 
-Ref<PellixFacilityController> PellixCustomerController::OfferedSeats(const CustomerFrame& frame) {
-    if (frame.facility->Type() != FacilityType::ScreeningRoomMainBody) return nullptr;
-    return PellixScreeningRoomsManager::Current->TryGetSeat(*frame.facility);
+Ref<PellixFacilityController> PellixCustomerController::OfferedSeats(const PellixFacilityController& facility) {
+    if (facility.Type() != FacilityType::ScreeningRoomMainBody) return nullptr;
+    return PellixScreeningRoomsManager::Current->TryGetSeat(facility);
 }
 
 void PellixCustomerController::SeeMovie(Ref<PellixFacilityController> seats) {
     TakePointAt(seats);
-    mover->speed = Rules().CustomerGetInSpeed;
+    F().speed = Rules().CustomerGetInSpeed;
     WalkToTargetPoint();
     PutAway(glassModel);
     if (F().screeningRoomIndex >= kFirstRoomWithGlasses) glassModel = Attach(WatchMovieItemType::Glass, glassPosition);
 }
 
-bool PellixCustomerController::MayLeaveScreenRoom(const CustomerFrame& frame) {
-    return frame.facility->Type() == FacilityType::ScreeningRoomSeats &&
-           frame.state != PellixCustomerState::MoveAlongRoute &&
+bool PellixCustomerController::MayLeaveScreenRoom(const PellixFacilityController& facility, PellixCustomerState state) {
+    return facility.Type() == FacilityType::ScreeningRoomSeats && state != PellixCustomerState::MoveAlongRoute &&
            PellixScreeningRoomsManager::Current->IsMoviePlayOver();
 }
 
@@ -93,10 +107,10 @@ void PellixCustomerController::LeaveScreenRoom() {
     TransToLeaveState(PellixCustomerRouteType::ScreeningRoomExit);
 }
 
-void PellixCustomerController::CheckDisplayWatchMovieEmoji(CustomerFrame& frame) {
+void PellixCustomerController::CheckDisplayWatchMovieEmoji(CustomerFrame& frame, float delta) {
     if (frame.screeningRoomIndex == kNone) return;
-    frame.totalCheckEmojiTimer += Time::Delta();
-    frame.checkEmojiTimer -= Time::Delta();
+    frame.totalCheckEmojiTimer += delta;
+    frame.checkEmojiTimer -= delta;
     if (frame.checkEmojiTimer >= 0 || frame.totalCheckEmojiTimer < kFirstReaction ||
         frame.totalCheckEmojiTimer > kLastReaction)
         return;

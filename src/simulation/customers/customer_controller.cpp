@@ -1,6 +1,5 @@
 #include "simulation/customers/customer_controller.h"
 
-#include "engine/navigation/path_mover.h"
 #include "engine/scene/registry.h"
 #include "engine/time/time.h"
 #include "presentation/crowd/character.h"
@@ -28,6 +27,7 @@ constexpr float kStuckSeconds = 300;
 constexpr float kStandingSpeed = 0.1f;
 // From this near, a walker already looks for a better place than the one it is heading for.
 constexpr float kAreaLookAhead = 12, kQueueLookAhead = 5, kScreeningRoomLookAhead = 20;
+static_assert(kScreeningRoomLookAhead >= kAreaLookAhead && kScreeningRoomLookAhead >= kQueueLookAhead);
 
 CommonClip ClipOf(std::string_view clip) {
     if (clip == kAnimIdle) return CommonClip::Idle;
@@ -44,8 +44,6 @@ float LookAheadDistance(const PellixInteractionPoint& point) {
 
 }  // namespace
 
-void PellixCustomerController::OnCreate() { mover = Object().GetOrAddComponent<PathMover>(); }
-
 CustomerFrame& PellixCustomerController::F() const { return liveSlot == kNone ? parked : owner->FrameAt(liveSlot); }
 
 void PellixCustomerController::Init(float speed, Ref<GameObject> model, int spawnFacilityId,
@@ -59,7 +57,7 @@ void PellixCustomerController::Init(float speed, Ref<GameObject> model, int spaw
     F().poseChanged = true;
     CurAnim = {};
     F().clip = CommonClip::None;
-    mover->speed = aiSpeed = speed;
+    F().speed = aiSpeed = speed;
 
     if (routeType != PellixCustomerRouteType::None) return TransToLeaveState(routeType);
     const auto* facility = PellixDistrictsManager::Current->FacilityControllers.Find(spawnFacilityId);
@@ -77,7 +75,7 @@ void PellixCustomerController::Init(float speed, Ref<GameObject> model, int spaw
 }
 
 void PellixCustomerController::ResetState() {
-    mover->Stop();
+    F().walk.Stop();
     if (heldPoint) heldPoint->Release(this);
     SetState(Sleep);
     StopInteractiveEffects();
@@ -106,12 +104,16 @@ void PellixCustomerController::SetState(PellixCustomerState state) {
 // Until something is to be done, the step reads and writes the frame, and what the customers around share: the
 // facility, its district, the rooms. The customer itself is reached only to act, and a step that acted may have moved
 // it, or taken it out of play, so it is left to the customer to finish.
-void PellixCustomerController::Step(CustomerFrame& frame) {
+void PellixCustomerController::ManualUpdate() {
+    if (liveSlot != kNone) Step(F(), *owner->shadows);
+}
+
+void PellixCustomerController::Step(CustomerFrame& frame, PellixCustomerShadowsManager& shadows) {
     PellixCustomerController& customer = *frame.customer;
     if (frame.state == Sleep) return customer.Reclaim();
     const float delta = Time::Delta();
     frame.poseChanged |= CrowdAnimation::Character::Advance(frame.clock, delta);
-    customer.owner->shadows->Show(frame.position);
+    shadows.Show(frame.position);
 
     // The timer is never set back: a line-up only works if everyone in the hall asks on every frame.
     frame.seeMovieRefreshTimer += delta;
@@ -127,28 +129,6 @@ void PellixCustomerController::Step(CustomerFrame& frame) {
     frame.position = frame.object->Position();
 }
 
-void PellixCustomerController::Prefetch(const CustomerFrame& frame) {
-    if (frame.state != Walk && frame.state != MoveAlongRoute) return;
-    frame.object->Prefetch();
-    frame.mover->Prefetch();
-}
-
-void PellixCustomerController::PrefetchPath(const CustomerFrame& frame) {
-    if (frame.state == Walk || frame.state == MoveAlongRoute) frame.mover->PrefetchPath();
-}
-
-bool PellixCustomerController::TryAny(CustomerFrame& frame) {
-    if (frame.facility->District->IsBuilding()) return TryMoveCustomerToHallWhenBuilding();
-    if (MayMoveToScreeningRoom(frame) && TryMoveToScreeningRoom()) return true;
-    if (const Ref<PellixFacilityController> seats = OfferedSeats(frame)) {
-        SeeMovie(seats);
-        return true;
-    }
-    if (!MayLeaveScreenRoom(frame)) return false;
-    LeaveScreenRoom();
-    return true;
-}
-
 void PellixCustomerController::AfterStep() {
     if (liveSlot == kNone) return;
     if (F().walkDuration > kStuckSeconds) return Reclaim();
@@ -161,42 +141,45 @@ void PellixCustomerController::StepState(CustomerFrame& frame, float delta) {
         case QueueOverIdle:
             frame.idleDuration += delta;
             frame.walkDuration = 0;
-            return StepIdle(frame);
+            return StepIdle(frame, delta);
         case Walk:
             frame.idleDuration = 0;
             frame.walkDuration += delta;
-            return StepWalk(frame);
-        case Interactive: frame.idleDuration = frame.walkDuration = 0; return StepInteraction(frame);
+            return StepWalk(frame, delta);
+        case Interactive: frame.idleDuration = frame.walkDuration = 0; return StepInteraction(frame, delta);
         case MoveAlongRoute:
             frame.idleDuration = 0;
             frame.walkDuration += delta;
-            return StepRoute(frame);
+            return StepRoute(frame, delta);
         case DeQueue:
         case Sleep: return;
     }
 }
 
-void PellixCustomerController::StepIdle(CustomerFrame& frame) {
+void PellixCustomerController::StepIdle(CustomerFrame& frame, float delta) {
     AnimCrossFade(frame, frame.carriesFood ? CommonClip::WatchMovieIdle : CommonClip::Idle);
-    CheckNextPositionAvailable(frame);
+    CheckNextPositionAvailable(frame, delta);
 }
 
-void PellixCustomerController::StepWalk(CustomerFrame& frame) {
+void PellixCustomerController::StepWalk(CustomerFrame& frame, float delta) {
     // So that the first look for the next facility comes straight after arriving.
     frame.checkNextFacilityTimer = 0;
     const float distance = glm::distance(frame.object->Position(), frame.targetPosition);
     if (IsReachedTarget(frame, distance)) return frame.customer->Arrive();
-    frame.mover->Step(Time::Delta());
-    if (distance <= LookAheadDistance(*frame.point)) CheckNextPositionAvailable(frame);
+    frame.walk.Step(*frame.object, frame.speed, delta);
+    // Further than the furthest look-ahead, the walker need not read its point.
+    if (distance <= kScreeningRoomLookAhead && distance <= LookAheadDistance(*frame.point))
+        CheckNextPositionAvailable(frame, delta);
 }
 
+// The point is read last: a walker under way reads nothing but its frame.
 bool PellixCustomerController::IsReachedTarget(const CustomerFrame& frame, float distance) {
-    return frame.mover->ReachedDestination() ||
-           (distance <= frame.point->EndReachedDistance && glm::length(frame.mover->Velocity()) <= kStandingSpeed);
+    return frame.walk.ReachedDestination() ||
+           (glm::length(frame.walk.Velocity()) <= kStandingSpeed && distance <= frame.point->EndReachedDistance);
 }
 
 void PellixCustomerController::Arrive() {
-    mover->Stop();
+    F().walk.Stop();
     Object().SetForward(F().point->Forward());
     if (F().point->PointType != PointKind::Fixed) return SetState(Idle);
     // Seats and machines lie inside their own cut, where no path leads.
@@ -206,7 +189,7 @@ void PellixCustomerController::Arrive() {
 
 void PellixCustomerController::SetMoveTarget(Vec3 position) {
     F().targetPosition = position;
-    mover->SetDestination(position);
+    F().walk.SetDestination(position);
     AnimCrossFade(foodModel ? kAnimWatchMovieWalk : kAnimWalk);
 }
 
@@ -228,7 +211,7 @@ void PellixCustomerController::AnimCrossFade(CustomerFrame& frame, CommonClip cl
 }
 
 float PellixCustomerController::AnimSpeed(std::string_view clip) const {
-    if (clip == kAnimWalk || clip == kAnimWatchMovieWalk) return animSpeedWalk + (mover->speed - aiSpeed) * 0.5f;
+    if (clip == kAnimWalk || clip == kAnimWatchMovieWalk) return animSpeedWalk + (F().speed - aiSpeed) * 0.5f;
     if (clip == kAnimIdle) return animSpeedIdle;
     if (clip == "Sit") return animSpeedSit;
     return clip == "BasketBall" ? animSpeedBasketBall : animDefaultSpeed;

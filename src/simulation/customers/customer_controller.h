@@ -7,9 +7,8 @@
 #include "simulation/customers/customer_frame.h"
 
 namespace Engine {
-class PathMover;
 class Spline;
-}  // namespace Engine
+}
 
 namespace CrowdAnimation {
 class Character;
@@ -18,6 +17,7 @@ class Character;
 namespace Pellix {
 
 class PellixCustomersManager;
+class PellixCustomerShadowsManager;
 
 // One visitor, who walks from facility to facility, pays, watches a show and leaves. The customers manager steps it.
 class PellixCustomerController : public Component {
@@ -26,11 +26,10 @@ public:
     void Init(float speed, Ref<GameObject> model, int spawnFacilityId, PellixCustomerRouteType routeType,
               bool isStartUpSpawned, Ref<PellixInteractionPoint> point);
     // Only a customer in play has a step.
-    void ManualUpdate() {
-        if (liveSlot != kNone) Step(F());
-    }
-    // A frame's step of the customer whose frame it is. What only counts time on reads and writes the frame alone.
-    static void Step(CustomerFrame& frame);
+    void ManualUpdate();
+    // A frame's step of the customer whose frame it is, which queues its shadow. What only counts time on reads and
+    // writes the frame alone.
+    static void Step(CustomerFrame& frame, PellixCustomerShadowsManager& shadows);
     void Reclaim();
     void ResetState();
     // 0 means a quarter of the interaction.
@@ -59,24 +58,25 @@ private:
 
     // The manager's frame while the customer is in play; its own, kept for its next use, while it is not.
     CustomerFrame& F() const;
-    void OnCreate() override;
     void SetState(PellixCustomerState state);
     // The rest of a step once something is to be done, and what a step that did something must leave right.
     bool TryAny(CustomerFrame& frame);
     static void StepState(CustomerFrame& frame, float delta);
-    static void StepIdle(CustomerFrame& frame);
+    static void StepIdle(CustomerFrame& frame, float delta);
     void AfterStep();
-    // Walking, which may be no more than a step of the mover.
-    static void StepWalk(CustomerFrame& frame);
+    // Walking, which may be no more than a step of the walk.
+    static void StepWalk(CustomerFrame& frame, float delta);
     static bool IsReachedTarget(const CustomerFrame& frame, float distance);
-    // Fetches what a walker's step will read, a few customers ahead, so that the crowd's walkers wait for memory
-    // together rather than one after another: first its objects, then, once they are there, its path.
-    static void Prefetch(const CustomerFrame& frame);
-    static void PrefetchPath(const CustomerFrame& frame);
+    // Fetches the object that a walker's step will move, a few customers ahead, so that the crowd's walkers wait for
+    // memory together rather than one after another.
+    static void Prefetch(const CustomerFrame& frame) {
+        if (frame.state == PellixCustomerState::Walk || frame.state == PellixCustomerState::MoveAlongRoute)
+            frame.object->Prefetch();
+    }
     void Arrive();
 
     // From facility to facility: customer_queueing.cpp.
-    static void CheckNextPositionAvailable(CustomerFrame& frame);
+    static void CheckNextPositionAvailable(CustomerFrame& frame, float delta);
     void CheckWhereNext();
     void StartDequeue();
     void MoveUpInQueue();
@@ -92,12 +92,12 @@ private:
     bool CanLeave() const;
     void TransToLeaveState(PellixCustomerRouteType routeType);
     void StartRoute(Ref<PellixCustomerRouteController> route);
-    static void StepRoute(CustomerFrame& frame);
+    static void StepRoute(CustomerFrame& frame, float delta);
     void NextWaypoint();
 
     // Using a facility: customer_interaction.cpp.
     void TransToInteractiveState();
-    static void StepInteraction(CustomerFrame& frame);
+    static void StepInteraction(CustomerFrame& frame, float delta);
     void StepInteractionPath();
     void OnInteractionDone();
     void ShowInteractiveEffects();
@@ -105,12 +105,12 @@ private:
 
     // Seeing a show: customer_audience.cpp.
     bool TryMoveToScreeningRoom();
-    static bool MayMoveToScreeningRoom(const CustomerFrame& frame);
-    static Ref<PellixFacilityController> OfferedSeats(const CustomerFrame& frame);
+    static bool MayMoveToScreeningRoom(const PellixFacilityController& facility, PellixCustomerState state);
+    static Ref<PellixFacilityController> OfferedSeats(const PellixFacilityController& facility);
     void SeeMovie(Ref<PellixFacilityController> seats);
-    static bool MayLeaveScreenRoom(const CustomerFrame& frame);
+    static bool MayLeaveScreenRoom(const PellixFacilityController& facility, PellixCustomerState state);
     void LeaveScreenRoom();
-    static void CheckDisplayWatchMovieEmoji(CustomerFrame& frame);
+    static void CheckDisplayWatchMovieEmoji(CustomerFrame& frame, float delta);
     void DisplayWatchMovieEmoji();
     void HideProps();
 
@@ -121,7 +121,6 @@ private:
 
     PellixCustomersManager* owner = nullptr;
     mutable CustomerFrame parked;
-    Ref<PathMover> mover;
     Ref<CrowdAnimation::Character> GpuMeshAnimator;
     std::string CurAnim;
 

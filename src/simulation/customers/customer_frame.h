@@ -1,11 +1,8 @@
 #pragma once
 
+#include "engine/navigation/path_mover.h"
 #include "presentation/crowd/character.h"
 #include "simulation/customers/customer_route.h"
-
-namespace Engine {
-class PathMover;
-}
 
 namespace Pellix {
 
@@ -25,10 +22,12 @@ enum class CommonClip : uint8_t { None, Idle, Walk, WatchMovieIdle, WatchMovieWa
 struct CustomerFrame {
     // None in a gap left by someone who went.
     PellixCustomerController* customer = nullptr;
-    // The customer's object and the parts of it that a step reaches.
+    // The customer's object and the part of it that a step reaches.
     GameObject* object = nullptr;
-    PathMover* mover = nullptr;
     CrowdAnimation::Character* character = nullptr;
+    // The customer's walk and its speed, here rather than on a component of its own: about half a large crowd walks.
+    PathWalk walk;
+    float speed = 2;
     CrowdAnimation::AnimState clock;
     // The customer's, as its last step left it: where its shadow goes.
     Vec3 position;

@@ -31,19 +31,19 @@ void PellixCustomerController::TransToInteractiveState() {
             countDown->Init(this);
         }
     }
-    StepInteraction(F());
+    StepInteraction(F(), Time::Delta());
 }
 
-void PellixCustomerController::StepInteraction(CustomerFrame& frame) {
+void PellixCustomerController::StepInteraction(CustomerFrame& frame, float delta) {
     // An audience stays seated until the show ends.
     const PellixFacilityController& facility = *frame.facility;
-    if (facility.Type() == FacilityType::ScreeningRoomSeats) return CheckDisplayWatchMovieEmoji(frame);
+    if (facility.Type() == FacilityType::ScreeningRoomSeats) return CheckDisplayWatchMovieEmoji(frame, delta);
 
     if (!frame.isQuickPass && facility.CanQuickPass && CinemaRecord().IsQuickPassActive()) {
         frame.isQuickPass = true;
         frame.interactiveDuration *= Rules().QuickPassPercent;
     }
-    frame.interactiveElapsed += Time::Delta();
+    frame.interactiveElapsed += delta;
     if (frame.interactiveElapsed >= frame.interactiveDuration) return frame.customer->OnInteractionDone();
     if (frame.hasInteractionPath) frame.customer->StepInteractionPath();
 }

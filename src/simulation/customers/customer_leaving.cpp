@@ -1,6 +1,5 @@
 // When a customer gives up or goes home, and how it follows a route.
 
-#include "engine/navigation/path_mover.h"
 #include "engine/time/time.h"
 #include "presentation/overlays/world_ui.h"
 #include "simulation/customers/customer_controller.h"
@@ -59,12 +58,12 @@ void PellixCustomerController::StartRoute(Ref<PellixCustomerRouteController> rou
     SetMoveTarget(route->Points.at(0)->Position());
 }
 
-void PellixCustomerController::StepRoute(CustomerFrame& frame) {
+void PellixCustomerController::StepRoute(CustomerFrame& frame, float delta) {
     if (!frame.route) return frame.customer->Reclaim();
     const Vec3 toGo = frame.targetPosition - frame.object->Position();
     // A waypoint may lie under something that was built since; as near as one can get will do then.
-    if (glm::length(Vec2(toGo.x, toGo.z)) > kWaypointRadius && !frame.mover->ReachedDestination())
-        return frame.mover->Step(Time::Delta());
+    if (glm::length(Vec2(toGo.x, toGo.z)) > kWaypointRadius && !frame.walk.ReachedDestination())
+        return frame.walk.Step(*frame.object, frame.speed, delta);
     frame.customer->NextWaypoint();
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/random.h"
 #include "engine/navigation/walk_area.h"
-#include "engine/time/time.h"
 #include "simulation/customers/customer_controller.h"
 #include "simulation/districts/district_controller.h"
 #include "simulation/districts/districts_manager.h"
@@ -23,12 +22,12 @@ Vec3 NearestWalkable(Vec3 spot) {
 
 }  // namespace
 
-void PellixCustomerController::CheckNextPositionAvailable(CustomerFrame& frame) {
+void PellixCustomerController::CheckNextPositionAvailable(CustomerFrame& frame, float delta) {
     if (frame.state == QueueOverIdle) return frame.customer->CheckNextFacilityAvailable();
 
     const PellixInteractionPoint& point = *frame.point;
     if (point.PointType != PellixInteractionPointType::Queue) {
-        frame.checkNextFacilityTimer -= Time::Delta();
+        frame.checkNextFacilityTimer -= delta;
         if (frame.checkNextFacilityTimer <= 0) frame.customer->CheckWhereNext();
     } else if (point.NextPoint) {
         if (point.NextPoint->CustomerCount() == 0) frame.customer->MoveUpInQueue();

@@ -54,7 +54,6 @@ Ref<PellixCustomerController> PellixCustomersManager::Spawn(const CustomerSpawn&
     CustomerFrame& frame = (stepping ? arrivals : frames).emplace_back(std::exchange(customer->parked, {}));
     frame.customer = customer.Get();
     frame.object = &customer->Object();
-    frame.mover = customer->mover.Get();
     ++liveCount;
     customer->Init(kind.Speed, model, spawn.facilityId, spawn.routeType, spawn.isStartUpSpawned, spawn.point);
     customer->AfterStep();
@@ -111,11 +110,9 @@ void PellixCustomersManager::OnUpdate() {
     for (size_t slot = 0; slot < frames.size(); ++slot) {
         if (slot + kFetchAhead < frames.size() && frames[slot + kFetchAhead].customer)
             PellixCustomerController::Prefetch(frames[slot + kFetchAhead]);
-        if (slot + kFetchAhead / 2 < frames.size() && frames[slot + kFetchAhead / 2].customer)
-            PellixCustomerController::PrefetchPath(frames[slot + kFetchAhead / 2]);
         if (!frames[slot].customer) continue;
         stepping = true;
-        Log::Guarded("a customer's step", [this, slot] { PellixCustomerController::Step(frames[slot]); });
+        Log::Guarded("a customer's step", [this, slot] { PellixCustomerController::Step(frames[slot], *shadows); });
         stepping = false;
         if (!arrivals.empty()) JoinArrivals();
     }

@@ -31,8 +31,9 @@ void PathDriver::SetStopNear(Vec3 position) { stopDistance = path->ClosestDistan
 
 void PathDriver::Drive(GameObject& vehicle, float distance) {
     dstTravelled += distance;
-    vehicle.SetPosition(path->PointAt(dstTravelled));
-    vehicle.SetForward(path->DirectionAt(dstTravelled));
+    const Spline::Pose pose = path->PoseAt(dstTravelled);
+    vehicle.SetPosition(pose.point);
+    vehicle.SetForward(pose.direction);
 }
 
 // Measured along the path, so that a long frame cannot jump the stop.

@@ -74,6 +74,38 @@ TEST_F(LayoutTest, RevisitsOnlyWhatChanged) {
     EXPECT_EQ(Layout::ArrangedCount(), before + 4) << "the text, its row, the column and the canvas";
 }
 
+// A bar pinned to the top keeps its rectangle whatever its figures say, so a figure that changes is laid out from the
+// bar down and the canvas is not visited; yet it is read at once, and the bar still moves when it is itself changed.
+TEST_F(LayoutTest, AChangeInsideAPinnedBarIsLaidOutFromTheBar) {
+    Show(R"(
+      <column name="bar" anchor="top-fill" height="60" padding="0 10">
+        <row name="pill"><text name="cash" text="1" lines="1"/><panel name="plus" size="30"/></row>
+      </column>
+      <column name="page" anchor="bottom-fill" height="400"><panel name="card" height="50"/></column>
+      <row name="badge" anchor="bottom-left"><text name="count" text="1"/></row>)");
+    const Rect bar = Get("bar").ScreenRect(), card = Get("card").ScreenRect();
+    const float plus = Get("plus").ScreenRect().min.x, badge = Get("badge").Width();
+    const long before = Layout::ArrangedCount();
+    Get<Text>("cash").SetText("1,234,567");
+    const float widePlus = Get("plus").ScreenRect().min.x;
+    EXPECT_GT(widePlus, plus) << "read before the frame's layout";
+    Testing::RunFrames();
+    EXPECT_EQ(Layout::ArrangedCount(), before + 3) << "the text, its row and the bar; not the canvas";
+    EXPECT_EQ(Get("bar").ScreenRect(), bar);
+    EXPECT_EQ(Get("card").ScreenRect(), card);
+
+    Get<Text>("count").SetText("1,234");
+    Testing::RunFrames();
+    EXPECT_GT(Get("badge").Width(), badge) << "a row sized by what it holds still grows with it";
+
+    Get("bar").SetHeight(80);
+    Get<Text>("cash").SetText("2");
+    Testing::RunFrames();
+    EXPECT_EQ(Get("bar").ScreenRect().max.y, bar.max.y) << "still pinned to the top";
+    EXPECT_NEAR(Get("bar").ScreenRect().Height(), bar.Height() * 80 / 60, 0.01);
+    EXPECT_LT(Get("plus").ScreenRect().min.x, widePlus) << "and its figure laid out again";
+}
+
 TEST_F(LayoutTest, FollowsComponentsAddedAfterALayout) {
     Show(R"(<panel name="box"><panel size="50 20"/><panel size="50 20"/></panel><panel name="label"/>)");
     EXPECT_EQ(Get("box").Size(), Vec2(50, 20)) << "stacked";

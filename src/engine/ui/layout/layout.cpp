@@ -54,7 +54,14 @@ void Layout::Settle(RectTransform& rect) {
         return;
     }
     Settle(*parent);
-    if (rect.IsActiveSelf()) return;
+    if (rect.IsActiveSelf()) {
+        // Its parent's layout has left it where it was; only what it holds changed.
+        if (rect.isDirty && KeepsItsRect(rect)) {
+            rect.isDirty = false;
+            Layout(rect).Arrange();
+        }
+        return;
+    }
 
     // Its parent passes over it, so give it the size that it would have there alone.
     if (rect.placement.anchor) return Float(rect, *rect.placement.anchor, parent->LaidOutRect());
@@ -63,6 +70,14 @@ void Layout::Settle(RectTransform& rect) {
     rect.planned.x = Resolve(rect, kHorizontal, inner.Width(), rules.flow == Flow::Column);
     rect.planned.y = Natural(rect, kVertical);
     PlaceWithin(rect, inner, Vec2(0.5f));
+}
+
+bool Layout::KeepsItsRect(const RectTransform& rect) {
+    const Placement& placement = rect.placement;
+    if (!placement.anchor || placement.aspect > 0) return false;
+    for (const int axis : {kHorizontal, kVertical})
+        if (!placement.anchor->Stretches(axis) && placement.size[axis].kind != Kind::Fixed) return false;
+    return true;
 }
 
 long Layout::ArrangedCount() { return arrangedCount; }

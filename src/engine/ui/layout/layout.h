@@ -12,6 +12,9 @@ public:
     // Lays out every tree that has changed.
     static void Flush();
     static void Settle(RectTransform& rect);
+    // Whether its rectangle follows from its parent's alone, anchored and on each axis stretched or of a fixed
+    // length, so that nothing inside it can move it.
+    static bool KeepsItsRect(const RectTransform& rect);
     // How many rectangles have had their children arranged since start.
     static long ArrangedCount();
 

@@ -88,13 +88,15 @@ Vec2 RectTransform::ScreenToLocal(Vec2 screenPoint) {
     return LocalToScreen(Object()).Inverse(screenPoint);
 }
 
+// What changed inside a rectangle that keeps its place whatever it holds is laid out from there: its parent and the
+// parent's other children stay as they are. Its own placement changing still reaches the parent.
 void RectTransform::MarkLayoutDirty() {
     for (RectTransform* rect = this; rect;) {
         rect->isDirty = true;
         rect->preferredWidth = rect->minimumWidth = rect->measuredAtWidth = kUnknown;
         if (!rect->IsActiveSelf()) return;
         RectTransform* parent = rect->ParentRect();
-        if (!parent) Layout::Queue(*rect);
+        if (!parent || (rect != this && Layout::KeepsItsRect(*rect))) return Layout::Queue(*rect);
         rect = parent;
     }
 }

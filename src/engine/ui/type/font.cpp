@@ -68,7 +68,10 @@ bool Font::Has(char32_t character) const {
 }
 
 std::vector<Font::Shaped> Font::Shape(std::span<const char32_t> characters) const {
-    const std::unique_ptr<hb_buffer_t, decltype(&hb_buffer_destroy)> buffer(hb_buffer_create(), hb_buffer_destroy);
+    // One buffer a thread, reset to as new each time: a changing figure is shaped every frame.
+    thread_local const std::unique_ptr<hb_buffer_t, decltype(&hb_buffer_destroy)> buffer(hb_buffer_create(),
+                                                                                         hb_buffer_destroy);
+    hb_buffer_reset(buffer.get());
     hb_buffer_set_content_type(buffer.get(), HB_BUFFER_CONTENT_TYPE_UNICODE);
     for (unsigned i = 0; i < characters.size(); ++i) hb_buffer_add(buffer.get(), characters[i], i);
     hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);

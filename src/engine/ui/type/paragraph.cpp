@@ -35,6 +35,7 @@ std::vector<char> FindBreaks(const std::u32string& characters) {
 
 Paragraph::Paragraph(MarkedText source, Typeface typeface) : text(std::move(source)) {
     const std::size_t count = text.characters.size();
+    glyphs.reserve(count);  // about a glyph a letter
     for (std::size_t begin = 0, end = 0; begin < count; begin = end) {
         Font* font = FontOf(begin, typeface, nullptr);
         for (end = begin + 1; font && end < count && FontOf(end, typeface, font) == font;) ++end;

@@ -64,7 +64,11 @@ void PellixEntranceController::ManualUpdate() {
 }
 
 float PellixEntranceController::SpawnInterval() const {
-    return TbFacilityData->GetDataValue(FacilityDataType::SpawnInterval, Level) * static_cast<float>(SpawnCount);
+    if (readInterval.row != TbFacilityData || readInterval.level != Level || readInterval.count != SpawnCount)
+        readInterval = {
+            TbFacilityData, Level, SpawnCount,
+            TbFacilityData->GetDataValue(FacilityDataType::SpawnInterval, Level) * static_cast<float>(SpawnCount)};
+    return readInterval.seconds;
 }
 
 void PellixEntranceController::RefreshVehicleData() {

@@ -43,6 +43,12 @@ private:
     std::vector<ParkingPosInfo> _parkingPosInfos;
     float spawnTimeTick = 0, spawnTimeInterval = 0;
     int spawnVehicleId = 0;
+    // The table's interval for the row, level and party size it was last read for: it is asked for every frame.
+    mutable struct {
+        const FacilityData* row = nullptr;
+        int level = -1, count = 0;
+        float seconds = 0;
+    } readInterval;
 };
 
 }  // namespace Pellix

@@ -49,7 +49,10 @@ constexpr float kRefreshSeconds = 0.5f;
 
 const UIConfig& Pages() { return *UIConfig::Instance(); }
 bool IsPastStartTutorial() { return !PellixNoviceManager::IsStartNoviceNotComplete(); }
-float RatingOfAllCinemas() { return TableManager::TbLevels().GetTotalDataValueCurLevel(FacilityDataType::Rating); }
+float RatingOfAllCinemas(std::optional<float>& rating) {
+    if (!rating) rating = TableManager::TbLevels().GetTotalDataValueCurLevel(FacilityDataType::Rating);
+    return *rating;
+}
 
 // The rules of a feature switch its button's wrapper, which leaves the button itself to the tutorial.
 bool ShowEntrance(const Ref<Button>& button, bool isShown) {
@@ -166,9 +169,10 @@ void PellixMainPage::UpdateButtonState() {
     offerPanes->Refresh();
     btnLeftGift1->Refresh(IsPastStartTutorial());
     btnLeftGift2->Refresh(IsPastStartTutorial());
-    RefreshFund();
+    std::optional<float> rating;
+    RefreshFund(rating);
     dotBtnSignIn->SetActive(record.IsNoSignInOrHasRewardUnget());
-    RefreshMovieTask();
+    RefreshMovieTask(rating);
     taskStrip->Refresh();
     screeningRoomDotTip->SetActive(PellixScreeningRoomsManager::Current->CanScheduledMovie() &&
                                    movies.HasUnscheduledMovie());
@@ -188,9 +192,10 @@ void PellixMainPage::RefreshBoostProfit() {
     boostProfitCountDownText->SetText(PellixUIManager::GetCDStringRemoveZero(secondsLeft));
 }
 
-void PellixMainPage::RefreshFund() {
+void PellixMainPage::RefreshFund(std::optional<float>& rating) {
     RecordData& record = SaveRecord();
-    const bool isOffered = record.isFundUnlock || RatingOfAllCinemas() >= PellixStoreConfig::Instance()->rankForFund;
+    const bool isOffered =
+        record.isFundUnlock || RatingOfAllCinemas(rating) >= PellixStoreConfig::Instance()->rankForFund;
     if (!ShowEntrance(btnFund, IsPastStartTutorial() && isOffered)) return;
     const bool hasPayout = record.isFundUnlock && record.HasFundUnGetted();
     imageBtnFund->SetSprite(spritesBtnFundBg.at(record.isFundUnlock ? 1 : 0));
@@ -199,8 +204,8 @@ void PellixMainPage::RefreshFund() {
     iconTipFund->SetActive(record.HasFundUnGettedNew());
 }
 
-void PellixMainPage::RefreshMovieTask() {
-    const bool isOpen = IsPastStartTutorial() && TruncToInt(RatingOfAllCinemas()) >= Rules().rankForMovieTask;
+void PellixMainPage::RefreshMovieTask(std::optional<float>& rating) {
+    const bool isOpen = IsPastStartTutorial() && TruncToInt(RatingOfAllCinemas(rating)) >= Rules().rankForMovieTask;
     if (!ShowEntrance(btnMovieTask, isOpen)) return;
     movieTaskDotTip->SetActive(SaveRecord().GetMovieTaskCompletedCount() > 0 ||
                                SaveRecord().GetMovieTaskCoolDownCount() > 0);

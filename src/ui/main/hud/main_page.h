@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/namespaces.h"
 #include "framework/pools/pool.h"
 #include "framework/ui/ui_base_page.h"
@@ -45,8 +47,9 @@ private:
     void CheckFrameRate();
     void AskToExit();
     void RefreshBoostProfit();
-    void RefreshFund();
-    void RefreshMovieTask();
+    // Both may need the rating of all cinemas, which sums every district: a refresh reads it once, when first asked.
+    void RefreshFund(std::optional<float>& rating);
+    void RefreshMovieTask(std::optional<float>& rating);
     void RefreshEvents();
     void RefreshSeasonPass();
     void RefreshClockInfoBar();
