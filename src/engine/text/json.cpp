@@ -14,25 +14,22 @@ namespace {
 // Builds the tree from the parser's events, and refuses one so deep that walking it would exhaust the stack.
 class TreeBuilder final : public nlohmann::json::json_sax_t {
 public:
-    Json root;
+    JsonTreeWriter tree;
 
-    bool null() override { return Add({}); }
-    bool boolean(bool flag) override { return Add(flag); }
-    bool number_integer(int64_t number) override { return Add(number); }
+    bool null() override { return tree.Null(), true; }
+    bool boolean(bool flag) override { return tree.Bool(flag), true; }
+    bool number_integer(int64_t number) override { return tree.Int(number), true; }
     bool number_unsigned(uint64_t number) override {
-        return Add(static_cast<int64_t>(std::min<uint64_t>(number, std::numeric_limits<int64_t>::max())));
+        return tree.Int(static_cast<int64_t>(std::min<uint64_t>(number, std::numeric_limits<int64_t>::max()))), true;
     }
-    bool number_float(double number, const std::string&) override { return Add(number); }
-    bool string(std::string& text) override { return Add(std::move(text)); }
+    bool number_float(double number, const std::string&) override { return tree.Double(number), true; }
+    bool string(std::string& text) override { return tree.String(std::move(text)), true; }
     bool binary(binary_t&) override { return false; }
-    bool start_object(size_t) override { return Open(Json::Object{}); }
-    bool start_array(size_t) override { return Open(Json::Array{}); }
-    bool end_object() override { return Close(); }
-    bool end_array() override { return Close(); }
-    bool key(std::string& name) override {
-        open.back().AsObject().emplace_back(std::move(name), Json{});
-        return true;
-    }
+    bool start_object(size_t) override { return CheckDepth(), tree.BeginObject(), true; }
+    bool start_array(size_t) override { return CheckDepth(), tree.BeginArray(), true; }
+    bool end_object() override { return tree.EndObject(), true; }
+    bool end_array() override { return tree.EndArray(), true; }
+    bool key(std::string& name) override { return tree.Name(std::move(name)), true; }
     bool parse_error(size_t, const std::string&, const nlohmann::json::exception& error) override {
         const std::string_view message = error.what();
         const size_t afterErrorCode = message.find(' ') + 1;
@@ -40,27 +37,9 @@ public:
     }
 
 private:
-    bool Add(Json value) {
-        if (open.empty())
-            root = std::move(value);
-        else if (open.back().IsArray())
-            open.back().AsArray().push_back(std::move(value));
-        else
-            open.back().AsObject().back().second = std::move(value);
-        return true;
+    void CheckDepth() const {
+        if (tree.Depth() >= Json::kMaxDepth) throw JsonError("nested too deeply");
     }
-    bool Open(Json container) {
-        if (Count(open) >= Json::kMaxDepth) throw JsonError("nested too deeply");
-        open.push_back(std::move(container));
-        return true;
-    }
-    bool Close() {
-        Json finished = std::move(open.back());
-        open.pop_back();
-        return Add(std::move(finished));
-    }
-
-    std::vector<Json> open;
 };
 
 template <class Number>
@@ -104,7 +83,7 @@ Json::Json(double number) : value(Finite(number)) {}
 Json Json::Parse(std::string_view text) {
     TreeBuilder builder;
     nlohmann::json::sax_parse(text, &builder);
-    return std::move(builder.root);
+    return std::move(builder.tree).Tree();
 }
 
 std::string Json::Dump() const {
@@ -282,6 +261,25 @@ void JsonWriter::BeginArray() {
 void JsonWriter::EndArray() {
     out += ']';
     followsItem = true;
+}
+
+void JsonTreeWriter::Name(std::string&& name) { open.back().AsObject().emplace_back(std::move(name), Json{}); }
+
+void JsonTreeWriter::Add(Json value) {
+    if (open.empty())
+        root = std::move(value);
+    else if (open.back().IsArray())
+        open.back().AsArray().push_back(std::move(value));
+    else
+        open.back().AsObject().back().second = std::move(value);
+}
+
+void JsonTreeWriter::Open(Json container) { open.push_back(std::move(container)); }
+
+void JsonTreeWriter::Close() {
+    Json finished = std::move(open.back());
+    open.pop_back();
+    Add(std::move(finished));
 }
 
 std::string RepairUtf8(std::string_view bytes) {

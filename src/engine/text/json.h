@@ -90,7 +90,8 @@ private:
 };
 
 // Writes the text that Dump would give for a tree, straight into a string, for what is too large to build as a tree
-// first. The caller opens and closes in order; names and values are separated as they come.
+// first. The caller opens and closes in order; names and values are separated as they come. JsonTreeWriter takes the
+// same calls and builds the tree.
 class JsonWriter {
 public:
     explicit JsonWriter(std::string& out) : out(out) {}
@@ -119,6 +120,41 @@ private:
     std::string& out;
     // Whether the next item of the open list or object follows another.
     bool followsItem = false;
+};
+
+// Builds the tree that JsonWriter would write as text from the same calls, for ToJson and the parser alike.
+class JsonTreeWriter {
+public:
+    void Null() { Add({}); }
+    void Bool(bool flag) { Add(flag); }
+    void Int(int64_t number) { Add(number); }
+    void Float(float number) { Add(number); }
+    void Double(double number) { Add(number); }
+    void String(std::string_view text) { Add(text); }
+    // Taken over, as the parser hands its texts on.
+    void String(std::string&& text) { Add(std::move(text)); }
+    void Value(Json json) { Add(std::move(json)); }
+
+    void BeginObject() { Open(Json::Object{}); }
+    void Name(std::string_view name) { Name(std::string(name)); }
+    void Name(std::string&& name);
+    void PlainName(std::string_view name) { Name(name); }
+    void PlainName(int64_t number) { Name(std::to_string(number)); }
+    void EndObject() { Close(); }
+    void BeginArray() { Open(Json::Array{}); }
+    void EndArray() { Close(); }
+
+    // How many objects and lists are open.
+    int Depth() const { return static_cast<int>(open.size()); }
+    Json Tree() && { return std::move(root); }
+
+private:
+    void Add(Json value);
+    void Open(Json container);
+    void Close();
+
+    Json root;
+    std::vector<Json> open;
 };
 
 // Replaces whatever is not well-formed UTF-8 by U+FFFD.

@@ -39,49 +39,10 @@ inline constexpr std::string_view kAxes[] = {"x", "y", "z", "w"};
 
 }  // namespace JsonKinds
 
-template <class T>
-Json ToJson(const T& value) {
-    using namespace JsonKinds;
-    if constexpr (requires { value.ToJson(); }) {
-        return value.ToJson();
-    } else if constexpr (Scalar<T>) {
-        return Json(value);
-    } else if constexpr (std::is_enum_v<T>) {
-        return ToInt(value);
-    } else if constexpr (JsonKinds::Time<T>) {
-        return value.ToString();
-    } else if constexpr (Nullable<T>) {
-        return value ? ToJson(*value) : Json{};
-    } else if constexpr (Vector<T>) {
-        Json::Object axes;
-        for (int i = 0; i < T::length(); ++i) axes.emplace_back(kAxes[i], value[i]);
-        return axes;
-    } else if constexpr (HasFields<T>) {
-        Json::Object members;
-        ForEachField(value,
-                     [&](std::string_view name, const auto& field) { members.emplace_back(name, ToJson(field)); });
-        return members;
-    } else if constexpr (Map<T>) {
-        Json::Object members;
-        members.reserve(value.size());
-        for (const auto& [key, item] : value) {
-            if constexpr (std::is_integral_v<typename T::key_type>)
-                members.emplace_back(std::to_string(key), ToJson(item));
-            else
-                members.emplace_back(key, ToJson(item));
-        }
-        return members;
-    } else {
-        Json::Array items;
-        for (const auto& item : value) items.push_back(ToJson(item));
-        return items;
-    }
-}
-
-// Writes what ToJson(value).Dump() would give, without building the tree. A type with a ToJson of its own writes
-// the tree that it builds.
-template <class T>
-void WriteJson(JsonWriter& writer, const T& value) {
+// Walks the value for a writer: a JsonWriter writes its text straight, a JsonTreeWriter builds its tree. A type with
+// a ToJson of its own gives the tree that it builds.
+template <class Writer, class T>
+void WriteJson(Writer& writer, const T& value) {
     using namespace JsonKinds;
     if constexpr (requires { value.ToJson(); }) {
         writer.Value(value.ToJson());
@@ -132,6 +93,14 @@ void WriteJson(JsonWriter& writer, const T& value) {
         for (const auto& item : value) WriteJson(writer, item);
         writer.EndArray();
     }
+}
+
+// The tree of values that WriteJson would write as text.
+template <class T>
+Json ToJson(const T& value) {
+    JsonTreeWriter tree;
+    WriteJson(tree, value);
+    return std::move(tree).Tree();
 }
 
 // Fills values from JSON. What is absent or null keeps the value it had, and null items are left out.

@@ -109,6 +109,8 @@ void SqliteStore::Sync() {
     }
 }
 
+// SQLite locks the database and its shared-memory file, never the log, so closing a descriptor of our own on the log
+// releases none of its locks.
 bool SqliteStore::SyncLog() const {
     const int log = open((file.string() + "-wal").c_str(), O_RDONLY | O_CLOEXEC);
     if (log < 0) return false;

@@ -82,7 +82,7 @@ TEST(Json, WritingStraightGivesWhatTheTreeGives) {
         .span = TimeSpan::FromHours(-26.5),
         .shared = std::make_shared<Sample>(Sample{.maybe = std::vector{1, 2}}),
         .samples = {Sample{}, Sample{.share = HUGE_VALF, .names = {{-3, ""}, {40, "x"}}}},
-        .floats = {{"none", {}}, {"some", {1, 0.3f, -0.0f, 1e30f, 3.4e38f, std::nanf("")}}},
+        .floats = {{"none", {}}, {"a \"name\"\n", {1, 0.3f, -0.0f, 1e30f, 3.4e38f, std::nanf("")}}},
         .customs = {{1}, {-4}},
         .loose = Json::Parse(R"({"a":[1,2.5,{}],"b":null,"c":[]})"),
     };
