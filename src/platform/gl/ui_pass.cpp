@@ -459,19 +459,17 @@ struct UiPass::Cache {
                 for (int x = area.min.x; x < area.max.x; ++x)
                     if (opaque[y * cells.x + x] == ~uint64_t{0}) kinds[y * cells.x + x] = kCopied;
 
-        // The runs of cells of one kind along each row sorted again, once for a row that several parts share.
-        rowIsAgain.assign(static_cast<size_t>(cells.y), false);
-        for (const PixelRect& area : again)
-            std::fill(rowIsAgain.begin() + area.min.y, rowIsAgain.begin() + area.max.y, true);
-        for (int y = 0; y < cells.y; ++y) {
-            if (!rowIsAgain[y]) continue;
-            std::vector<RowRun>& row = rowRuns[y];
-            row.clear();
-            for (int x = 0; x < cells.x;) {
-                const uint32_t kind = kinds[y * cells.x + x];
-                const int from = x;
-                while (x < cells.x && kinds[y * cells.x + x] == kind) ++x;
-                if (kind != kBare) row.push_back({from, x, kind});
+        // The runs of cells of one kind along each row sorted again.
+        for (const PixelRect& area : again) {
+            for (int y = area.min.y; y < area.max.y; ++y) {
+                std::vector<RowRun>& row = rowRuns[y];
+                row.clear();
+                for (int x = 0; x < cells.x;) {
+                    const uint32_t kind = kinds[y * cells.x + x];
+                    const int from = x;
+                    while (x < cells.x && kinds[y * cells.x + x] == kind) ++x;
+                    if (kind != kBare) row.push_back({from, x, kind});
+                }
             }
         }
         // Runs continued by the same run in the row above make one rectangle.
@@ -698,10 +696,9 @@ struct UiPass::Cache {
     std::vector<uint64_t> opaque;              // Of each cell, its pixels that nothing beneath shows through.
     std::vector<Vec4> colors;                  // Of the cells laid in a plain colour.
     std::vector<std::vector<RowRun>> rowRuns;  // Of each row of cells.
-    std::vector<bool> rowIsAgain;
-    std::vector<PixelRect> again;          // The rectangles of cells being sorted again.
-    std::vector<PixelRect> reaches;        // Of each triangle, the cells that it reaches.
-    std::vector<uint32_t> kindOfTriangle;  // Blended, or the plain rectangle that it is half of.
+    std::vector<PixelRect> again;              // The rectangles of cells being sorted again.
+    std::vector<PixelRect> reaches;            // Of each triangle, the cells that it reaches.
+    std::vector<uint32_t> kindOfTriangle;      // Blended, or the plain rectangle that it is half of.
     std::vector<PlainRect> plainRects;
     int blendedCorners = 0, plainCorners = 0;    // Of the cells that are blended, and of those laid in plain colour.
     std::vector<PixelRect> copied;               // The rectangles of cells that are copied.
