@@ -10,6 +10,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "engine/tasks/scheduler.h"
+#include "engine/time/time.h"
 #include "framework/core/scriptable_object_singleton.h"
 #include "framework/core/singleton.h"
 
@@ -47,6 +48,7 @@ class FreshStart : public testing::EmptyTestEventListener {
         PellixQuenby::Singletons::ForgetAll();
         Device::Install(nullptr);
         Device::Current() = Device();
+        Time::SetScale(1);
         PellixQuenby::ResourcesManager::UnloadAll();
     }
 };
