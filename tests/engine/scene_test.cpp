@@ -1,3 +1,5 @@
+#include <random>
+
 #include "engine/scene/loop.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scenes.h"
@@ -193,6 +195,49 @@ TEST(Scene, MovesWithNoReadBetweenThemAreAllSeen) {
     g->SetLocalPosition({1, 0, 0});
     EXPECT_TRUE(near(g->Position(), {6, 0, 2})) << "moves at three depths, none read";
     EXPECT_TRUE(near(o->Position(), {0, 0, 1}));
+}
+
+// Against every matrix built afresh from the local transforms up the tree, after any run of moves at any depths,
+// reparenting and switching objects off and on, read in any order: no read may see a matrix that a move left behind.
+TEST(Scene, EveryMatrixReadMatchesOneBuiltAfresh) {
+    std::mt19937 random(7);
+    const auto pick = [&random](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); };
+    const auto unit = [&random] { return std::uniform_real_distribution<float>(-1, 1)(random); };
+    std::vector<Ref<GameObject>> objects{Build("<node/>")};
+    // A chain deeper than the depths counted apart, and a bush beside it.
+    for (int index = 1; index < 40; ++index)
+        objects.push_back(GameObject::Create("node", objects[index < 20 ? index - 1 : pick(index)]));
+    const auto afresh = [](const GameObject& object) {
+        Mat4 matrix(1);
+        for (const GameObject* at = &object; at; at = at->Parent().Get())
+            matrix = Compose(at->LocalPosition(), at->LocalRotation(), at->LocalScale()) * matrix;
+        return matrix;
+    };
+    const auto holdsBelow = [](const GameObject& object, const GameObject& other) {
+        for (const GameObject* at = &other; at; at = at->Parent().Get())
+            if (at == &object) return true;
+        return false;
+    };
+    for (int turn = 0; turn < 4000; ++turn) {
+        const Ref<GameObject> object = objects[pick(Count(objects))];
+        switch (pick(8)) {
+            case 0: object->SetLocalPosition({unit(), unit(), unit()}); break;
+            case 1: object->SetLocalRotation(FromEuler({90 * unit(), 180 * unit(), 0})); break;
+            case 2: object->SetLocalScale(1 + unit() * 0.1f); break;
+            case 3:
+                if (const Ref<GameObject> onto = objects[pick(Count(objects))];
+                    object != objects[0] && !holdsBelow(*object, *onto))
+                    object->SetParent(onto, pick(2) ? Keep::Local : Keep::World);
+                break;
+            case 4: object->SetActive(!object->IsActiveSelf()); break;
+            default: {
+                const Mat4 seen = object->WorldMatrix(), wanted = afresh(*object);
+                for (int column = 0; column < 4; ++column)
+                    ASSERT_LT(glm::distance(seen[column], wanted[column]), 1e-3f * (1 + glm::length(wanted[column])))
+                        << "turn " << turn;
+            }
+        }
+    }
 }
 
 TEST(Scene, EachCopyOfATemplateIsBoundToItsOwnNodes) {

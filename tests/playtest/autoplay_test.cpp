@@ -95,6 +95,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, GoingBack,
                          testing::Values(LeftBehind{30000, false, 2}, LeftBehind{60000, false, 1},
                                          LeftBehind{60000, true, 2}));
 
+// A cinema whose last level waits on diamonds, with its tasks done, has no play left: its cash buys nothing more. Play
+// goes back to an earlier one to save up and claim tasks there, rather than wait where only diamonds would help.
+TEST(Autoplay, LeavesACinemaThatWaitsOnlyForDiamonds) {
+    Session session({.skipTutorial = true});
+    session.Run("ready\nset /maxUnlockedGameLevelID 2\ncinema 2\nmax-out\ncinema 1");
+    // The second cinema's ticket office decoration a level short of its top, which costs diamonds.
+    session.Run("set /districtRecordData/2003/facilitiesLevel/2003007 9\ncinema 2");
+    session.Run("set /diamond 0\nset /goldCoin 0\nset /GameLevelRecord/2/MaxNormalTaskIndex 88");
+    session.Run("set /GameLevelRecord/1/cash 0");
+    EXPECT_THAT(session.Run("where-next"), HasSubstr(R"("cinema":1)"));
+    // With its tasks left, it stays to do them.
+    session.Run("set /GameLevelRecord/2/MaxNormalTaskIndex 80");
+    EXPECT_THAT(session.Run("where-next"), HasSubstr(R"("cinema":2)"));
+}
+
 // Free boxes come every 20 minutes, with new movies to schedule: neither brings a cinema nearer its finish, so neither
 // ends a wait. Here the last thing to buy is gone within the first minutes.
 TEST(Autoplay, CountsAWaitOnlyUntilSomethingIsBoughtOrClaimed) {

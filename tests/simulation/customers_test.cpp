@@ -162,6 +162,22 @@ TEST_F(CustomersTest, AFullCarParkDoesNotPileUpCars) {
     EXPECT_LT(vehicles.VehicleCount(), 20);
 }
 
+// A manager who brings traffic to the square shortens the wait at its way in at once, not at its next level.
+TEST_F(CustomersTest, AManagerWhoBringsTrafficShortensTheWaitAtTheSquaresWayIn) {
+    const auto& entrance = dynamic_cast<PellixEntranceController&>(Facility(FacilityType::PlazaMainBody));
+    const float before = entrance.SpawnInterval();
+    game.Wait(2);
+    ASSERT_EQ(entrance.SpawnInterval(), before) << "read again every frame, and the same";
+    const auto* manager =
+        TableManager::TbEliteManager()
+            .Where([](auto& row) { return row.BuffType == ToInt(CollectBuffType::EntranceSquareTraffic); })
+            .at(0);
+    SaveRecord().HireEliteManager(manager->Id);
+    SaveRecord().GetEliteManagerRecordData(manager->Id).level = 5;
+    game.Frame();
+    EXPECT_FLOAT_EQ(entrance.SpawnInterval(), before / (1 + manager->BuffValue[5]));
+}
+
 TEST_F(CustomersTest, TheExtraBusStopsEvenInLongFramesUnloadsAndLeaves) {
     PellixExCustomerManager& bus = *PellixExCustomerManager::Current;
     EmptyTheCinema();

@@ -130,8 +130,9 @@ public:
     FundStateInfo& GetFundStateInfo(int dataIndex);
     bool IsFundGetted(int dataIndex);
     void SetFundGetted(int dataIndex, bool isGet);
-    bool HasFundUnGetted() const;
-    bool HasFundUnGettedNew();
+    // At the rating of all cinemas, which the caller has summed: the sum reads every district.
+    bool HasFundUnGetted(int rating) const;
+    bool HasFundUnGettedNew(int rating);
 
     DiyMoviePackInfo& GetDiyMoviePackInfo(const std::string& iapId);
     static bool CheckDiyMovieSlotInfoValid(const DiyMoviePackInfo& pack) { return !pack.diyMovieSlotInfos.empty(); }

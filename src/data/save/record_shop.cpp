@@ -28,8 +28,6 @@ const GiftPackData* FindPack(std::string_view iapId) {
     return TableExtensions::GetByIapId(TableManager::TbGiftPack(), iapId);
 }
 
-int TotalRating() { return TruncToInt(TableManager::TbLevels().GetTotalDataValueCurLevel(FacilityDataType::Rating)); }
-
 std::string TakeTurn(const std::vector<std::string>& list, int& index) {
     if (list.empty()) return {};
     const int turn = index >= 0 && index < Count(list) ? index : 0;
@@ -153,9 +151,8 @@ void RecordData::SetFundGetted(int dataIndex, bool isGet) {
     GetFundStateInfo(dataIndex).state = FundStateInfo::kClaimed;
 }
 
-bool RecordData::HasFundUnGetted() const {
+bool RecordData::HasFundUnGetted(int rating) const {
     const std::vector<FundData>& steps = TableManager::TbFund().DataList();
-    const int rating = TotalRating();
     for (int i = 0; i < Count(steps); ++i) {
         const bool* isClaimed = fundGettedInfos.Find(i);
         if (isClaimed && !*isClaimed && rating >= steps[i].Rank) return true;
@@ -163,9 +160,8 @@ bool RecordData::HasFundUnGetted() const {
     return false;
 }
 
-bool RecordData::HasFundUnGettedNew() {
+bool RecordData::HasFundUnGettedNew(int rating) {
     const std::vector<FundData>& steps = TableManager::TbFund().DataList();
-    const int rating = TotalRating();
     bool hasNew = false;
     for (int i = 0; i < Count(steps); ++i) {
         int& state = GetFundStateInfo(i).state;

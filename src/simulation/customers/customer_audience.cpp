@@ -48,6 +48,7 @@ Ref<GameObject> Attach(WatchMovieItemType type, Ref<GameObject> holder) {
 bool PellixCustomerController::TryAny(CustomerFrame& frame) {
     const PellixFacilityController& facility = *frame.facility;
     if (facility.District->IsBuilding()) return TryMoveCustomerToHallWhenBuilding();
+    if (!PellixScreeningRoomsManager::Current->MayCallAnyone()) return false;
     if (MayMoveToScreeningRoom(facility, frame.state) && TryMoveToScreeningRoom()) return true;
     if (const Ref<PellixFacilityController> seats = OfferedSeats(facility)) {
         SeeMovie(seats);

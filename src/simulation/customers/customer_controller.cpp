@@ -108,7 +108,7 @@ void PellixCustomerController::ManualUpdate() {
     if (liveSlot != kNone) Step(F(), *owner->shadows);
 }
 
-void PellixCustomerController::Step(CustomerFrame& frame, PellixCustomerShadowsManager& shadows) {
+void PellixCustomerController::Step(CustomerFrame& frame, PellixCustomerShadowsManager& shadows, bool mayAct) {
     PellixCustomerController& customer = *frame.customer;
     if (frame.state == Sleep) return customer.Reclaim();
     const float delta = Time::Delta();
@@ -117,7 +117,7 @@ void PellixCustomerController::Step(CustomerFrame& frame, PellixCustomerShadowsM
 
     // The timer is never set back: a line-up only works if everyone in the hall asks on every frame.
     frame.seeMovieRefreshTimer += delta;
-    if (frame.point && frame.seeMovieRefreshTimer > kSettleInSeconds && customer.TryAny(frame))
+    if (mayAct && frame.point && frame.seeMovieRefreshTimer > kSettleInSeconds && customer.TryAny(frame))
         return customer.AfterStep();
 
     // Only a walk moves the customer, or lasts long enough to give up; standing, sitting and queueing keep it put.

@@ -28,8 +28,9 @@ public:
     // Only a customer in play has a step.
     void ManualUpdate();
     // A frame's step of the customer whose frame it is, which queues its shadow. What only counts time on reads and
-    // writes the frame alone.
-    static void Step(CustomerFrame& frame, PellixCustomerShadowsManager& shadows);
+    // writes the frame alone. Unless it may act, it does not look for something to do: its manager knows when no
+    // look can find anything.
+    static void Step(CustomerFrame& frame, PellixCustomerShadowsManager& shadows, bool mayAct = true);
     void Reclaim();
     void ResetState();
     // 0 means a quarter of the interaction.

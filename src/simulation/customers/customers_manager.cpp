@@ -12,9 +12,11 @@
 #include "framework/utilities/random_util.h"
 #include "presentation/crowd/customer_shadows_manager.h"
 #include "simulation/customers/customer_controller.h"
+#include "simulation/districts/district_controller.h"
 #include "simulation/districts/districts_manager.h"
 #include "simulation/facilities/kinds/entrance_controller.h"
 #include "simulation/game/current.h"
+#include "simulation/screening_rooms/screening_rooms_manager.h"
 
 namespace Pellix {
 
@@ -106,18 +108,29 @@ void PellixCustomersManager::JoinArrivals() {
 void PellixCustomersManager::OnUpdate() {
     if (!PellixGameLevelManager::isLevelLoaded) return;
     shadows = PellixCustomerShadowsManager::Instance().Get();
+    const bool mayAct = MayAnyoneAct();
     // By index: those who come during a step join the array after it, and are stepped in this frame too.
     for (size_t slot = 0; slot < frames.size(); ++slot) {
         if (slot + kFetchAhead < frames.size() && frames[slot + kFetchAhead].customer)
             PellixCustomerController::Prefetch(frames[slot + kFetchAhead]);
         if (!frames[slot].customer) continue;
         stepping = true;
-        Log::Guarded("a customer's step", [this, slot] { PellixCustomerController::Step(frames[slot], *shadows); });
+        Log::Guarded("a customer's step",
+                     [this, slot, mayAct] { PellixCustomerController::Step(frames[slot], *shadows, mayAct); });
         stepping = false;
         if (!arrivals.empty()) JoinArrivals();
     }
     if (liveCount < Count(frames) * 3 / 4) CloseGaps();
     shadows->DrawMeshDirect();
+}
+
+bool PellixCustomersManager::MayAnyoneAct() {
+    const PellixScreeningRoomsManager* rooms = PellixScreeningRoomsManager::Current.Get();
+    const PellixDistrictsManager* districts = PellixDistrictsManager::Current.Get();
+    if (!rooms || !districts || rooms->MayCallAnyone()) return true;
+    for (const auto& [id, district] : districts->DistrictControllers)
+        if (!district || district->IsBuilding()) return true;
+    return false;
 }
 
 void PellixCustomersManager::CloseGaps() {

@@ -53,6 +53,9 @@ private:
 
     void OnUpdate() override;
     void CloseGaps();
+    // Whether a customer's look for something to do can find anything in this frame: only while a show calls or a
+    // district is being built. Neither changes during the crowd's step.
+    static bool MayAnyoneAct();
     // The poses of those whose clips moved on, shown once before anything is drawn.
     void ShowPoses(RenderList& list);
     const PassengerData& GetWeightedRandomPassenger(bool isFromGuide);

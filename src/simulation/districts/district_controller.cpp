@@ -18,6 +18,7 @@
 #include "simulation/customers/customers_manager.h"
 #include "simulation/districts/districts_manager.h"
 #include "simulation/facilities/facility_controller.h"
+#include "simulation/facilities/upgrade_rules.h"
 #include "simulation/game/current.h"
 #include "simulation/screening_rooms/screening_rooms_manager.h"
 #include "tutorial/novice_manager.h"
@@ -124,9 +125,7 @@ bool PellixDistrictController::CanBuild(bool ignoreCurrency) const {
 }
 
 bool PellixDistrictController::isAllFacilityMaxLevel() const {
-    for (const auto& [id, facility] : FacilityControllers)
-        if (!facility->IsMainBody && facility->IsUpdateDistrictLevelEnough()) return false;
-    return true;
+    return UpgradeRules::InPlay(SaveRecord(), CinemaRow()).IsAllFacilityMaxLevel(*TbDistrictData);
 }
 
 void PellixDistrictController::Building(int newLevel) {

@@ -4,9 +4,17 @@
 #include "simulation/districts/district_controller.h"
 #include "simulation/districts/districts_manager.h"
 #include "simulation/facilities/facility_controller.h"
+#include "simulation/facilities/upgrade_rules.h"
 #include "simulation/game/current.h"
 
 namespace Pellix {
+
+namespace {
+
+// The cinema in play's facilities are at their saved levels, and the save is what the rules read.
+UpgradeRules InPlay() { return UpgradeRules::InPlay(SaveRecord(), CinemaRow()); }
+
+}  // namespace
 
 int PellixFacilityController::GetNextLevel() const {
     return std::min(District->IsBuilding() ? Level : Level + 1, MaxLevel());
@@ -35,41 +43,20 @@ int PellixFacilityController::DiscountedUpCostCash() const {
     return PellixBuffManager::Instance()->ApplyCashDiscount(UpCostCash());
 }
 
-int PellixFacilityController::PowerNeededAt(int level) const {
-    int power = ValueAt(FacilityDataType::CostPower, level);
-    if (!IsMainBody || level != 1) return power;
-    // A new building comes with its first parts.
-    for (const auto& [id, part] : District->FacilityControllers)
-        if (!part->IsMainBody && part->TbFacilityData->InitLevel > 0)
-            power += part->ValueAt(FacilityDataType::CostPower, 1);
-    return power;
-}
+int PellixFacilityController::PowerNeededAt(int level) const { return InPlay().PowerNeededAt(*TbFacilityData, level); }
 
 bool PellixFacilityController::IsUpdateConditionEnough(bool ignoreCurrency) const {
-    if (District->IsBuilding() || !IsUpdateDistrictLevelEnough()) return false;
-    if (IsMainBody && !District->isAllFacilityMaxLevel()) return false;
-    if (!IsUpdatePowerEnough() || !IsUpdateRankEnough()) return false;
+    if (!InPlay().IsConditionEnough(*TbFacilityData)) return false;
     return ignoreCurrency || (IsUpdateCashEnough() && IsUpdateDiamondEnough() && IsUpdateGoldCoinEnough());
 }
 
 bool PellixFacilityController::IsUpdateDistrictLevelEnough() const {
-    if (IsMaxLevel()) return false;
-    const auto& required = PellixDistrictsManager::Current->DistrictControllers.at(PreDistrictId());
-    const int finishedLevel = required->MainBodyController->Level - (required->IsBuilding() ? 1 : 0);
-    return finishedLevel >= PreDistrictLevel();
+    return InPlay().IsDistrictLevelEnough(*TbFacilityData);
 }
 
-bool PellixFacilityController::IsUpdatePowerEnough() const {
-    if (IsMaxLevel()) return false;
-    const float spare = CinemaTotal(FacilityDataType::Power) - CinemaTotal(FacilityDataType::CostPower);
-    const float freed = TbFacilityData->GetDataValue(FacilityDataType::CostPower, Level);
-    return freed + (spare - static_cast<float>(PowerNeededAt(Level + 1))) >= 0;
-}
+bool PellixFacilityController::IsUpdatePowerEnough() const { return InPlay().IsPowerEnough(*TbFacilityData); }
 
-bool PellixFacilityController::IsUpdateRankEnough() const {
-    return !IsMaxLevel() &&
-           CinemaTotal(FacilityDataType::Rating) >= static_cast<float>(TbFacilityData->LevelInfo[Level + 1].PreRank);
-}
+bool PellixFacilityController::IsUpdateRankEnough() const { return InPlay().IsRankEnough(*TbFacilityData); }
 
 bool PellixFacilityController::IsUpdateCashEnough() const {
     const int price = ValueAt(FacilityDataType::UpCostCash, Level + 1);

@@ -36,6 +36,11 @@ public:
     // While the audience is being seated: the room's seats, if one is free.
     Ref<PellixFacilityController> TryGetSeat(const PellixFacilityController& mainBody) const;
     bool IsMoviePlayOver() const { return phase == PellixScreeningRoomPhase::StopPlayLastMovie; }
+    // Whether a customer's look for a show can come to anything now: only while the line-up is open, the audience is
+    // let in, or the last show is over. For most of every hour it cannot, and the whole crowd asks on every frame.
+    bool MayCallAnyone() const {
+        return IsLineUpOpen() || phase == PellixScreeningRoomPhase::CustomerGetIn || IsMoviePlayOver();
+    }
     void SetInitCustomerCount(int roomIndex, int count);
     // How many may line up when so many wait in the halls and so many rooms have a next show.
     static int SeatBudget(int waiting, int shows);

@@ -19,6 +19,7 @@
 #include "simulation/districts/district_controller.h"
 #include "simulation/districts/districts_manager.h"
 #include "simulation/facilities/facility_controller.h"
+#include "simulation/facilities/upgrade_rules.h"
 #include "simulation/game/current.h"
 #include "simulation/movies/movies_manager.h"
 #include "simulation/screening_rooms/screening_rooms_manager.h"
@@ -163,12 +164,6 @@ const GameLevelRecordData* RecordOf(int cinemaId) {
     return records ? records->Find(cinemaId) : nullptr;
 }
 
-int LevelOf(int districtId, int facilityId) {
-    const DistrictRecordData* district = SaveRecord().districtRecordData.Find(districtId);
-    const int* level = district ? district->facilitiesLevel.Find(facilityId) : nullptr;
-    return level ? *level : 0;
-}
-
 int SingleLevelOf(const GameLevelRecordData& record, int facilityId) {
     if (!record.singleFacilityRecordDatas) return 0;
     for (const SingleFacilityRecordData& single : *record.singleFacilityRecordDatas)
@@ -214,10 +209,15 @@ struct Standing {
     int cheapestCash = 0, cash = 0;
     // Whether the diamonds and gold coins at hand buy one of the levels open to it now.
     bool canPayOtherwise = false;
+    // Whether a district of it is being built, which will open more.
+    bool isBuilding = false;
 
     bool IsFinished() const {
         return districtsAtTop == districts && singlesAtTop == singles && tasksClaimed == tasks && isTaskBoxOpen;
     }
+    // Whether playing there brings it on by itself: a level that its own cash buys, a construction that will open
+    // more, or tasks left. Without any, it waits for diamonds or gold coins, which come as well from anywhere else.
+    bool HasPlayLeft() const { return cheapestCash > 0 || isBuilding || tasksClaimed < tasks; }
     // Counts another cinema's districts, single facilities and tasks in with these.
     void AddCounts(const Standing& other) {
         districts += other.districts, districtsAtTop += other.districtsAtTop;
@@ -226,67 +226,8 @@ struct Standing {
     }
 };
 
-// A district whose main body is being raised: nothing of it can be bought meanwhile, and the new level opens nothing
-// until it is built.
-bool IsStillBuilding(int districtId) {
-    const DistrictRecordData* record = SaveRecord().districtRecordData.Find(districtId);
-    return record && record->pellixDistrictState == PellixDistrictState::Building &&
-           DateTime::Now() < record->BuildCompleteTime;
-}
-
-int FinishedLevelOf(const DistrictData& district) {
-    return LevelOf(district.Id, district.FacilityIds.front()) - (IsStillBuilding(district.Id) ? 1 : 0);
-}
-
-// What a cinema's levels wait on besides their price, from its save.
-struct Gates {
-    float rating = 0, sparePower = 0;
-
-    explicit Gates(const LevelData& cinema) {
-        float power = 0, costPower = 0;
-        for (const DistrictData* district : cinema.DistrictList()) {
-            if (LevelOf(district->Id, district->FacilityIds.front()) < 1) continue;
-            for (const int id : district->FacilityIds) {
-                const FacilityData& facility = TableManager::GetFacilityDataById(id);
-                const int level = LevelOf(district->Id, id);
-                if (level < 1) continue;
-                rating += facility.GetDataValue(FacilityDataType::Rating, level);
-                power += facility.GetDataValue(FacilityDataType::Power, level);
-                costPower += facility.GetDataValue(FacilityDataType::CostPower, level);
-            }
-        }
-        sparePower = power - costPower;
-    }
-};
-
-int CostPowerOf(const FacilityData& facility, int level) {
-    return TruncToInt(facility.GetDataValue(FacilityDataType::CostPower, level));
-}
-
-// Whether the main bodies that a facility's next level waits on are there.
-bool IsOpenByDistricts(int districtId, const FacilityData& facility) {
-    const int level = LevelOf(districtId, facility.Id);
-    if (level >= facility.MaxLevel()) return false;
-    const FacilityLevelInfo& next = facility.LevelInfo[level + 1];
-    return FinishedLevelOf(TableManager::TbDistricts().GetById(next.PreDistrictId)) >= next.PreDistrictLevel;
-}
-
-// The game's own upgrade rules short of the price: the districts waited on, the rating, the power, and for a main
-// body, parts that have gone as high as it lets them.
-bool IsNextLevelOpen(const DistrictData& district, const FacilityData& facility, const Gates& gates) {
-    if (IsStillBuilding(district.Id) || !IsOpenByDistricts(district.Id, facility)) return false;
-    const int level = LevelOf(district.Id, facility.Id);
-    if (gates.rating < static_cast<float>(facility.LevelInfo[level + 1].PreRank)) return false;
-    int powerNeeded = CostPowerOf(facility, level + 1);
-    if (facility.Id == district.FacilityIds.front()) {
-        for (const int id : district.FacilityIds | std::views::drop(1)) {
-            const FacilityData& part = TableManager::GetFacilityDataById(id);
-            if (IsOpenByDistricts(district.Id, part)) return false;
-            if (level == 0 && part.InitLevel > 0) powerNeeded += CostPowerOf(part, 1);
-        }
-    }
-    return static_cast<float>(CostPowerOf(facility, level) - powerNeeded) + gates.sparePower >= 0;
-}
+// As a cinema will stand once it loads; its save is left as it is.
+UpgradeRules RulesOf(const LevelData& cinema) { return UpgradeRules::Away(SaveRecord(), cinema, DateTime::Now()); }
 
 bool CanPayOtherwise(const FacilityLevelInfo& next) {
     return (next.UpCostDiamond > 0 && next.UpCostDiamond <= SaveRecord().diamond) ||
@@ -294,14 +235,14 @@ bool CanPayOtherwise(const FacilityLevelInfo& next) {
 }
 
 // Counts a district in, and weighs what it has on offer now.
-void AddDistrict(Standing& standing, const DistrictData& district, const Gates& gates) {
+void AddDistrict(Standing& standing, const DistrictData& district, const UpgradeRules& rules) {
     bool isAtTop = true;
     for (const int id : district.FacilityIds) {
         const FacilityData& facility = TableManager::GetFacilityDataById(id);
-        const int level = LevelOf(district.Id, id);
+        const int level = rules.LevelOf(facility);
         if (level >= facility.MaxLevel()) continue;
         isAtTop = false;
-        if (!IsNextLevelOpen(district, facility, gates)) continue;
+        if (!rules.IsConditionEnough(facility)) continue;
         const FacilityLevelInfo& next = facility.LevelInfo[level + 1];
         if (next.UpCostCash > 0 && (standing.cheapestCash == 0 || next.UpCostCash < standing.cheapestCash))
             standing.cheapestCash = next.UpCostCash;
@@ -309,6 +250,7 @@ void AddDistrict(Standing& standing, const DistrictData& district, const Gates& 
     }
     ++standing.districts;
     standing.districtsAtTop += isAtTop;
+    standing.isBuilding = standing.isBuilding || rules.IsBuilding(district);
 }
 
 void AddSingle(Standing& standing, const GameLevelRecordData& record, const FacilityData& facility) {
@@ -328,27 +270,29 @@ Standing StandingOf(int cinemaId) {
                       .tasksClaimed = std::min(record.MaxNormalTaskIndex, cinema.LevelTask),
                       .isTaskBoxOpen = IsTaskBoxOpen(record),
                       .cash = known ? record.cash : cinema.InitCashCount};
-    const Gates gates(cinema);
-    for (const DistrictData* district : cinema.DistrictList()) AddDistrict(standing, *district, gates);
+    const UpgradeRules rules = RulesOf(cinema);
+    for (const DistrictData* district : cinema.DistrictList()) AddDistrict(standing, *district, rules);
     for (const FacilityData* facility : cinema.FacilityList())
         if (!facility->DistrictData()) AddSingle(standing, record, *facility);
     return standing;
 }
 
 // Where play pays best: the cinema at hand while it has something to buy; else the highest unfinished cinema that
-// has saved up for a purchase it can make now, or has one that the diamonds and gold coins at hand pay for; else,
-// once the cinema at hand is done, the highest that is not.
+// has saved up for a purchase it can make now, or has one that the diamonds and gold coins at hand pay for; else the
+// highest with play left: while the one at hand saves up, only if that is the highest open; once the one at hand is
+// done or has no play left, whichever.
 int BestCinema() {
     const int here = SaveRecord().currentGameLevelID, highest = SaveRecord().maxUnlockedGameLevelID;
     const Standing standing = StandingOf(here);
     if (!standing.IsFinished() && NextPurchase()) return here;
+    const bool isDoneHere = standing.IsFinished() || !standing.HasPlayLeft();
     int fallback = here;
     for (int id = highest; id >= 1; --id) {
         if (id == here) continue;
         const Standing there = StandingOf(id);
         if (there.IsFinished()) continue;
         if ((there.cheapestCash > 0 && there.cheapestCash <= there.cash) || there.canPayOtherwise) return id;
-        if (fallback == here && (standing.IsFinished() || id == highest)) fallback = id;
+        if (fallback == here && there.HasPlayLeft() && (isDoneHere || id == highest)) fallback = id;
     }
     return fallback;
 }

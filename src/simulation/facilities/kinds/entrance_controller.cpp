@@ -64,11 +64,7 @@ void PellixEntranceController::ManualUpdate() {
 }
 
 float PellixEntranceController::SpawnInterval() const {
-    if (readInterval.row != TbFacilityData || readInterval.level != Level || readInterval.count != SpawnCount)
-        readInterval = {
-            TbFacilityData, Level, SpawnCount,
-            TbFacilityData->GetDataValue(FacilityDataType::SpawnInterval, Level) * static_cast<float>(SpawnCount)};
-    return readInterval.seconds;
+    return TbFacilityData->GetDataValue(FacilityDataType::SpawnInterval, Level) * static_cast<float>(SpawnCount);
 }
 
 void PellixEntranceController::RefreshVehicleData() {

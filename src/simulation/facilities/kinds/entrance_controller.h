@@ -17,6 +17,8 @@ public:
 
     // The passengers of the next arrival.
     int SpawnCount = 1;
+    // Seconds between arrivals at its traffic now, bonuses included.
+    float SpawnInterval() const;
 
     PellixVehicleType pellixVehicleType = PellixVehicleType::Pedestrian;
     bool isParking = false;
@@ -36,19 +38,12 @@ private:
 
     void OnModelUpdate(GameObject& model) override;
     void RefreshVehicleData();
-    float SpawnInterval() const;
     void Arrive();
     ParkingPosInfo& GetRandomEmptyParkingPos();
 
     std::vector<ParkingPosInfo> _parkingPosInfos;
     float spawnTimeTick = 0, spawnTimeInterval = 0;
     int spawnVehicleId = 0;
-    // The table's interval for the row, level and party size it was last read for: it is asked for every frame.
-    mutable struct {
-        const FacilityData* row = nullptr;
-        int level = -1, count = 0;
-        float seconds = 0;
-    } readInterval;
 };
 
 }  // namespace Pellix

@@ -197,11 +197,11 @@ void PellixMainPage::RefreshFund(std::optional<float>& rating) {
     const bool isOffered =
         record.isFundUnlock || RatingOfAllCinemas(rating) >= PellixStoreConfig::Instance()->rankForFund;
     if (!ShowEntrance(btnFund, IsPastStartTutorial() && isOffered)) return;
-    const bool hasPayout = record.isFundUnlock && record.HasFundUnGetted();
+    const bool hasPayout = record.isFundUnlock && record.HasFundUnGetted(TruncToInt(RatingOfAllCinemas(rating)));
     imageBtnFund->SetSprite(spritesBtnFundBg.at(record.isFundUnlock ? 1 : 0));
     imageBtnFund->SetShine(hasPayout);
     animBtnFund->SetBool("active", hasPayout);
-    iconTipFund->SetActive(record.HasFundUnGettedNew());
+    iconTipFund->SetActive(record.HasFundUnGettedNew(TruncToInt(RatingOfAllCinemas(rating))));
 }
 
 void PellixMainPage::RefreshMovieTask(std::optional<float>& rating) {
