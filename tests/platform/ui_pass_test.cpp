@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <map>
 
 #include "engine/scene/lifecycle.h"
@@ -180,6 +182,40 @@ TEST_P(UiPassTest, CopiesWhatNothingShowsThrough) {
     moved->SetAnchoredPosition(moved->AnchoredPosition() + Vec2(0, 560));
     EXPECT_TRUE(Frame());
     EXPECT_FALSE(Frame());
+}
+
+// Only the cells under what changed are sorted again; after each of a run of changes the picture is laid over as one
+// sorted afresh lays it, in the same rectangles copied, coloured and blended.
+TEST_P(UiPassTest, SortsAgainOnlyWhatChangedAsIfAfresh) {
+    Frame();
+    const Ref<Text> text = page->GetComponentsInChildren<Text>().front();
+    const Ref<RectTransform> moved = text->GetComponent<RectTransform>();
+    const Vec2 place = moved->AnchoredPosition();
+    GameObject& last = *page->Children().back();
+    const int lastPlace = last.SiblingIndex();
+    // Into the clear middle, onto the dialog's dimming, across an edge of cells, under the others, and back.
+    const auto steps = std::to_array<std::function<void()>>({
+        [&] { moved->SetAnchoredPosition(place + Vec2(0, -500)); },
+        [&] { moved->SetAnchoredPosition(place + Vec2(0, 560)); },
+        [&] { moved->SetAnchoredPosition(place + Vec2(37, -21)); },
+        [&] { last.SetAsFirstSibling(); },
+        [&] { last.SetSiblingIndex(lastPlace); },
+        [&] { moved->SetAnchoredPosition(place); },
+    });
+    for (size_t step = 0; step < steps.size(); ++step) {
+        steps[step]();
+        Frame();
+        const DrawStats still = CachedFrame();
+        RenderTarget fresh;
+        fresh.Reshape(size);
+        UiPass afresh{true};
+        Draw(afresh, fresh);
+        const DrawStats freshStill = Draw(afresh, fresh);
+        EXPECT_EQ(still.pagesLaidOver, freshStill.pagesLaidOver) << "step " << step;
+        EXPECT_EQ(still.pagesCopied, freshStill.pagesCopied) << "step " << step;
+        EXPECT_EQ(still.drawCalls, freshStill.drawCalls) << "step " << step;
+        EXPECT_EQ(still.triangles, freshStill.triangles) << "step " << step;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, UiPassTest,

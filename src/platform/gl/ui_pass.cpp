@@ -143,8 +143,6 @@ Rect TriangleRect(std::span<const UiVertex> vertices, const uint32_t* corners) {
 
 bool SameVertex(const UiVertex& a, const UiVertex& b) { return std::memcmp(&a, &b, sizeof(UiVertex)) == 0; }
 
-}  // namespace
-
 // The pixels of a cell that a rectangle within it holds, a bit for each, row by row.
 uint64_t PixelBits(const PixelRect& within) {
     if (within.IsEmpty()) return 0;
@@ -154,6 +152,8 @@ uint64_t PixelBits(const PixelRect& within) {
     for (int y = within.min.y; y < within.max.y; ++y) bits |= row << (y * kCell);
     return bits;
 }
+
+}  // namespace
 
 // The screen's part of the draw list as it was last drawn, with its indices and runs counted from its own start.
 struct UiPass::Cache {
@@ -335,124 +335,171 @@ struct UiPass::Cache {
         Classify();
     }
 
-    // Sorts the picture's cells into what lays each over the frame, once for each picture: nothing, where nothing was
-    // drawn; a copy, where an opaque rectangle covers the cell whole; the colour of a plain rectangle that alone covers
-    // it; else the picture blended. Cells of one kind, side by side and then row over row, make one rectangle.
+    // Sorts the picture's cells into what lays each over the frame: nothing, where nothing was drawn; a copy, where an
+    // opaque rectangle covers the cell whole; the colour of a plain rectangle that alone covers it; else the picture
+    // blended. Cells of one kind, side by side and then row over row, make one rectangle. Only the cells under what
+    // was drawn again are sorted again, since the others lie under the same triangles as before: the main page changes
+    // in small parts in every frame.
     void Classify() {
         const Vec2i cells = (size + kCell - 1) / kCell;
-        constexpr uint32_t kBare = 0, kBlended = 1, kCopied = 2, kFirstPlain = 3;
-        kinds.assign(static_cast<size_t>(cells.x) * cells.y, kBare);
-        // The cells that lie wholly inside a rectangle; one that reaches the screen's edge takes in the cut ones there.
-        const auto inside = [&](const Rect& rect) {
-            const Vec2i from = glm::max(Vec2i(glm::ceil(rect.min / float{kCell})), 0);
-            Vec2i to = glm::min(Vec2i(glm::floor(rect.max / float{kCell})), cells);
-            for (const int axis : {0, 1})
-                if (rect.max[axis] >= static_cast<float>(size[axis])) to[axis] = cells[axis];
-            return std::pair{from, to};
+        const auto cellCount = static_cast<size_t>(cells.x) * cells.y;
+        const bool isWhole = kinds.size() != cellCount || Count(colors) > kMostColors ||
+                             (changes.size() == 1 && changes.front().min == Vec2i(0) && changes.front().max == size);
+        again.clear();
+        if (isWhole) {
+            kinds.assign(cellCount, kBare);
+            opaque.assign(cellCount, 0);
+            colors.clear();
+            rowRuns.resize(static_cast<size_t>(cells.y));
+            again.push_back({{0, 0}, cells});
+        } else {
+            for (const PixelRect& change : changes) again.push_back({change.min / kCell, (change.max - 1) / kCell + 1});
+        }
+        // Calls `each` with every part of the cells in `reach` that is sorted again.
+        const auto sortedAgain = [&](const PixelRect& reach, const auto& each) {
+            if (reach.IsEmpty()) return;
+            for (const PixelRect& area : again) {
+                const PixelRect part{glm::max(reach.min, area.min), glm::min(reach.max, area.max)};
+                if (!part.IsEmpty()) each(part);
+            }
         };
+        PixelRect bounds{cells, Vec2i(0)};
+        for (const PixelRect& area : again) bounds = bounds.United(area);
+        const auto meets = [&](const PixelRect& reach) {
+            const auto overlaps = [&](const PixelRect& area) {
+                return reach.min.x < area.max.x && area.min.x < reach.max.x && reach.min.y < area.max.y &&
+                       area.min.y < reach.max.y;
+            };
+            return overlaps(bounds) && std::ranges::any_of(again, overlaps);
+        };
+        // A cell cut short by the screen's edge keeps the bits of its pixels past the edge set, as if opaque.
+        for (const PixelRect& area : again) {
+            for (int y = area.min.y; y < area.max.y; ++y) {
+                for (int x = area.min.x; x < area.max.x; ++x) {
+                    const Vec2i beyond = glm::max(Vec2i(x + 1, y + 1) * kCell - size, 0);
+                    kinds[y * cells.x + x] = kBare;
+                    opaque[y * cells.x + x] = beyond == Vec2i(0) ? 0 : ~PixelBits({{0, 0}, Vec2i(kCell) - beyond});
+                }
+            }
+        }
 
-        // Rectangles of one plain colour, each as the two triangles that make it.
+        // The cells sorted again that each triangle reaches (none, when it reaches none of them), and the rectangles
+        // of one plain colour, each as the two triangles that make it. A triangle that pairs with another shares its
+        // bounds, so skipping those that reach no cell sorted again leaves the same pairs among those that do.
+        reaches.resize(indices.size() / 3);
+        kindOfTriangle.assign(indices.size() / 3, kBlended);
         plainRects.clear();
-        std::vector<uint32_t> kindOfTriangle(indices.size() / 3, kBlended);
+        for (size_t first = 0; first < indices.size(); first += 3) {
+            const PixelRect pixels = PixelsOf(TriangleRect(vertices, &indices[first]), size);
+            const PixelRect reach{pixels.min / kCell, (pixels.max - 1) / kCell + 1};
+            reaches[first / 3] = !pixels.IsEmpty() && meets(reach) ? reach : PixelRect{};
+        }
         for (size_t first = 0; first + 6 <= indices.size();) {
-            const std::optional<Rect> rect = PlainRectangle(first);
+            const std::optional<Rect> rect = reaches[first / 3].IsEmpty() ? std::nullopt : PlainRectangle(first);
             if (!rect) {
                 first += 3;
                 continue;
             }
-            kindOfTriangle[first / 3] = kindOfTriangle[first / 3 + 1] = kFirstPlain + Count(plainRects);
-            plainRects.push_back({*rect, vertices[indices[first]].color});
+            kindOfTriangle[first / 3] = kindOfTriangle[first / 3 + 1] = kOfAPlainRect | Count(plainRects);
+            // The cells that lie wholly inside it; one that reaches the screen's edge takes in the cut ones there.
+            const Vec2i from = glm::max(Vec2i(glm::ceil(rect->min / float{kCell})), 0);
+            Vec2i to = glm::min(Vec2i(glm::floor(rect->max / float{kCell})), cells);
+            for (const int axis : {0, 1})
+                if (rect->max[axis] >= static_cast<float>(size[axis])) to[axis] = cells[axis];
+            plainRects.push_back({vertices[indices[first]].color, {from, to}});
             first += 6;
         }
         // What touches each cell: one plain rectangle alone keeps its kind, anything more blends.
-        for (size_t first = 0; first < indices.size(); first += 3) {
-            const PixelRect pixels = PixelsOf(TriangleRect(vertices, &indices[first]), size);
-            if (pixels.IsEmpty()) continue;
-            const uint32_t kind = kindOfTriangle[first / 3];
-            const Vec2i from = pixels.min / kCell, to = (pixels.max - 1) / kCell;
-            for (int y = from.y; y <= to.y; ++y) {
-                const std::span<uint32_t> row = std::span(kinds).subspan(y * cells.x + from.x, to.x - from.x + 1);
-                if (kind == kBlended)
-                    std::ranges::fill(row, kBlended);
-                else
-                    for (uint32_t& cell : row) cell = cell == kBare || cell == kind ? kind : kBlended;
-            }
+        for (size_t triangle = 0; triangle < reaches.size(); ++triangle) {
+            const uint32_t kind = kindOfTriangle[triangle];
+            sortedAgain(reaches[triangle], [&](const PixelRect& part) {
+                for (int y = part.min.y; y < part.max.y; ++y) {
+                    const std::span<uint32_t> row =
+                        std::span(kinds).subspan(y * cells.x + part.min.x, part.max.x - part.min.x);
+                    if (kind == kBlended)
+                        std::ranges::fill(row, kBlended);
+                    else
+                        for (uint32_t& cell : row) cell = cell == kBare || cell == kind ? kind : kBlended;
+                }
+            });
         }
-        // A plain rectangle's colour stands for the picture only in the cells that it covers whole.
-        for (int y = 0; y < cells.y; ++y) {
-            for (int x = 0; x < cells.x; ++x) {
-                uint32_t& cell = kinds[y * cells.x + x];
-                if (cell < kFirstPlain) continue;
-                const auto [from, to] = inside(plainRects[cell - kFirstPlain].rect);
-                if (x < from.x || x >= to.x || y < from.y || y >= to.y) cell = kBlended;
+        // A plain rectangle's colour stands for the picture only in the cells that it covers whole. Cells keep the
+        // colour rather than the rectangle, since the rectangles are counted afresh each time.
+        for (const PixelRect& area : again) {
+            for (int y = area.min.y; y < area.max.y; ++y) {
+                for (int x = area.min.x; x < area.max.x; ++x) {
+                    uint32_t& cell = kinds[y * cells.x + x];
+                    if ((cell & kOfAPlainRect) == 0) continue;
+                    const PlainRect& rect = plainRects[cell & ~kOfAPlainRect];
+                    const bool isInside = x >= rect.inside.min.x && x < rect.inside.max.x && y >= rect.inside.min.y &&
+                                          y < rect.inside.max.y;
+                    cell = isInside ? kFirstColor + ColorIndex(rect.color) : kBlended;
+                }
             }
         }
         // Where what is opaque covers a cell whole, nothing drawn over it lets the frame show through, so the picture
         // is copied there rather than blended: the same pixels, at less cost. Each cell keeps a bit for each of its
-        // pixels, those past the screen's edge set.
-        opaque.assign(kinds.size(), 0);
-        if (size.x % kCell != 0 || size.y % kCell != 0) {
-            for (int y = 0; y < cells.y; ++y) {
-                for (int x = 0; x < cells.x; ++x) {
-                    const Vec2i beyond = glm::max(Vec2i(x + 1, y + 1) * kCell - size, 0);
-                    if (beyond != Vec2i(0)) opaque[y * cells.x + x] = ~PixelBits({{0, 0}, Vec2i(kCell) - beyond});
-                }
-            }
-        }
+        // pixels.
         for (size_t first = 0; first + 6 <= indices.size(); first += 3) {
+            if (reaches[first / 3].IsEmpty()) continue;
             const PixelRect pixels = OpaquePixels(first);
             if (pixels.IsEmpty()) continue;
-            const Vec2i from = pixels.min / kCell, to = (pixels.max - 1) / kCell;
-            // The cells wholly inside, and those on its border, in part.
-            const Vec2i whole = (pixels.min + kCell - 1) / kCell, wholeEnd = pixels.max / kCell;
-            for (int y = from.y; y <= to.y; ++y) {
-                const bool isInner = y >= whole.y && y < wholeEnd.y;
-                for (int x = from.x; x <= to.x; ++x) {
-                    if (isInner && x == whole.x && whole.x < wholeEnd.x) {
-                        std::fill_n(opaque.begin() + y * cells.x + x, wholeEnd.x - whole.x, ~uint64_t{0});
-                        x = wholeEnd.x - 1;
-                        continue;
+            sortedAgain({pixels.min / kCell, (pixels.max - 1) / kCell + 1}, [&](const PixelRect& part) {
+                for (int y = part.min.y; y < part.max.y; ++y) {
+                    for (int x = part.min.x; x < part.max.x; ++x) {
+                        const Vec2i corner = Vec2i(x, y) * kCell;
+                        opaque[y * cells.x + x] |=
+                            PixelBits({glm::max(pixels.min - corner, 0), glm::min(pixels.max - corner, kCell)});
                     }
-                    const Vec2i corner = Vec2i(x, y) * kCell;
-                    opaque[y * cells.x + x] |=
-                        PixelBits({glm::max(pixels.min - corner, 0), glm::min(pixels.max - corner, kCell)});
+                }
+            });
+        }
+        for (const PixelRect& area : again)
+            for (int y = area.min.y; y < area.max.y; ++y)
+                for (int x = area.min.x; x < area.max.x; ++x)
+                    if (opaque[y * cells.x + x] == ~uint64_t{0}) kinds[y * cells.x + x] = kCopied;
+
+        // The runs of cells of one kind along each row sorted again.
+        for (const PixelRect& area : again) {
+            for (int y = area.min.y; y < area.max.y; ++y) {
+                std::vector<RowRun>& row = rowRuns[y];
+                row.clear();
+                for (int x = 0; x < cells.x;) {
+                    const uint32_t kind = kinds[y * cells.x + x];
+                    const int from = x;
+                    while (x < cells.x && kinds[y * cells.x + x] == kind) ++x;
+                    if (kind != kBare) row.push_back({from, x, kind});
                 }
             }
         }
-        for (size_t cell = 0; cell < kinds.size(); ++cell)
-            if (opaque[cell] == ~uint64_t{0}) kinds[cell] = kCopied;
-
-        // Runs along each row, continued by the same run in the row above.
+        // Runs continued by the same run in the row above make one rectangle.
         struct Open {
-            int from, to, bottom;
-            uint32_t kind;
+            RowRun run;
+            int bottom;
         };
         std::vector<Open> open, next;
         std::vector<Corner> blended, plain;
         laidOver = 0;
         copied.clear();
         const long worthACopy = PixelRect{{0, 0}, size}.Area() / 8;
-        const auto close = [&](const Open& run, int top) {
-            const Vec2i min(run.from * kCell, run.bottom * kCell), max(glm::min(Vec2i(run.to, top) * kCell, size));
+        const auto close = [&](const Open& each, int top) {
+            const Vec2i min(each.run.from * kCell, each.bottom * kCell);
+            const Vec2i max(glm::min(Vec2i(each.run.to, top) * kCell, size));
             laidOver += PixelRect{min, max}.Area();
-            if (run.kind == kCopied) return copied.push_back({min, max});
-            const Vec4 color = run.kind >= kFirstPlain ? plainRects[run.kind - kFirstPlain].color : Vec4(0);
-            Lay(run.kind == kBlended ? blended : plain, {min, max}, color);
+            if (each.run.kind == kCopied) return copied.push_back({min, max});
+            const Vec4 color = each.run.kind >= kFirstColor ? colors[each.run.kind - kFirstColor] : Vec4(0);
+            Lay(each.run.kind == kBlended ? blended : plain, {min, max}, color);
         };
         for (int y = 0; y <= cells.y; ++y) {
             next.clear();
             size_t kept = 0;
-            for (int x = 0; y < cells.y && x < cells.x;) {
-                const uint32_t kind = kinds[y * cells.x + x];
-                const int from = x;
-                while (x < cells.x && kinds[y * cells.x + x] == kind) ++x;
-                if (kind == kBare) continue;
+            for (const RowRun& run : y < cells.y ? std::span<const RowRun>(rowRuns[y]) : std::span<const RowRun>()) {
                 // The runs of the row below, in order, that this one does not continue are done.
-                while (kept < open.size() && open[kept].from < from) close(open[kept++], y);
-                if (kept < open.size() && open[kept].from == from && open[kept].to == x && open[kept].kind == kind)
+                while (kept < open.size() && open[kept].run.from < run.from) close(open[kept++], y);
+                if (kept < open.size() && open[kept].run == run)
                     next.push_back(open[kept++]);
                 else
-                    next.push_back({from, x, y, kind});
+                    next.push_back({run, y});
             }
             while (kept < open.size()) close(open[kept++], y);
             std::swap(open, next);
@@ -623,13 +670,36 @@ struct UiPass::Cache {
     std::vector<uint32_t> indices;
     std::vector<DrawList::Run> runs;    // Counted from the screen's first index.
     std::vector<bool> plain, nowPlain;  // For each triangle, whether the plain shader draws it.
+    // The kinds of cell. While the cells are sorted, one that a plain rectangle touches holds the rectangle's number
+    // with a flag; once sorted, one laid in a plain colour holds the colour's number past the others.
+    static constexpr uint32_t kBare = 0, kBlended = 1, kCopied = 2, kFirstColor = 3, kOfAPlainRect = 1u << 31;
+    // Past this many colours, which fades can bring, the cells are all sorted afresh and the colours counted anew.
+    static constexpr int kMostColors = 64;
     struct PlainRect {
-        Rect rect;
         Vec4 color;
+        PixelRect inside;  // The cells that it covers whole.
     };
+    struct RowRun {
+        int from, to;  // Cells.
+        uint32_t kind;
+        bool operator==(const RowRun&) const = default;
+    };
+
+    uint32_t ColorIndex(Vec4 color) {
+        const auto known = std::ranges::find(colors, color);
+        if (known != colors.end()) return static_cast<uint32_t>(known - colors.begin());
+        colors.push_back(color);
+        return static_cast<uint32_t>(colors.size() - 1);
+    }
+
+    std::vector<uint32_t> kinds;               // Of each cell.
+    std::vector<uint64_t> opaque;              // Of each cell, its pixels that nothing beneath shows through.
+    std::vector<Vec4> colors;                  // Of the cells laid in a plain colour.
+    std::vector<std::vector<RowRun>> rowRuns;  // Of each row of cells.
+    std::vector<PixelRect> again;              // The rectangles of cells being sorted again.
+    std::vector<PixelRect> reaches;            // Of each triangle, the cells that it reaches.
+    std::vector<uint32_t> kindOfTriangle;      // Blended, or the plain rectangle that it is half of.
     std::vector<PlainRect> plainRects;
-    std::vector<uint32_t> kinds;                 // Of each cell: bare, blended, copied, or a plain rectangle's.
-    std::vector<uint64_t> opaque;                // Of each cell, its pixels that nothing beneath shows through.
     int blendedCorners = 0, plainCorners = 0;    // Of the cells that are blended, and of those laid in plain colour.
     std::vector<PixelRect> copied;               // The rectangles of cells that are copied.
     long laidOver = 0;                           // Pixels.
