@@ -30,6 +30,7 @@ class StorageTest : public RecordFixture {
 protected:
     StorageTest() {
         Device::Current().dataFolder = folder;
+        TroubledStore::isFull = TroubledStore::wasDamaged = false;
         Storage::Install([](std::string_view) { return std::make_unique<TroubledStore>(); });
     }
     ~StorageTest() override { std::filesystem::remove_all(folder); }

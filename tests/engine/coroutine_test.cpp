@@ -52,7 +52,11 @@ public:
     RealTimeWait rest{1};
 };
 
-Ref<Usher> MakeUsher() { return GameObject::Create("usher")->AddComponent<Usher>(); }
+// Every test begins by making its ushers, so the trace starts empty there.
+Ref<Usher> MakeUsher() {
+    trace.clear();
+    return GameObject::Create("usher")->AddComponent<Usher>();
+}
 
 TEST(Routine, RunsAtOnceNestsAndStandsStillWithGameTime) {
     const auto usher = MakeUsher();

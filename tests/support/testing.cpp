@@ -7,7 +7,12 @@
 #include "engine/core/device.h"
 #include "engine/core/log.h"
 #include "engine/scene/loop.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
+#include "engine/tasks/scheduler.h"
+#include "engine/time/time.h"
+#include "framework/core/scriptable_object_singleton.h"
+#include "framework/core/singleton.h"
 
 using namespace Engine;
 
@@ -32,6 +37,19 @@ class ErrorWatch : public testing::Environment {
     void SetUp() override { Log::OnMessage().Add(&OnLog); }
     void TearDown() override {
         for (const auto& [text, isSeen] : expectedErrors) EXPECT_TRUE(isSeen) << "no error contained: " << text;
+    }
+};
+
+// Puts back after each test what a fresh process would start with, so that no test depends on those before it.
+class FreshStart : public testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo&) override {
+        Scenes::UnloadAll();
+        Scheduler::AbandonAll();
+        PellixQuenby::Singletons::ForgetAll();
+        Device::Install(nullptr);
+        Device::Current() = Device();
+        Time::SetScale(1);
+        PellixQuenby::ResourcesManager::UnloadAll();
     }
 };
 
@@ -74,5 +92,6 @@ void ExpectError(std::string text) { expectedErrors.emplace(std::move(text), fal
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     testing::AddGlobalTestEnvironment(new Testing::ErrorWatch);
+    testing::UnitTest::GetInstance()->listeners().Append(new Testing::FreshStart);
     return RUN_ALL_TESTS();
 }

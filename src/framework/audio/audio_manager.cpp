@@ -102,6 +102,11 @@ void SetVolumeOfAll(Use use, float volume) {
 }  // namespace
 
 void AudioManager::Init() {
+    // A manager made anew finds no channels of one that was destroyed before it.
+    channels.clear();
+    curMusicClip = {};
+    musicVolumePercentage = 1;
+    currentMusicSource = {};
     for (int i = 0; i < kInitialSources; ++i) CreateChannel(true);
 }
 

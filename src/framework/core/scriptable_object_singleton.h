@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/scene/binder.h"
 #include "engine/tasks/task.h"
@@ -28,7 +30,14 @@ public:
         return asset;
     }
 
+    // Drops every loaded asset, so that the next use reads it afresh from the content, as a new run would. Only for
+    // when no game is running, since users may be pointing into them.
+    static void UnloadAll();
+
 private:
+    template <class T>
+    friend class ScriptableObjectSingleton;
+    static void OnLoaded(std::function<void()> unload);
     static constexpr std::string_view kPlatformFolder = "GooglePlay/";
     static NodePtr Find(std::string_view folder, std::string_view typeName);
 };
@@ -41,17 +50,22 @@ public:
     // None when the content has no such asset.
     static T* Instance() {
         if (!instance) [[unlikely]]
-            instance = ResourcesManager::GetAsset<T>();
+            Keep(ResourcesManager::GetAsset<T>());
         return instance.get();
     }
 
     // An asset that was needed sooner stays as it is, since its users may be pointing into it.
     static Task<> AsyncPreLoadInstance() {
         co_await NextFrame();
-        if (!instance) instance = ResourcesManager::Load<T>();
+        if (!instance) Keep(ResourcesManager::Load<T>());
     }
 
 private:
+    static void Keep(std::unique_ptr<T> asset) {
+        instance = std::move(asset);
+        if (instance) ResourcesManager::OnLoaded([] { instance.reset(); });
+    }
+
     static inline std::unique_ptr<T> instance;
 };
 

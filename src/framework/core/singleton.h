@@ -7,6 +7,14 @@
 
 namespace PellixQuenby {
 
+namespace Singletons {
+
+// Once everything is destroyed, lets each manager be made anew, as on a fresh start.
+void ForgetAll();
+void OnMade(void (*forget)());
+
+}  // namespace Singletons
+
 // The base of a manager that exists once: the one placed in a scene, or else a new one that outlives scenes.
 template <class T>
 class Singleton : public Component {
@@ -20,6 +28,7 @@ public:
 
 private:
     static void FindOrCreate() {
+        Singletons::OnMade([] { instance = {}; });
         instance = Scenes::FindComponent<T>(Inactive::Include);
         if (instance) return;
         // Stored before it is activated, since its own handlers may ask for it.
