@@ -251,6 +251,22 @@ struct UiPass::Cache {
             return true;
         };
 
+        // A graphic's vertices lie side by side, so one that drew the same corners in the same pattern, and no other
+        // shader, is the same throughout: one comparison of its vertices in place of three for each triangle.
+        const auto sameRun = [&](const DrawList::Run& was, const DrawList::Run& is) {
+            const int from = is.first - firstIndex;
+            const uint32_t oldFirst = indices[was.first], newFirst = nowIndices[from] - base;
+            uint32_t last = 0;
+            for (int k = 0; k < was.count; ++k) {
+                const uint32_t corner = indices[was.first + k] - oldFirst;
+                if (corner != nowIndices[from + k] - base - newFirst || oldFirst + corner < oldFirst) return false;
+                last = std::max(last, corner);
+            }
+            for (int k = 0; k < was.count; k += 3)
+                if (plain[(was.first + k) / 3] != nowPlain[(from + k) / 3]) return false;
+            return std::memcmp(&vertices[oldFirst], &now[newFirst], (last + 1) * sizeof(UiVertex)) == 0;
+        };
+
         size_t i = 0, j = 0;
         while (i < runs.size() || j < nowRuns.size()) {
             if (i < runs.size() && j < nowRuns.size() && runs[i].graphic == nowRuns[j].graphic) {
@@ -260,6 +276,7 @@ struct UiPass::Cache {
                     add(oldBounds(was).United(newBounds(is)));
                     continue;
                 }
+                if (sameRun(was, is)) continue;
                 for (int k = 0; k < was.count; k += 3) {
                     const int oldCorner = was.first + k, newCorner = is.first - firstIndex + k;
                     if (!same(oldCorner, newCorner)) add(oldTriangle(oldCorner).United(newTriangle(newCorner)));

@@ -67,12 +67,18 @@ bool Shows(const Brush& brush, const Rect& rect) {
     return brush.tint.a > 0 && !rect.IsEmpty() && !brush.toScreen.Around(rect).Intersection(brush.clip).IsEmpty();
 }
 
-// From the middle of the slanting glint, in its own half widths.
-float ShineDistance(Vec2 point, const Rect& area, float progress) {
-    const Vec2 slant(1, -kShineSlant);
-    const float reach = glm::dot(area.Size(), glm::abs(slant)) / 2;
-    return (glm::dot(point - area.Center(), slant) / reach - (2 * progress - 1) * (1 + kShineWidth)) / kShineWidth;
-}
+// How far a point lies from the middle of the slanting glint across an area, in the glint's own half widths.
+struct Shine {
+    Shine(const Rect& area, float progress)
+        : center(area.Center()),
+          reach(glm::dot(area.Size(), glm::abs(kSlant)) / 2),
+          crossed((2 * progress - 1) * (1 + kShineWidth)) {}
+    float Distance(Vec2 point) const { return (glm::dot(point - center, kSlant) / reach - crossed) / kShineWidth; }
+
+    static constexpr Vec2 kSlant{1, -kShineSlant};
+    Vec2 center;
+    float reach, crossed;
+};
 
 Rect GlyphRect(const GlyphImage& glyph, Vec2 pen, float fontSize) {
     const Vec2 corner = pen + glyph.origin * fontSize;
@@ -247,17 +253,23 @@ void DrawList::AddPart(const Brush& brush, const Quad& quad, const Rect& part, b
 
     const auto first = static_cast<uint32_t>(vertices.size());
     const Polygon polygon = Visible(brush, part);
+    const Vec2 areaSize = quad.area.Size(), boxCenter = quad.box.Center();
+    const Shine shine(quad.area, brush.shine);
     for (const Vec2& corner : polygon.Corners()) {
-        const Vec2 across = (corner - quad.area.min) / quad.area.Size();
+        const Vec2 across = (corner - quad.area.min) / areaSize;
         const Color color = Lerp(quad.fill.bottom, quad.fill.top, across.y) * brush.tint;
         vertex.position = brush.toScreen(corner);
-        vertex.local = corner - quad.box.Center();
+        vertex.local = corner - boxCenter;
         vertex.color = Vec4(color.r, color.g, color.b, 1) * color.a;
-        vertex.shine = ShineDistance(corner, quad.area, brush.shine);
+        vertex.shine = shine.Distance(corner);
         if (quad.uv) vertex.uv = glm::mix(quad.uv->min, quad.uv->max, (corner - quad.image.min) / quad.image.Size());
         vertices.push_back(vertex);
     }
-    for (uint32_t i = first + 2; i < vertices.size(); ++i) indices.insert(indices.end(), {first, i - 1, i});
+    for (uint32_t i = first + 2; i < vertices.size(); ++i) {
+        indices.push_back(first);
+        indices.push_back(i - 1);
+        indices.push_back(i);
+    }
     batches.back().count = Count(indices) - batches.back().first;
 }
 
