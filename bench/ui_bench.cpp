@@ -12,6 +12,7 @@
 #include "engine/ui/ui.h"
 #include "platform/gl/render_target.h"
 #include "platform/gl/ui_pass.h"
+#include "platform/gl/world_pass.h"
 #include "platform/window/gl_window.h"
 
 using namespace Engine;
@@ -81,8 +82,23 @@ void UiDrawPage(benchmark::State& state) {
     target.Bind();
     Platform::UiPass pass(caches);
     Platform::DrawStats stats;
+    // Nothing else draws into the target, so it keeps whatever part the pass may leave as it was, as the game's
+    // picture does under a still page. The city marks that part in the stencil as it clears the rest, at no cost of
+    // its own; here it is marked once.
+    std::optional<Platform::PixelArea> marked;
     const auto draw = [&] {
-        pass.Draw(size, stats = {});
+        pass.Prepare(size, stats = {});
+        const std::optional<Platform::PixelArea> kept = pass.Keepable();
+        if (kept && kept != marked) {
+            marked = kept;
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(kept->min.x, kept->min.y, kept->max.x - kept->min.x, kept->max.y - kept->min.y);
+            glClearStencil(Platform::WorldPass::kKeptMark);
+            glClear(GL_STENCIL_BUFFER_BIT);
+            glClearStencil(0);
+            glDisable(GL_SCISSOR_TEST);
+        }
+        pass.Draw(size, stats, kept.has_value());
         glFinish();
     };
     draw();
@@ -95,6 +111,7 @@ void UiDrawPage(benchmark::State& state) {
     state.counters["redrawn"] = static_cast<double>(redrawn);
     state.counters["laid_over_share"] = static_cast<double>(stats.pagesLaidOver) / (size.x * size.y);
     state.counters["copied_share"] = static_cast<double>(stats.pagesCopied) / (size.x * size.y);
+    state.counters["kept_share"] = static_cast<double>(stats.pagesKept) / (size.x * size.y);
 }
 
 void UiScrollList(benchmark::State& state) {

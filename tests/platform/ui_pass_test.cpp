@@ -10,6 +10,7 @@
 #include "engine/ui/ui.h"
 #include "fixtures/samples.h"
 #include "platform/gl/render_target.h"
+#include "platform/gl/world_pass.h"
 #include "platform/window/gl_window.h"
 
 namespace Platform {
@@ -216,6 +217,62 @@ TEST_P(UiPassTest, SortsAgainOnlyWhatChangedAsIfAfresh) {
         EXPECT_EQ(still.drawCalls, freshStill.drawCalls) << "step " << step;
         EXPECT_EQ(still.triangles, freshStill.triangles) << "step " << step;
     }
+}
+
+// A frame that keeps the part the pass may leave as it was, with the rest of it drawn anew beneath in another colour
+// each time, ends as the frame that the whole picture is laid over, byte for byte; a change on the page shows in the
+// same frame, and another framebuffer or a reshaped picture keeps nothing.
+TEST_P(UiPassTest, AFrameKeepsOnlyWhatItStillHolds) {
+    UiPass keeping{true};
+    const bool hasACopy = GetParam() != std::string_view("SampleHud");  // The hud's opaque parts are not copied.
+    int frame = 0;
+    // `keeps`: the city leaves alone what it may; else it writes everywhere, as with no camera or a scaled picture.
+    const auto draw = [&](bool keeps, const RenderTarget* into = nullptr) {
+        const auto beneath = [&](const std::optional<PixelArea>& kept) {
+            glClearColor(0.1f * static_cast<float>(frame % 8), 0.5f, 0.9f - 0.1f * static_cast<float>(frame % 8), 1);
+            WorldPass::Clear(size, kept);
+        };
+        ++frame;
+        direct.Bind();
+        beneath(std::nullopt);
+        DrawStats whole;
+        caching.Draw(size, whole);
+        DrawStats stats;
+        keeping.Prepare(size, stats);
+        const std::optional<PixelArea> kept = keeps ? keeping.Keepable() : std::nullopt;
+        const RenderTarget& target = into ? *into : cached;
+        target.Bind();
+        beneath(kept);
+        keeping.Draw(size, stats, kept.has_value());
+        EXPECT_TRUE(target.ReadPixels() == direct.ReadPixels()) << "frame " << frame;
+        EXPECT_EQ(stats.pagesKept + stats.pagesCopied, whole.pagesCopied) << "frame " << frame;
+        return stats.pagesKept;
+    };
+    EXPECT_EQ(draw(true), 0) << "a first frame kept what it never held";
+    for (int still = 0; still < 3; ++still) EXPECT_EQ(draw(true) > 0, hasACopy) << "still frame " << still;
+    EXPECT_EQ(draw(false), 0);
+    EXPECT_EQ(draw(true) > 0, hasACopy);
+
+    for (const Ref<Text>& text : page->GetComponentsInChildren<Text>()) text->SetText("8,765");
+    EXPECT_EQ(draw(true), 0) << "a part drawn again was kept";
+    EXPECT_EQ(draw(true) > 0, hasACopy);
+
+    RenderTarget other;
+    other.Reshape(size);
+    EXPECT_EQ(draw(true, &other), 0) << "another framebuffer kept what it never held";
+    EXPECT_EQ(draw(true), 0) << "the frame kept what another was given after it";
+    EXPECT_EQ(draw(true) > 0, hasACopy);
+
+    DrawStats stats;
+    keeping.Prepare(size / 2, stats);
+    EXPECT_FALSE(keeping.Keepable()) << "a reshaped picture kept a part";
+    other.Reshape(size / 2);
+    other.Bind();
+    keeping.Draw(size / 2, stats);
+    keeping.Prepare(size, stats);
+    EXPECT_FALSE(keeping.Keepable()) << "a picture reshaped back kept a part";
+    keeping.Draw(size, stats);
+    EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, UiPassTest,

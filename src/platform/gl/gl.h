@@ -38,6 +38,7 @@ struct DrawStats {
     long pagesRedrawn = 0;      // How many of the picture's pixels were drawn again.
     long pagesLaidOver = 0;     // How many of the picture's pixels were laid over the frame.
     long pagesCopied = 0;       // How many of those were copied as they are, since nothing beneath shows through.
+    long pagesKept = 0;  // How many of those the frame still held from the frame before, and so were not copied again.
 
     void Count(long indices, long instances = 1) {
         ++drawCalls;

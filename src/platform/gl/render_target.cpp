@@ -6,9 +6,9 @@ namespace Platform {
 
 using Engine::Vec2i;
 
-void RenderTarget::Reshape(Vec2i newSize, int newSamples) {
+bool RenderTarget::Reshape(Vec2i newSize, int newSamples) {
     newSize = glm::max(newSize, 1);
-    if (newSize == size && newSamples == samples) return;
+    if (newSize == size && newSamples == samples) return false;
     size = newSize;
     samples = newSamples;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -21,6 +21,7 @@ void RenderTarget::Reshape(Vec2i newSize, int newSamples) {
     attach(depth, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         throw std::runtime_error("The graphics driver cannot draw a picture of this size");
+    return true;
 }
 
 void RenderTarget::Bind() const {

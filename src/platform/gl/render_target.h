@@ -7,11 +7,17 @@
 
 namespace Platform {
 
+// A part of a picture in whole pixels, from its bottom left corner.
+struct PixelArea {
+    Engine::Vec2i min, max;
+    bool operator==(const PixelArea&) const = default;
+};
+
 // A picture to draw into, with depth and stencil.
 class RenderTarget {
 public:
-    // Does nothing when it has that shape already.
-    void Reshape(Engine::Vec2i newSize, int newSamples = 0);
+    // Does nothing when it has that shape already; tells whether it took a new one, which holds no picture yet.
+    bool Reshape(Engine::Vec2i newSize, int newSamples = 0);
     // Also sets the viewport.
     void Bind() const;
     // Stretches it over a rectangle of another framebuffer.

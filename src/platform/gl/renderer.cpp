@@ -27,21 +27,29 @@ Renderer::~Renderer() = default;
 
 DrawStats Renderer::Draw() {
     DrawStats stats;
-    picture.Reshape(Device::Current().screenSize);
-    uiPass->Prepare(picture.Size(), stats);
+    PreparePages(stats);
     DrawWorld(stats);
     DrawPages(stats);
     return stats;
 }
 
-void Renderer::DrawPages(DrawStats& stats) {
-    picture.Bind();
-    uiPass->Draw(picture.Size(), stats);
+void Renderer::PreparePages(DrawStats& stats) {
+    isPictureNew |= picture.Reshape(Device::Current().screenSize);
+    uiPass->Prepare(picture.Size(), stats);
 }
 
+void Renderer::DrawPages(DrawStats& stats) {
+    picture.Bind();
+    uiPass->Draw(picture.Size(), stats, std::exchange(keptPages, false));
+    isPictureNew = false;
+}
+
+// Only the plain world pass draws straight into the picture and can leave a part of it as it was; every other way
+// writes all of it, and the pages are then laid over it whole.
 void Renderer::DrawWorld(DrawStats& stats) {
     constexpr int kSamples = 4;
-    picture.Reshape(Device::Current().screenSize);
+    isPictureNew |= picture.Reshape(Device::Current().screenSize);
+    keptPages = false;
     const Ref<Camera> camera = Camera::Main();
     if (!camera || camera->cullingMask == 0) {
         picture.Bind();
@@ -49,7 +57,12 @@ void Renderer::DrawWorld(DrawStats& stats) {
         return glClear(GL_COLOR_BUFFER_BIT);
     }
     const bool isScaled = camera->resolutionScale != 1;
-    if (quality == Quality::Plain && !isScaled) return worldPass->Draw(*camera, picture, stats);
+    if (quality == Quality::Plain && !isScaled) {
+        const std::optional<PixelArea> kept = isPictureNew ? std::nullopt : uiPass->Keepable();
+        worldPass->Draw(*camera, picture, stats, kept);
+        keptPages = kept.has_value();
+        return;
+    }
     worldPicture.Reshape(Vec2(picture.Size()) * camera->resolutionScale, isScaled ? 0 : kSamples);
     worldPass->Draw(*camera, worldPicture, stats);
     worldPicture.CopyTo(picture.Framebuffer(), {}, picture.Size());

@@ -21,7 +21,10 @@ public:
     ~Renderer();
 
     DrawStats Draw();
-    // Its two halves, for whoever times them apart: the city, then the pages over it.
+    // Its parts, for whoever times them apart: the pages made ready, the city, then the pages over it. Made ready
+    // first, the pages tell the city which part of the picture they cover as they did in the frame before, which is
+    // then neither drawn nor laid over again.
+    void PreparePages(DrawStats& stats);
     void DrawWorld(DrawStats& stats);
     void DrawPages(DrawStats& stats);
     const RenderTarget& Picture() const { return picture; }
@@ -32,6 +35,8 @@ private:
     RenderTarget picture, worldPicture;
     std::unique_ptr<WorldPass> worldPass;
     std::unique_ptr<UiPass> uiPass;
+    bool isPictureNew = true;  // Since the pages were last laid over it.
+    bool keptPages = false;    // The city left the pages' kept part of the picture as it was.
 };
 
 }  // namespace Platform

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstring>
 
+#include "platform/gl/world_pass.h"
+
 namespace Platform {
 namespace {
 
@@ -125,6 +127,10 @@ struct PixelRect {
     bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
     long Area() const { return IsEmpty() ? 0 : static_cast<long>(max.x - min.x) * (max.y - min.y); }
     PixelRect United(const PixelRect& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
+    bool Meets(const PixelRect& other) const {
+        return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
+    }
+    bool operator==(const PixelRect&) const = default;
     bool IsNear(const PixelRect& other) const {
         return min.x - kNearby < other.max.x && other.min.x - kNearby < max.x && min.y - kNearby < other.max.y &&
                other.min.y - kNearby < max.y;
@@ -189,6 +195,7 @@ struct UiPass::Cache {
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
         glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawing));
         isDrawn = false;
+        laid = {};
     }
 
     // Where the new list differs from what was drawn: none when nothing did, the whole screen when nothing was drawn
@@ -312,6 +319,14 @@ struct UiPass::Cache {
         for (const DrawList::Batch& batch : screenBatches)
             if (batch.isPlain) std::fill_n(nowPlain.begin() + batch.first / 3, batch.count / 3, true);
         changes = Changes(list);
+        // What is drawn again there is no longer what the frame was given.
+        if (std::ranges::any_of(changes, [&](const PixelRect& change) { return change.Meets(laid); })) laid = {};
+    }
+
+    // The largest part copied: the one that a frame may keep.
+    PixelRect Largest() const {
+        const auto most = std::ranges::max_element(copied, {}, &PixelRect::Area);
+        return most == copied.end() ? PixelRect{} : *most;
     }
 
     // Gathers into `clipped` the screen's triangles that reach into `area`, and returns their runs, batch by batch.
@@ -639,18 +654,24 @@ struct UiPass::Cache {
         return best;
     }
 
-    void LayOver(DrawStats& stats) const {
+    // Into the framebuffer `into`, which holds the largest part copied as the last LayOver left it when `isKept`.
+    void LayOver(DrawStats& stats, GLint into, bool isKept) {
         stats.pagesLaidOver += laidOver;
-        for (const PixelRect& run : copied) stats.pagesCopied += run.Area();
+        const PixelRect kept = isKept ? Largest() : PixelRect{};
+        stats.pagesKept += kept.Area();
+        for (const PixelRect& run : copied) stats.pagesCopied += run == kept ? 0 : run.Area();
+        laid = Largest();
+        laidInto = into;
         // The opaque cells are copied as they are: a copy between pictures of one format is a plain copy of memory
         // to the software rasteriser, where drawing them costs its whole shader path for every pixel.
-        if (!copied.empty()) {
+        if (Count(copied) > (isKept ? 1 : 0)) {
             GLint reading = 0;
             glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
             glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
             for (const PixelRect& run : copied)
-                glBlitFramebuffer(run.min.x, run.min.y, run.max.x, run.max.y, run.min.x, run.min.y, run.max.x,
-                                  run.max.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+                if (run != kept)
+                    glBlitFramebuffer(run.min.x, run.min.y, run.max.x, run.max.y, run.min.x, run.min.y, run.max.x,
+                                      run.max.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
             glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
             ++stats.drawCalls;
         }
@@ -719,6 +740,9 @@ struct UiPass::Cache {
     std::vector<PlainRect> plainRects;
     int blendedCorners = 0, plainCorners = 0;    // Of the cells that are blended, and of those laid in plain colour.
     std::vector<PixelRect> copied;               // The rectangles of cells that are copied.
+    PixelRect laid{};                            // The largest copied by the last LayOver, unless drawn again since.
+    GLint laidInto = -1;                         // The framebuffer that it was copied into.
+    PixelRect keepable{};                        // Of this frame, once prepared.
     long laidOver = 0;                           // Pixels.
     std::vector<DrawList::Batch> screenBatches;  // The new list's, counted from the screen's start.
     std::vector<PixelRect> changes;
@@ -812,18 +836,37 @@ void UiPass::Prepare(Engine::Vec2i screenSize, DrawStats& stats) {
                      GL_STREAM_DRAW);
         glBindVertexArray(0);
     }
-    if (cache) UpdateCache(screenSize, stats);
+    if (cache) {
+        UpdateCache(screenSize, stats);
+        cache->keepable = cache->Largest() == cache->laid ? cache->laid : PixelRect{};
+    }
     isPrepared = true;
 }
 
-void UiPass::Draw(Engine::Vec2i screenSize, DrawStats& stats) {
+std::optional<PixelArea> UiPass::Keepable() const {
+    if (!isPrepared || !cache || cache->keepable.IsEmpty()) return std::nullopt;
+    return PixelArea{cache->keepable.min, cache->keepable.max};
+}
+
+void UiPass::Draw(Engine::Vec2i screenSize, DrawStats& stats, bool isKept) {
     if (!std::exchange(isPrepared, false)) {
         Prepare(screenSize, stats);
         isPrepared = false;
+        isKept = false;  // Nobody was told what the frame could keep.
     }
     if (!cache) return DrawBatches(0, Count(list.Indices()), screenSize, stats);
+    GLint into = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &into);
+    isKept = isKept && !cache->keepable.IsEmpty() && into == cache->laidInto;
+    // The city's canvases stay out of the kept part, as its copy would have covered them.
+    if (isKept) {
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_EQUAL, 0, WorldPass::kKeptMark);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    }
     DrawBatches(0, list.ScreenFirstIndex(), screenSize, stats);
-    cache->LayOver(stats);
+    glDisable(GL_STENCIL_TEST);
+    cache->LayOver(stats, into, isKept);
 }
 
 // The batches, or their parts, that lie between two indices.

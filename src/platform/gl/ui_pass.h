@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/ui/draw/draw_list.h"
 #include "platform/gl/program.h"
+#include "platform/gl/render_target.h"
 
 namespace Platform {
 
@@ -20,7 +22,14 @@ public:
     // a software rasteriser draw the city and the picture laid over it in one go; Draw calls it when nobody did.
     // `stats.pagesChanged` tells whether the screen's canvases had to be drawn again.
     void Prepare(Engine::Vec2i screenSize, DrawStats& stats);
-    void Draw(Engine::Vec2i screenSize, DrawStats& stats);
+    // After Prepare: the largest part of the frame that the last Draw copied the pages' picture into, when this Draw
+    // copies the same part again and the picture has not changed there since. A frame that nothing wrote into there
+    // since still holds exactly those pixels: it may keep them, and nothing need be drawn or copied there.
+    std::optional<PixelArea> Keepable() const;
+    // `isKept`: the frame is the one that the last Draw drew into, and nothing wrote into its keepable part since, nor
+    // into the part of the stencil's `WorldPass::kKeptMark` that marks it; the city's canvases are then drawn around
+    // it, and it is not copied again.
+    void Draw(Engine::Vec2i screenSize, DrawStats& stats, bool isKept = false);
 
 private:
     struct Cache;

@@ -25,7 +25,8 @@ WorldPass::WorldPass(bool hasSoftShadows) : hasSoftShadows(hasSoftShadows), shad
     white.Apply();
 }
 
-void WorldPass::Draw(const Camera& camera, const RenderTarget& target, DrawStats& stats) {
+void WorldPass::Draw(const Camera& camera, const RenderTarget& target, DrawStats& stats,
+                     const std::optional<PixelArea>& kept) {
     list.Collect(camera);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
@@ -37,8 +38,14 @@ void WorldPass::Draw(const Camera& camera, const RenderTarget& target, DrawStats
     target.Bind();
     const Color sky = camera.background * ShaderGlobals::Current().nightColor;
     glClearColor(sky.r, sky.g, sky.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    Clear(target.Size(), kept);
     SetUpFrame(camera);
+    // Every draw leaves the kept part alone; the flat shadows test their own bit beside it.
+    if (kept) {
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_EQUAL, 0, kKeptMark);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    }
     for (const Batch& batch : list.Batches()) {
         if (batch.material->transparent) continue;
         UseMaterial(*batch.material);
@@ -48,13 +55,40 @@ void WorldPass::Draw(const Camera& camera, const RenderTarget& target, DrawStats
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     DrawFlatShadows(stats);
+    if (kept) {
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_EQUAL, 0, kKeptMark);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    }
     DrawSeeThrough(stats);
 
+    glDisable(GL_STENCIL_TEST);
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(0);
     glActiveTexture(GL_TEXTURE0);
+}
+
+// The clears together write as many bytes as one of the whole target.
+void WorldPass::Clear(Vec2i size, const std::optional<PixelArea>& kept) {
+    constexpr GLbitfield kAll = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+    if (!kept) return glClear(kAll);
+    const auto& [min, max] = *kept;
+    const auto clear = [](Vec2i min, Vec2i max, GLbitfield what) {
+        if (max.x <= min.x || max.y <= min.y) return;
+        glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
+        glClear(what);
+    };
+    glEnable(GL_SCISSOR_TEST);
+    clear({0, 0}, {size.x, min.y}, kAll);
+    clear({0, max.y}, size, kAll);
+    clear({0, min.y}, {min.x, max.y}, kAll);
+    clear({max.x, min.y}, {size.x, max.y}, kAll);
+    glClearStencil(static_cast<GLint>(kKeptMark));
+    clear(min, max, GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClearStencil(0);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void WorldPass::SetUpFrame(const Camera& camera) {
@@ -115,7 +149,7 @@ void WorldPass::DrawFlatShadows(DrawStats& stats) {
     materialInUse = nullptr;
     glBlendFuncSeparate(GL_ZERO, GL_SRC_COLOR, GL_ZERO, GL_ONE);
     glEnable(GL_STENCIL_TEST);
-    glStencilFunc(GL_EQUAL, 0, 1);
+    glStencilFunc(GL_EQUAL, 0, 1 | kKeptMark);
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
     for (const Batch& batch : list.Batches()) {
         if (batch.shadow != Shadow::Flat) continue;

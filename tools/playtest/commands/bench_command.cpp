@@ -67,9 +67,14 @@ const Command bench("bench", [](Session& session, Arguments& arguments) {
     for (int frame = 0; renderer && frame < frames; ++frame) {
         session.Frame();
         Platform::DrawStats stats;
+        // Made ready before the city, as in a frame, so that the city may leave the part that the pages keep.
+        double took = Milliseconds([&] {
+            renderer->PreparePages(stats);
+            glFinish();
+        });
         renderer->DrawWorld(stats);
         glFinish();
-        const double took = Milliseconds([&] {
+        took += Milliseconds([&] {
             renderer->DrawPages(stats);
             glFinish();
         });
