@@ -101,6 +101,8 @@ void UiDrawPage(benchmark::State& state) {
         pass.Draw(size, stats, kept.has_value());
         glFinish();
     };
+    // The first frame draws the picture, the second keeps its part for the first time.
+    draw();
     draw();
     long redrawn = 0;
     for (auto _ : state) {
