@@ -26,9 +26,9 @@ public:
     // copies the same part again and the picture has not changed there since. A frame that nothing wrote into there
     // since still holds exactly those pixels: it may keep them, and nothing need be drawn or copied there.
     std::optional<PixelArea> Keepable() const;
-    // `isKept`: the frame is the one that the last Draw drew into, and nothing wrote into its keepable part since, nor
-    // into the part of the stencil's `WorldPass::kKeptMark` that marks it; the city's canvases are then drawn around
-    // it, and it is not copied again.
+    // `isKept`: the frame is the one that the last Draw drew into, nothing wrote into the keepable part since, and the
+    // stencil's `WorldPass::kKeptMark` bit is set there. The city's canvases are then drawn around it, and it is not
+    // copied again.
     void Draw(Engine::Vec2i screenSize, DrawStats& stats, bool isKept = false);
 
 private:
