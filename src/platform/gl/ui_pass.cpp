@@ -258,16 +258,18 @@ struct UiPass::Cache {
             return true;
         };
 
-        // A graphic's vertices lie side by side, so one that drew the same corners in the same pattern, and no other
-        // shader, is the same throughout: one comparison of its vertices in place of three for each triangle.
+        // A graphic's vertices lie side by side. Where its indices step through them as before, counted from its first
+        // one, and its triangles keep their shader, one comparison of the whole block tells what `same` would of
+        // every triangle; where it fails, the triangles are compared one by one.
         const auto sameRun = [&](const DrawList::Run& was, const DrawList::Run& is) {
             const int from = is.first - firstIndex;
             const uint32_t oldFirst = indices[was.first], newFirst = nowIndices[from] - base;
             uint32_t last = 0;
             for (int k = 0; k < was.count; ++k) {
-                const uint32_t corner = indices[was.first + k] - oldFirst;
-                if (corner != nowIndices[from + k] - base - newFirst || oldFirst + corner < oldFirst) return false;
-                last = std::max(last, corner);
+                // An index below the first wraps around, and so overflows when added back.
+                const uint32_t offset = indices[was.first + k] - oldFirst;
+                if (offset != nowIndices[from + k] - base - newFirst || oldFirst + offset < oldFirst) return false;
+                last = std::max(last, offset);
             }
             for (int k = 0; k < was.count; k += 3)
                 if (plain[(was.first + k) / 3] != nowPlain[(from + k) / 3]) return false;
