@@ -10,7 +10,8 @@ using Platform::Renderer;
 
 // Under a dialog that stands still the crowd goes on walking and the hud goes on counting. A renderer that keeps the
 // dialog's box as the frame before left it draws, byte for byte, the frames of one that draws the city whole and lays
-// all of the pages over it, as it does when its pages are not made ready before the city.
+// all of the pages over it, as it does when its pages are not made ready before the city, even after the city was drawn
+// alone.
 TEST(StillPage, AFrameThatKeepsTheDialogIsTheFrameDrawnWhole) {
     Playtest::Session session({.skipTutorial = true});
     session.Run("ready\ncrowd 200\nwait 20\nopen CommonPop\nwait 2");
@@ -20,6 +21,11 @@ TEST(StillPage, AFrameThatKeepsTheDialogIsTheFrameDrawnWhole) {
     long kept = 0;
     int moved = 0;
     for (int frame = 0; frame < 6; ++frame) {
+        // The city drawn alone, as when it is timed apart, writes over the dialog's box.
+        if (frame == 3) {
+            Platform::DrawStats alone;
+            keeping.DrawWorld(alone);
+        }
         kept += keeping.Draw().pagesKept;
         Platform::DrawStats stats;
         whole.DrawWorld(stats);

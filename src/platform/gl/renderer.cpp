@@ -34,21 +34,23 @@ DrawStats Renderer::Draw() {
 }
 
 void Renderer::PreparePages(DrawStats& stats) {
-    isPictureNew |= picture.Reshape(Device::Current().screenSize);
+    if (picture.Reshape(Device::Current().screenSize)) holdsPages = false;
     uiPass->Prepare(picture.Size(), stats);
 }
 
 void Renderer::DrawPages(DrawStats& stats) {
     picture.Bind();
     uiPass->Draw(picture.Size(), stats, std::exchange(keptPages, false));
-    isPictureNew = false;
+    holdsPages = true;
 }
 
 // Only the plain world pass draws straight into the picture and can leave a part of it as it was; every other way
 // writes all of it, and the pages are then laid over it whole.
 void Renderer::DrawWorld(DrawStats& stats) {
     constexpr int kSamples = 4;
-    isPictureNew |= picture.Reshape(Device::Current().screenSize);
+    // Whatever the city draws now, the pages are laid over it again before the picture holds them.
+    const bool isReshaped = picture.Reshape(Device::Current().screenSize);
+    const bool couldKeep = std::exchange(holdsPages, false) && !isReshaped;
     keptPages = false;
     const Ref<Camera> camera = Camera::Main();
     if (!camera || camera->cullingMask == 0) {
@@ -58,7 +60,7 @@ void Renderer::DrawWorld(DrawStats& stats) {
     }
     const bool isScaled = camera->resolutionScale != 1;
     if (quality == Quality::Plain && !isScaled) {
-        const std::optional<PixelArea> kept = isPictureNew ? std::nullopt : uiPass->Keepable();
+        const std::optional<PixelArea> kept = couldKeep ? uiPass->Keepable() : std::nullopt;
         worldPass->Draw(*camera, picture, stats, kept);
         keptPages = kept.has_value();
         return;

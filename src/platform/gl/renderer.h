@@ -35,8 +35,8 @@ private:
     RenderTarget picture, worldPicture;
     std::unique_ptr<WorldPass> worldPass;
     std::unique_ptr<UiPass> uiPass;
-    bool isPictureNew = true;  // Since the pages were last laid over it.
-    bool keptPages = false;    // The city left the pages' kept part of the picture as it was.
+    bool holdsPages = false;  // The pages were the last drawn into the picture, which took no new shape since.
+    bool keptPages = false;   // The city left the pages' kept part of the picture as it was.
 };
 
 }  // namespace Platform

@@ -861,11 +861,7 @@ void UiPass::Draw(Engine::Vec2i screenSize, DrawStats& stats, bool isKept) {
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &into);
     isKept = isKept && !cache->keepable.IsEmpty() && into == cache->laidInto;
     // The city's canvases stay out of the kept part, as its copy would have covered them.
-    if (isKept) {
-        glEnable(GL_STENCIL_TEST);
-        glStencilFunc(GL_EQUAL, 0, WorldPass::kKeptMark);
-        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    }
+    if (isKept) WorldPass::SpareKept();
     DrawBatches(0, list.ScreenFirstIndex(), screenSize, stats);
     glDisable(GL_STENCIL_TEST);
     cache->LayOver(stats, into, isKept);

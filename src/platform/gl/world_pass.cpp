@@ -41,11 +41,7 @@ void WorldPass::Draw(const Camera& camera, const RenderTarget& target, DrawStats
     Clear(target.Size(), kept);
     SetUpFrame(camera);
     // Every draw leaves the kept part alone; the flat shadows test their own bit beside it.
-    if (kept) {
-        glEnable(GL_STENCIL_TEST);
-        glStencilFunc(GL_EQUAL, 0, kKeptMark);
-        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    }
+    if (kept) SpareKept();
     for (const Batch& batch : list.Batches()) {
         if (batch.material->transparent) continue;
         UseMaterial(*batch.material);
@@ -55,11 +51,7 @@ void WorldPass::Draw(const Camera& camera, const RenderTarget& target, DrawStats
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     DrawFlatShadows(stats);
-    if (kept) {
-        glEnable(GL_STENCIL_TEST);
-        glStencilFunc(GL_EQUAL, 0, kKeptMark);
-        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    }
+    if (kept) SpareKept();
     DrawSeeThrough(stats);
 
     glDisable(GL_STENCIL_TEST);
@@ -89,6 +81,12 @@ void WorldPass::Clear(Vec2i size, const std::optional<PixelArea>& kept) {
     clear(min, max, GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glClearStencil(0);
     glDisable(GL_SCISSOR_TEST);
+}
+
+void WorldPass::SpareKept() {
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, 0, kKeptMark);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
 }
 
 void WorldPass::SetUpFrame(const Camera& camera) {

@@ -21,6 +21,8 @@ public:
     // Clears the bound target whole to the clear colour, depth and stencil, or all of it around `kept` and in it only
     // the depth, with the stencil to `kKeptMark`.
     static void Clear(Engine::Vec2i size, const std::optional<PixelArea>& kept);
+    // Makes the draws that follow, until the stencil test is turned off, leave the part marked kept alone.
+    static void SpareKept();
 
 private:
     using Batch = Engine::RenderList::Batch;
