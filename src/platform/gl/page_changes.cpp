@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace Platform {
 
@@ -22,33 +23,36 @@ bool AreNear(const PixelRect& a, const PixelRect& b) {
 
 bool IsSameVertex(const UiVertex& a, const UiVertex& b) { return std::memcmp(&a, &b, sizeof(UiVertex)) == 0; }
 
-}  // namespace
+// One walk of the graphics drawn last and those of the list looked at, side by side, which adds where they differ to
+// `changes`.
+class Comparison {
+public:
+    Comparison(const ScreenTriangles& drawn, std::span<const DrawList::Run> runs, const PageChanges::Now& now,
+               Vec2i size, std::vector<PixelRect>& changes)
+        : drawn(drawn), runs(runs), now(now), size(size), changes(changes) {}
 
-const std::vector<PixelRect>& PageChanges::Look(const DrawList& list, Vec2i pictureSize) {
-    size = pictureSize;
-    now = {list.Vertices().subspan(list.ScreenFirstVertex()), list.Indices().subspan(list.ScreenFirstIndex()),
-           static_cast<uint32_t>(list.ScreenFirstVertex()), list.ScreenFirstIndex(), list.ScreenRuns()};
-    GatherScreenBatches(list);
-    changes.clear();
-    if (isDrawn)
-        Compare();
-    else
-        changes.push_back({{0, 0}, size});
-    return changes;
-}
+    void Walk();
 
-void PageChanges::GatherScreenBatches(const DrawList& list) {
-    screenBatches.clear();
-    for (const DrawList::Batch& batch : list.Batches()) {
-        const int from = std::max(batch.first, now.firstIndex), to = batch.first + batch.count;
-        if (from < to) screenBatches.push_back({from - now.firstIndex, to - from, batch.isPlain});
-    }
-    nowPlain.assign(now.indices.size() / 3, false);
-    for (const DrawList::Batch& batch : screenBatches)
-        if (batch.isPlain) std::fill_n(nowPlain.begin() + batch.first / 3, batch.count / 3, true);
-}
+private:
+    void CompareRun(const DrawList::Run& was, const DrawList::Run& is);
+    std::pair<size_t, size_t> ToMeeting(size_t was, size_t is) const;
+    bool IsSameRun(const DrawList::Run& was, const DrawList::Run& is) const;
+    bool IsSameTriangle(int oldCorner, int newCorner) const;
+    PixelRect OldTriangle(int corner) const;
+    PixelRect NewTriangle(int corner) const;
+    PixelRect OldBounds(const DrawList::Run& run) const;
+    PixelRect NewBounds(const DrawList::Run& run) const;
+    void Add(PixelRect changed);
+    PixelRect TakeInNearby(PixelRect changed);
 
-void PageChanges::Compare() {
+    const ScreenTriangles& drawn;
+    std::span<const DrawList::Run> runs;  // Of those drawn last, counted from the screen's first index.
+    const PageChanges::Now& now;
+    Vec2i size;
+    std::vector<PixelRect>& changes;
+};
+
+void Comparison::Walk() {
     size_t was = 0, is = 0;
     while (was < runs.size() || is < now.runs.size()) {
         if (was < runs.size() && is < now.runs.size() && runs[was].graphic == now.runs[is].graphic) {
@@ -62,7 +66,7 @@ void PageChanges::Compare() {
 }
 
 // A graphic drawn both times: where its triangles changed, or all of it where their number did.
-void PageChanges::CompareRun(const DrawList::Run& was, const DrawList::Run& is) {
+void Comparison::CompareRun(const DrawList::Run& was, const DrawList::Run& is) {
     if (was.count != is.count) return Add(OldBounds(was).United(NewBounds(is)));
     if (IsSameRun(was, is)) return;
     for (int k = 0; k < was.count; k += 3) {
@@ -73,7 +77,7 @@ void PageChanges::CompareRun(const DrawList::Run& was, const DrawList::Run& is) 
 
 // Where a graphic came or went: how many graphics came and went before the nearer of the two places where the walks
 // meet again, one of each where they do not meet soon.
-std::pair<size_t, size_t> PageChanges::ToMeeting(size_t was, size_t is) const {
+std::pair<size_t, size_t> Comparison::ToMeeting(size_t was, size_t is) const {
     constexpr size_t kLookAhead = 64;
     for (size_t k = 1; k <= kLookAhead; ++k) {
         if (was < runs.size() && is + k < now.runs.size() && now.runs[is + k].graphic == runs[was].graphic)
@@ -87,7 +91,7 @@ std::pair<size_t, size_t> PageChanges::ToMeeting(size_t was, size_t is) const {
 // A graphic's vertices lie side by side. Where its indices step through them as before, counted from its first one,
 // and its triangles keep their shader, one comparison of the whole block tells what `IsSameTriangle` would of every
 // triangle; where it fails, the triangles are compared one by one.
-bool PageChanges::IsSameRun(const DrawList::Run& was, const DrawList::Run& is) const {
+bool Comparison::IsSameRun(const DrawList::Run& was, const DrawList::Run& is) const {
     const int from = is.first - now.firstIndex;
     const uint32_t oldFirst = drawn.indices[was.first], newFirst = now.indices[from] - now.base;
     uint32_t last = 0;
@@ -98,12 +102,12 @@ bool PageChanges::IsSameRun(const DrawList::Run& was, const DrawList::Run& is) c
         last = std::max(last, offset);
     }
     for (int k = 0; k < was.count; k += 3)
-        if (drawn.plain[(was.first + k) / 3] != nowPlain[(from + k) / 3]) return false;
+        if (drawn.plain[(was.first + k) / 3] != now.plain[(from + k) / 3]) return false;
     return std::memcmp(&drawn.vertices[oldFirst], &now.vertices[newFirst], (last + 1) * sizeof(UiVertex)) == 0;
 }
 
-bool PageChanges::IsSameTriangle(int oldCorner, int newCorner) const {
-    if (drawn.plain[oldCorner / 3] != nowPlain[newCorner / 3]) return false;
+bool Comparison::IsSameTriangle(int oldCorner, int newCorner) const {
+    if (drawn.plain[oldCorner / 3] != now.plain[newCorner / 3]) return false;
     for (int k = 0; k < 3; ++k)
         if (!IsSameVertex(drawn.vertices[drawn.indices[oldCorner + k]],
                           now.vertices[now.indices[newCorner + k] - now.base]))
@@ -111,22 +115,22 @@ bool PageChanges::IsSameTriangle(int oldCorner, int newCorner) const {
     return true;
 }
 
-PixelRect PageChanges::OldTriangle(int corner) const { return drawn.PixelsAt(corner, size); }
+PixelRect Comparison::OldTriangle(int corner) const { return drawn.PixelsAt(corner, size); }
 
-PixelRect PageChanges::NewTriangle(int corner) const {
+PixelRect Comparison::NewTriangle(int corner) const {
     const uint32_t corners[3] = {now.indices[corner] - now.base, now.indices[corner + 1] - now.base,
                                  now.indices[corner + 2] - now.base};
     return PixelsOf(TriangleRect(now.vertices, corners), size);
 }
 
-PixelRect PageChanges::OldBounds(const DrawList::Run& run) const {
+PixelRect Comparison::OldBounds(const DrawList::Run& run) const {
     PixelRect bounds{size, Vec2i(0)};
     for (int corner = run.first; corner < run.first + run.count; corner += 3)
         bounds = bounds.United(OldTriangle(corner));
     return bounds;
 }
 
-PixelRect PageChanges::NewBounds(const DrawList::Run& run) const {
+PixelRect Comparison::NewBounds(const DrawList::Run& run) const {
     PixelRect bounds{size, Vec2i(0)};
     for (int corner = run.first - now.firstIndex; corner < run.first - now.firstIndex + run.count; corner += 3)
         bounds = bounds.United(NewTriangle(corner));
@@ -135,7 +139,7 @@ PixelRect PageChanges::NewBounds(const DrawList::Run& run) const {
 
 // Whatever a change comes near joins it, so that no two rectangles overlap; one too many joins the one that it adds
 // the fewest pixels to.
-void PageChanges::Add(PixelRect changed) {
+void Comparison::Add(PixelRect changed) {
     if (changed.IsEmpty()) return;
     while (true) {
         changed = TakeInNearby(changed);
@@ -149,7 +153,7 @@ void PageChanges::Add(PixelRect changed) {
 }
 
 // Whatever it comes near joins it, and so on.
-PixelRect PageChanges::TakeInNearby(PixelRect changed) {
+PixelRect Comparison::TakeInNearby(PixelRect changed) {
     for (auto near = changes.begin(); near != changes.end();) {
         if (!AreNear(*near, changed)) {
             ++near;
@@ -160,6 +164,36 @@ PixelRect PageChanges::TakeInNearby(PixelRect changed) {
         near = changes.begin();
     }
     return changed;
+}
+
+}  // namespace
+
+const std::vector<PixelRect>& PageChanges::Look(const DrawList& list, Vec2i pictureSize) {
+    size = pictureSize;
+    GatherScreen(list);
+    changes.clear();
+    if (isDrawn)
+        Comparison(drawn, runs, now, size, changes).Walk();
+    else
+        changes.push_back({{0, 0}, size});
+    return changes;
+}
+
+// The list's screen part, its batches and which of its triangles the plain shader draws.
+void PageChanges::GatherScreen(const DrawList& list) {
+    now.vertices = list.Vertices().subspan(list.ScreenFirstVertex());
+    now.indices = list.Indices().subspan(list.ScreenFirstIndex());
+    now.base = static_cast<uint32_t>(list.ScreenFirstVertex());
+    now.firstIndex = list.ScreenFirstIndex();
+    now.runs = list.ScreenRuns();
+    screenBatches.clear();
+    for (const DrawList::Batch& batch : list.Batches()) {
+        const int from = std::max(batch.first, now.firstIndex), to = batch.first + batch.count;
+        if (from < to) screenBatches.push_back({from - now.firstIndex, to - from, batch.isPlain});
+    }
+    now.plain.assign(now.indices.size() / 3, false);
+    for (const DrawList::Batch& batch : screenBatches)
+        if (batch.isPlain) std::fill_n(now.plain.begin() + batch.first / 3, batch.count / 3, true);
 }
 
 std::vector<DrawList::Batch> PageChanges::Clip(const DrawList& list, const PixelRect& area,
@@ -188,7 +222,7 @@ void PageChanges::Remember() {
         run.first -= now.firstIndex;
         runs.push_back(run);
     }
-    std::swap(drawn.plain, nowPlain);
+    std::swap(drawn.plain, now.plain);
     isDrawn = true;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <span>
-#include <utility>
 #include <vector>
 
 #include "platform/gl/screen_triangles.h"
@@ -12,6 +11,16 @@ namespace Platform {
 // drawn, and the rectangles of the picture where a new list differs from it.
 class PageChanges {
 public:
+    // The screen's part of a list looked at, its indices counted from the list's first vertex.
+    struct Now {
+        std::span<const Engine::UiVertex> vertices;
+        std::span<const uint32_t> indices;
+        uint32_t base = 0;   // The screen's first vertex.
+        int firstIndex = 0;  // The screen's first index.
+        std::span<const Engine::DrawList::Run> runs;
+        std::vector<bool> plain;  // For each of its triangles, whether the plain shader draws it.
+    };
+
     // Where the new list differs from what was drawn: none when nothing did, the whole picture when nothing was drawn
     // yet or what it was drawn from changed. The graphics of both are walked side by side: one that drew the same
     // triangles, in the same place and order, changed no pixel; one that came, went or changed takes in where it was
@@ -29,34 +38,13 @@ public:
     const ScreenTriangles& Drawn() const { return drawn; }
 
 private:
-    // The list looked at: the screen's part of it, its indices counted from the list's first vertex.
-    struct Now {
-        std::span<const Engine::UiVertex> vertices;
-        std::span<const uint32_t> indices;
-        uint32_t base = 0;   // The screen's first vertex.
-        int firstIndex = 0;  // The screen's first index.
-        std::span<const Engine::DrawList::Run> runs;
-    };
-
-    void GatherScreenBatches(const Engine::DrawList& list);
-    void Compare();
-    void CompareRun(const Engine::DrawList::Run& was, const Engine::DrawList::Run& is);
-    std::pair<size_t, size_t> ToMeeting(size_t was, size_t is) const;
-    bool IsSameRun(const Engine::DrawList::Run& was, const Engine::DrawList::Run& is) const;
-    bool IsSameTriangle(int oldCorner, int newCorner) const;
-    PixelRect OldTriangle(int corner) const;
-    PixelRect NewTriangle(int corner) const;
-    PixelRect OldBounds(const Engine::DrawList::Run& run) const;
-    PixelRect NewBounds(const Engine::DrawList::Run& run) const;
-    void Add(PixelRect changed);
-    PixelRect TakeInNearby(PixelRect changed);
+    void GatherScreen(const Engine::DrawList& list);
 
     Engine::Vec2i size{0};
     bool isDrawn = false;
     ScreenTriangles drawn;
     std::vector<Engine::DrawList::Run> runs;  // Counted from the screen's first index.
     Now now;
-    std::vector<bool> nowPlain;  // For each of its triangles, whether the plain shader draws it.
     std::vector<Engine::DrawList::Batch> screenBatches;  // Its own, counted from the screen's first index.
     std::vector<PixelRect> changes;
 };
