@@ -45,7 +45,37 @@ public:
     // A click in the hole counts only if something beneath takes it.
     bool PassEventEnable = true;
 
+    // How far what the page shows reaches into a placement of the hole, the ring and the hand: a text or button that
+    // lies further off from all of this changes nothing in it, whether it moves, comes or goes.
+    struct Reach {
+        // A pop-up's circle holds all of them.
+        bool holdsAll = false;
+        // Whatever lies mostly within the circle round the target, which the hole holds.
+        Vec2 middle{0};
+        float around = -1;
+        // Where circles were tried, and the widest of them.
+        Rect centers{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        float widest = -1;
+        // Wherever the hand was tried, where it rests or bobbed back.
+        Rect hands{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+
+        bool Meets(const Rect& each) const;
+    };
+
 private:
+    // What a placement was made for. While none of it changes, the hole, the ring and the hand stay as they are.
+    struct View {
+        Ref<RectTransform> target;
+        GuideShapeType shape = GuideShapeType::Circle;
+        GuideTipType tip = GuideTipType::None;
+        bool isOverPopUp = false;
+        Rect area, room;
+        std::vector<Rect> readable;
+        Reach reach;
+        // Whether a placement made for this view holds for `now`.
+        bool Holds(const View& now) const;
+    };
+
     void Show(Ref<RectTransform> newTarget, float darkness);
     bool IsInHole(const PointerEvent& event) const;
     bool PassClick(const PointerEvent& event) const;
@@ -61,6 +91,7 @@ private:
     Ref<Image> mask;
     Ref<RectTransform> target;
     Ref<GameObject> scrollRect;
+    std::optional<View> placedFor;
 };
 
 // The room that a graphic's raycast margins take from its width and height. Without a left margin they do not count.
