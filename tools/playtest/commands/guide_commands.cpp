@@ -127,8 +127,8 @@ const Command guideBench("guide-bench", [](Session& session, Arguments& argument
                               lead)) {
             benched = step;
             const auto [mean, dearest] = TimeFrames(session, seconds);
-            session.Report(fmt::format(R"({{"phase":"{}","step":{},"logic_ms":{:.3f},"max_ms":{:.3f}}})",
-                                       phase->Name(), step, mean, dearest));
+            session.Report(fmt::format(R"({{"phase":"{}","step":{},"logic_ms":{:.3f},"max_ms":{:.3f}}})", phase->Name(),
+                                       step, mean, dearest));
         }
         if (PellixNoviceManager::IsPlaying(phase) && Tutorial().CurStep() == step) PlayStep(session, "", {});
     }
