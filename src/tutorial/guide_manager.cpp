@@ -1,5 +1,7 @@
 #include "tutorial/guide_manager.h"
 
+#include <numeric>
+
 #include "engine/scene/registry.h"
 #include "engine/ui/ui.h"
 #include "framework/ui/ui_manager.h"
@@ -63,28 +65,45 @@ Image::Hole CircleOver(const Rect& area, const std::vector<Rect>& readable, floa
         for (const Rect& each : readable) all = {glm::min(all.min, each.min), glm::max(all.max, each.max)};
         centers.push_back(all.Center());
     }
+    // The circles are tried from the one that can cost least, since no circle is smaller than the one round its
+    // target: once the best so far costs less than that, no further circle can win. A tie goes to the one first
+    // in the grid, as trying them in its order would give.
+    std::vector<float> leastCost;
+    std::vector<int> byLeastCost(centers.size());
+    for (const Vec2& center : centers) leastCost.push_back(FarthestCorner(area, center) + glm::length(center - middle));
+    std::iota(byLeastCost.begin(), byLeastCost.end(), 0);
+    std::ranges::stable_sort(byLeastCost, {}, [&](int index) { return leastCost[index]; });
+    const int count = Count(readable);
+    std::vector<float> nearest(count), farthest(count);
+    std::vector<char> isHeld(count);
+    for (int i = 0; i < count; ++i) isHeld[i] = holdsAll || glm::length(readable[i].Center() - middle) < around;
     Image::Hole best;
     float bestCost = std::numeric_limits<float>::max();
-    for (const Vec2& center : centers) {
+    int bestIndex = 0;
+    for (const int index : byLeastCost) {
+        if (leastCost[index] > bestCost) break;
+        const Vec2 center = centers[index];
         float radius = FarthestCorner(area, center);
-        for (const Rect& each : readable)
-            if (holdsAll || glm::length(each.Center() - middle) < around)
-                radius = std::max(radius, FarthestCorner(each, center) + (holdsAll ? kClearOfEdge : 0));
+        for (int i = 0; i < count; ++i) {
+            nearest[i] = NearestPoint(readable[i], center), farthest[i] = FarthestCorner(readable[i], center);
+            if (isHeld[i]) radius = std::max(radius, farthest[i] + (holdsAll ? kClearOfEdge : 0));
+        }
         // Each pass grows it past one more of them at least.
         for (bool hasGrown = true; hasGrown;) {
             hasGrown = false;
-            for (const Rect& each : readable)
-                if (const float clear = FarthestCorner(each, center) + kClearOfEdge;
-                    NearestPoint(each, center) < radius && clear > radius && clear <= widest)
+            for (int i = 0; i < count; ++i)
+                if (const float clear = farthest[i] + kClearOfEdge;
+                    nearest[i] < radius && clear > radius && clear <= widest)
                     radius = clear, hasGrown = true;
         }
         reach.widest = std::max(reach.widest, radius);
         // A circle off the middle looks less sure of what it points at, so it must save more than it moves; one
         // that cuts something costs as much as a circle round the target again.
         float cost = radius + glm::length(center - middle);
-        for (const Rect& each : readable)
-            if (NearestPoint(each, center) < radius && FarthestCorner(each, center) > radius) cost += around;
-        if (cost < bestCost) best = Image::Hole::Circle(center, radius), bestCost = cost;
+        for (int i = 0; i < count; ++i)
+            if (nearest[i] < radius && farthest[i] > radius) cost += around;
+        if (cost < bestCost || (cost == bestCost && index < bestIndex))
+            best = Image::Hole::Circle(center, radius), bestCost = cost, bestIndex = index;
     }
     return best;
 }
@@ -125,11 +144,21 @@ struct Hand {
     float Hides(const Rect& rect, Vec2 bobbed, const Rect& box) const {
         const Rect bobbedBox{box.min + bobbed, box.max + bobbed};
         if (rect.Intersection(box).IsEmpty() && rect.Intersection(bobbedBox).IsEmpty() && !rect.IsEmpty()) return 0;
+        // The samples lie on a grid, so whether one lies in either box is known by its row and its column.
+        std::array<Vec2, kHandSamples> along;
+        std::array<bool, kHandSamples> restsX, restsY, bobsX, bobsY;
+        for (int i = 0; i < kHandSamples; ++i) {
+            along[i] = glm::mix(rect.min, rect.max, (Vec2(i) + 0.5f) / float(kHandSamples));
+            restsX[i] = along[i].x >= box.min.x && along[i].x <= box.max.x;
+            restsY[i] = along[i].y >= box.min.y && along[i].y <= box.max.y;
+            bobsX[i] = along[i].x >= bobbedBox.min.x && along[i].x <= bobbedBox.max.x;
+            bobsY[i] = along[i].y >= bobbedBox.min.y && along[i].y <= bobbedBox.max.y;
+        }
         int count = 0;
         for (int x = 0; x < kHandSamples; ++x)
             for (int y = 0; y < kHandSamples; ++y) {
-                const Vec2 point = glm::mix(rect.min, rect.max, (Vec2(x, y) + 0.5f) / float(kHandSamples));
-                count += (box.Contains(point) && Holds(point)) || (bobbedBox.Contains(point) && Holds(point - bobbed));
+                const Vec2 point{along[x].x, along[y].y};
+                count += (restsX[x] && restsY[y] && Holds(point)) || (bobsX[x] && bobsY[y] && Holds(point - bobbed));
             }
         return static_cast<float>(count) / (kHandSamples * kHandSamples);
     }
@@ -169,12 +198,13 @@ std::optional<std::pair<GuideTipType, Vec2>> PlaceHand(GuideTipType asked, const
             for (int further = 0; further <= kHandStepsFurther; ++further, fingertip += away * kHandStep) {
                 const Hand hand(pose, right, fingertip);
                 if (!hand.FitsIn(room, fingertip)) continue;
-                float cost = static_cast<float>(further) / kHandStepsFurther;
                 const Rect box = hand.Box();
                 reach.hands = {glm::min(reach.hands.min, glm::min(box.min, box.min + bobbed)),
                                glm::max(reach.hands.max, glm::max(box.max, box.max + bobbed))};
-                for (const Rect& each : readable)
-                    if (const float share = hand.Hides(each, bobbed, box); share > 0)
+                // What it hides only adds to the cost, so a place is given up once it costs as much as the best.
+                float cost = static_cast<float>(further) / kHandStepsFurther;
+                for (auto each = readable.begin(); each != readable.end() && cost < bestCost; ++each)
+                    if (const float share = hand.Hides(*each, bobbed, box); share > 0)
                         cost += share > kHandSliver ? kHidesTooMuch : share;
                 if (cost < bestCost) best = {tip, fingertip}, bestCost = cost;
             }

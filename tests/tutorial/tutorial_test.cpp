@@ -122,6 +122,64 @@ TEST_F(Lessons, ARaisedPopUpStaysBetweenTheInfoBarAndTheSpeech) {
     EXPECT_GT(shown("StatisticsPage/frame").Width(), report.Width()) << "the report takes back its size";
 }
 
+// Where the guide's hole, ring and hand are, as it shows them.
+struct Placement {
+    Vec2 holeCenter{0}, holeHalfSize{0}, ringAt{0}, ringSize{0}, tipAt{0};
+    std::string tip;
+    bool operator==(const Placement&) const = default;
+};
+
+Placement PlacementOf(const PellixGuideManager& guide) {
+    Placement placement;
+    const auto hole = guide.GetComponent<Image>()->GetHole();
+    if (hole) placement.holeCenter = hole->center, placement.holeHalfSize = hole->halfSize;
+    const Ref<RectTransform> ring = guide.Object().Find("ring")->GetComponent<RectTransform>();
+    placement.ringAt = ring->AnchoredPosition(), placement.ringSize = ring->Size();
+    for (const char* tip : {"circleLeftTip", "circleRightTip", "circleLeftBottomTip", "circleRightBottomTip"})
+        if (const Ref<GameObject> hand = guide.Object().Find(tip); hand->IsActiveSelf())
+            placement.tip = tip, placement.tipAt = hand->GetComponent<RectTransform>()->AnchoredPosition();
+    return placement;
+}
+
+void PrintTo(const Placement& placement, std::ostream* out) {
+    *out << fmt::format("hole ({}, {}) {} x {}, ring ({}, {}) {}, {} at ({}, {})", placement.holeCenter.x,
+                        placement.holeCenter.y, placement.holeHalfSize.x, placement.holeHalfSize.y, placement.ringAt.x,
+                        placement.ringAt.y, placement.ringSize.x, placement.tip, placement.tipAt.x, placement.tipAt.y);
+}
+
+// The guide places itself again only when what it points at or meets on the page changes: what it keeps over a page
+// whose ticker runs, over a list or over a pop-up is what it would place afresh, and it follows its target when the
+// page moves.
+TEST(StartPhase, TheGuideKeepsWhatItWouldPlaceAfreshAndFollowsItsTarget) {
+    Playtest::Session game;
+    game.Run("ready");
+    PellixGuideManager& guide = *PellixGuideManager::Instance();
+    const auto afresh = [&] {
+        guide.BlockAll();
+        game.Frame();
+        return PlacementOf(guide);
+    };
+    int hands = 0;
+    for (const int step : {12, 17, 18, 33, 34, 36, 39, 40, 41}) {
+        game.Run(fmt::format("guide {}\nwait 1.5", step));
+        ASSERT_TRUE(guide.IsPointing()) << step;
+        const Placement kept = PlacementOf(guide);
+        hands += !kept.tip.empty();
+        EXPECT_EQ(afresh(), kept) << step;
+
+        const Ref<RectTransform> page = PellixUIManager::FocusedPage()->GetComponent<RectTransform>();
+        page->SetAnchoredPosition(page->AnchoredPosition() + Vec2(0, 40));
+        game.Frame();
+        const Placement followed = PlacementOf(guide);
+        EXPECT_NE(followed.holeCenter, kept.holeCenter) << step;
+        EXPECT_EQ(afresh(), followed) << step;
+        page->SetAnchoredPosition(page->AnchoredPosition() - Vec2(0, 40));
+        game.Frame();
+        EXPECT_EQ(PlacementOf(guide), kept) << step;
+    }
+    EXPECT_GT(hands, 0) << "a hand was placed";
+}
+
 TEST_F(Lessons, TheTaskHintComesWithIdlenessAndEndsForGood) {
     const SoftGuideId& hint = PellixSoftGuideManager::Instance()->guideNow;
     game.Wait(30);
