@@ -287,6 +287,41 @@ void PellixGuideManager::Init() {
     Hide();
 }
 
+void PellixGuideManager::Hide() {
+    pointedAt = {};
+    SetActive(false);
+}
+
+bool PellixGuideManager::IsPointingInto(const GameObject& object) const {
+    if (!IsActiveInHierarchy()) return false;
+    for (Ref<GameObject> each = pointedAt; each; each = each->Parent())
+        if (each.Get() == &object) return true;
+    return false;
+}
+
+std::vector<Ref<GameObject>> PellixGuideManager::Beneath(Vec2 point) const {
+    std::vector<Ref<GameObject>> hits = EventSystem::RaycastAll(point);
+    // The tutorial's own pictures (the mask, the ring, the hand, the speech box) lie over everything else.
+    const Ref<GameObject> tutorial = Object().Parent();
+    std::erase_if(hits, [&](const Ref<GameObject>& hit) {
+        for (Ref<GameObject> each = hit; each; each = each->Parent())
+            if (each == tutorial) return true;
+        return false;
+    });
+    return hits;
+}
+
+bool PellixGuideManager::WouldReach(RectTransform& element) const {
+    const std::vector<Ref<GameObject>> hits = Beneath(element.ScreenRect().Center());
+    if (hits.empty()) return false;
+    // A hit on the element, on something inside it, or on what holds it, such as the button round a label.
+    for (Ref<GameObject> each = hits.front(); each; each = each->Parent())
+        if (each.Get() == &element.Object()) return true;
+    for (Ref<GameObject> each = element.Object().Parent(); each; each = each->Parent())
+        if (each == hits.front()) return true;
+    return false;
+}
+
 void PellixGuideManager::Show(Ref<RectTransform> newTarget, float darkness) {
     scrollRect = {};
     target = newTarget;
@@ -350,24 +385,26 @@ void PellixGuideManager::ShowTip(GuideTipType tip, Vec2 position) {
     }
 }
 
-bool PellixGuideManager::IsInHole(const PointerEvent& event) const {
-    return target && target->ContainsScreenPoint(event.position);
+bool PellixGuideManager::IsInHole(Vec2 point) const { return target && target->ContainsScreenPoint(point); }
+
+void PellixGuideManager::OnPointerDown(const PointerEvent& event) {
+    pressedBeneath = IsInHole(event.position) ? Beneath(event.position) : std::vector<Ref<GameObject>>{};
 }
 
 void PellixGuideManager::OnPointerClick(const PointerEvent& event) {
-    if (DragEnable || !IsInHole(event)) return;
+    if (DragEnable || !IsInHole(event.pressPosition)) return;
     if (!PassEventEnable || PassClick(event)) SendDone();
 }
 
 bool PellixGuideManager::PassClick(const PointerEvent& event) const {
-    for (const Ref<GameObject>& hit : EventSystem::RaycastAll(event.position)) {
-        if (hit.Get() != &Object() && EventSystem::Send(hit, &ClickHandler::OnPointerClick, event)) return true;
-    }
+    for (const Ref<GameObject>& hit : pressedBeneath)
+        if (hit && hit->IsActiveInHierarchy() && EventSystem::Send(hit, &ClickHandler::OnPointerClick, event))
+            return true;
     return false;
 }
 
 void PellixGuideManager::OnBeginDrag(const PointerEvent& event) {
-    if (DragEnable && IsInHole(event) && !scrollRect) {
+    if (DragEnable && IsInHole(event.position) && !scrollRect) {
         const auto hits = EventSystem::RaycastAll(event.position);
         const auto found =
             std::ranges::find_if(hits, [](const auto& hit) { return hit->template Query<ScrollView>(); });
@@ -377,7 +414,7 @@ void PellixGuideManager::OnBeginDrag(const PointerEvent& event) {
 }
 
 void PellixGuideManager::PassDrag(void (DragHandler::*method)(const PointerEvent&), const PointerEvent& event) const {
-    if (!DragEnable || !scrollRect || !IsInHole(event)) return;
+    if (!DragEnable || !scrollRect || !IsInHole(event.position)) return;
     EventSystem::Send(scrollRect, method, event);
     SendDone();
 }
