@@ -8,6 +8,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/storage.h"
 #include "platform/storage/sqlite_store.h"
+#include "services/providers.h"
 
 using namespace Engine;
 
@@ -34,7 +35,10 @@ Game::Game(uint64_t seed) {
 
 Game::~Game() {
     Loop::Quit();
-    Preferences::Flush();
+    // Both write into the data folder, so both are done with it before the lock lets it go: the outside services'
+    // stand-ins close their files, and the stores finish their writes.
+    Services::Providers::Install(nullptr);
+    Storage::Close();
 }
 
 void Game::Start() { Scenes::LoadNow(kFirstScene); }

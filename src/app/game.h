@@ -14,7 +14,7 @@ public:
     // Takes the device's data folder and finds the content. Throws, with a message for the player, when the content
     // is missing. A data folder that cannot be used leaves Storage::Fault() set.
     explicit Game(uint64_t seed);
-    // Quits properly.
+    // Quits properly, and lets go of the data folder only once every write into it is done.
     ~Game();
 
     // Loads the first scene. From here on, Loop::Step runs the game.

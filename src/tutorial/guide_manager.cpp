@@ -1,5 +1,7 @@
 #include "tutorial/guide_manager.h"
 
+#include <numeric>
+
 #include "engine/scene/registry.h"
 #include "engine/ui/ui.h"
 #include "framework/ui/ui_manager.h"
@@ -44,52 +46,78 @@ float NearestPoint(const Rect& rect, Vec2 from) { return glm::length(glm::clamp(
 // be left half read: it grows past one that it would cut, and may leave the target's middle if a smaller circle does it
 // there. It grows no wider than `widest`: beyond that it would light most of the page and no longer show what to tap,
 // so it leaves the fewest of them cut.
-Image::Hole CircleOver(const Rect& area, const std::vector<Rect>& readable, float widest, bool holdsAll) {
+Image::Hole CircleOver(const Rect& area, const std::vector<Rect>& readable, float widest, bool holdsAll,
+                       PellixGuideManager::Reach& reach) {
     const Vec2 middle = area.Center();
     const float around = glm::length(area.Size() / 2.0f);
+    reach.holdsAll = reach.holdsAll || holdsAll;
+    reach.middle = middle;
+    reach.around = around;
     std::vector<Vec2> centers;
     for (int x = -kCircleShifts; x <= kCircleShifts; ++x)
-        for (int y = -kCircleShifts; y <= kCircleShifts; ++y)
+        for (int y = -kCircleShifts; y <= kCircleShifts; ++y) {
             centers.push_back(middle + Vec2(x, y) * (around * kCircleShift));
+            reach.centers = {glm::min(reach.centers.min, centers.back()), glm::max(reach.centers.max, centers.back())};
+        }
     // The smallest circle round all of it lies in its middle, which may be further off than a small target's steps.
     if (holdsAll) {
         Rect all = area;
         for (const Rect& each : readable) all = {glm::min(all.min, each.min), glm::max(all.max, each.max)};
         centers.push_back(all.Center());
     }
+    // The circles are tried from the one that can cost least, since no circle is smaller than the one round its
+    // target: once the best so far costs less than that, no further circle can win. A tie goes to the one first
+    // in the grid, as trying them in its order would give.
+    std::vector<float> leastCost;
+    std::vector<int> byLeastCost(centers.size());
+    for (const Vec2& center : centers) leastCost.push_back(FarthestCorner(area, center) + glm::length(center - middle));
+    std::iota(byLeastCost.begin(), byLeastCost.end(), 0);
+    std::ranges::stable_sort(byLeastCost, {}, [&](int index) { return leastCost[index]; });
+    const int count = Count(readable);
+    std::vector<float> nearest(count), farthest(count);
+    std::vector<char> isHeld(count);
+    for (int i = 0; i < count; ++i) isHeld[i] = holdsAll || glm::length(readable[i].Center() - middle) < around;
     Image::Hole best;
     float bestCost = std::numeric_limits<float>::max();
-    for (const Vec2& center : centers) {
+    int bestIndex = 0;
+    for (const int index : byLeastCost) {
+        if (leastCost[index] > bestCost) break;
+        const Vec2 center = centers[index];
         float radius = FarthestCorner(area, center);
-        for (const Rect& each : readable)
-            if (holdsAll || glm::length(each.Center() - middle) < around)
-                radius = std::max(radius, FarthestCorner(each, center) + (holdsAll ? kClearOfEdge : 0));
+        for (int i = 0; i < count; ++i) {
+            nearest[i] = NearestPoint(readable[i], center), farthest[i] = FarthestCorner(readable[i], center);
+            if (isHeld[i]) radius = std::max(radius, farthest[i] + (holdsAll ? kClearOfEdge : 0));
+        }
         // Each pass grows it past one more of them at least.
         for (bool hasGrown = true; hasGrown;) {
             hasGrown = false;
-            for (const Rect& each : readable)
-                if (const float clear = FarthestCorner(each, center) + kClearOfEdge;
-                    NearestPoint(each, center) < radius && clear > radius && clear <= widest)
+            for (int i = 0; i < count; ++i)
+                if (const float clear = farthest[i] + kClearOfEdge;
+                    nearest[i] < radius && clear > radius && clear <= widest)
                     radius = clear, hasGrown = true;
         }
+        reach.widest = std::max(reach.widest, radius);
         // A circle off the middle looks less sure of what it points at, so it must save more than it moves; one
         // that cuts something costs as much as a circle round the target again.
         float cost = radius + glm::length(center - middle);
-        for (const Rect& each : readable)
-            if (NearestPoint(each, center) < radius && FarthestCorner(each, center) > radius) cost += around;
-        if (cost < bestCost) best = Image::Hole::Circle(center, radius), bestCost = cost;
+        for (int i = 0; i < count; ++i)
+            if (nearest[i] < radius && farthest[i] > radius) cost += around;
+        if (cost < bestCost || (cost == bestCost && index < bestIndex))
+            best = Image::Hole::Circle(center, radius), bestCost = cost, bestIndex = index;
     }
     return best;
 }
 
-// The picture of the hand for a tip, placed by its fingertip.
+// The picture of the hand for a tip, placed by its fingertip. Hands are tried in many places, so each is made from its
+// pose's turn, worked out once.
 struct Hand {
     Affine turn;  // From the square's own space, its middle at the origin.
     float halfSide;
 
-    Hand(const HandPose& pose, Vec2 fingertip) : halfSide(pose.halfSide) {
-        const Affine arm = Affine::Placed(fingertip, pose.degrees);
-        turn = Affine::Placed(arm(pose.fromFingertip), pose.degrees);
+    static Vec2 Right(const HandPose& pose) { return Affine::Placed({}, pose.degrees).x; }
+    Hand(const HandPose& pose, Vec2 right, Vec2 fingertip) : halfSide(pose.halfSide) {
+        const Vec2 up{-right.y, right.x};
+        turn = {Affine{fingertip, right, up}(pose.fromFingertip), right, up};
     }
 
     Vec2 Middle() const { return turn.origin; }
@@ -98,22 +126,39 @@ struct Hand {
         return std::max(std::abs(local.x), std::abs(local.y)) <= halfSide;
     }
     // Sampled both ways, which is close enough for a hand.
-    int Covers(const Rect& rect) const {
-        int count = 0;
+    bool Covers(const Rect& rect) const {
         for (int x = 0; x <= 4; ++x)
-            for (int y = 0; y <= 4; ++y) {
-                count += Holds(glm::mix(rect.min, rect.max, Vec2(x, y) / 4.0f));
-                count += rect.Contains(turn(halfSide * (Vec2(x, y) / 2.0f - 1.0f)));
-            }
-        return count;
+            for (int y = 0; y <= 4; ++y)
+                if (Holds(glm::mix(rect.min, rect.max, Vec2(x, y) / 4.0f)) ||
+                    rect.Contains(turn(halfSide * (Vec2(x, y) / 2.0f - 1.0f))))
+                    return true;
+        return false;
+    }
+    // The upright box round its square, a unit wider each way so that no rounding lets a point that it holds fall
+    // outside: what lies clear of it is hidden by none of it.
+    Rect Box() const {
+        const Rect box = turn.Around({Vec2(-halfSide), Vec2(halfSide)});
+        return {box.min - 1.0f, box.max + 1.0f};
     }
     // The share of the rectangle that it hides, either where it rests or bobbed back.
-    float Hides(const Rect& rect, Vec2 bobbed) const {
+    float Hides(const Rect& rect, Vec2 bobbed, const Rect& box) const {
+        const Rect bobbedBox{box.min + bobbed, box.max + bobbed};
+        if (rect.Intersection(box).IsEmpty() && rect.Intersection(bobbedBox).IsEmpty() && !rect.IsEmpty()) return 0;
+        // The samples lie on a grid, so whether one lies in either box is known by its row and its column.
+        std::array<Vec2, kHandSamples> along;
+        std::array<bool, kHandSamples> restsX, restsY, bobsX, bobsY;
+        for (int i = 0; i < kHandSamples; ++i) {
+            along[i] = glm::mix(rect.min, rect.max, (Vec2(i) + 0.5f) / float(kHandSamples));
+            restsX[i] = along[i].x >= box.min.x && along[i].x <= box.max.x;
+            restsY[i] = along[i].y >= box.min.y && along[i].y <= box.max.y;
+            bobsX[i] = along[i].x >= bobbedBox.min.x && along[i].x <= bobbedBox.max.x;
+            bobsY[i] = along[i].y >= bobbedBox.min.y && along[i].y <= bobbedBox.max.y;
+        }
         int count = 0;
         for (int x = 0; x < kHandSamples; ++x)
             for (int y = 0; y < kHandSamples; ++y) {
-                const Vec2 point = glm::mix(rect.min, rect.max, (Vec2(x, y) + 0.5f) / float(kHandSamples));
-                count += Holds(point) || Holds(point - bobbed);
+                const Vec2 point{along[x].x, along[y].y};
+                count += (restsX[x] && restsY[y] && Holds(point)) || (bobsX[x] && bobsY[y] && Holds(point - bobbed));
             }
         return static_cast<float>(count) / (kHandSamples * kHandSamples);
     }
@@ -130,27 +175,36 @@ struct Hand {
 // None when every place hides more than a sliver of something.
 std::optional<std::pair<GuideTipType, Vec2>> PlaceHand(GuideTipType asked, const Rect& target, const Rect& room,
                                                        const std::vector<Rect>& readable,
-                                                       const std::array<HandPose, 4>& poses, float bob) {
+                                                       const std::array<HandPose, 4>& poses, float bob,
+                                                       PellixGuideManager::Reach& reach) {
     std::pair best{asked, target.Center()};
     float bestCost = std::numeric_limits<float>::max();
+    bool hasTriedAsked = false;
     for (const GuideTipType tip : {asked, GuideTipType::CircleLeft, GuideTipType::CircleRight,
                                    GuideTipType::CircleLeftBottom, GuideTipType::CircleRightBottom}) {
+        // Tried first, the asked side has won its ties already.
+        if (tip == asked && std::exchange(hasTriedAsked, true)) continue;
         const HandPose& pose = poses.at(ToInt(tip));
-        const Vec2 away = glm::normalize(Hand(pose, {}).Middle());
+        const Vec2 right = Hand::Right(pose);
+        const Vec2 away = glm::normalize(Hand(pose, right, {}).Middle());
         const Vec2 bobbed = Affine::Placed({}, pose.degrees)(Vec2(0, -bob));
         for (const Vec2& from : {Vec2(0.5f), Vec2(0, 0.5f), Vec2(1, 0.5f), Vec2(0.5f, 0), Vec2(0.5f, 1), Vec2(0),
                                  Vec2(1), Vec2(0, 1), Vec2(1, 0)}) {
             Vec2 fingertip = glm::mix(target.min, target.max, from);
-            for (int step = 0; step < kHandSteps && Hand(pose, fingertip).Covers(target) > 0; ++step)
+            for (int step = 0; step < kHandSteps && Hand(pose, right, fingertip).Covers(target); ++step)
                 fingertip += away * kHandStep;
-            if (Hand(pose, fingertip).Covers(target) > 0) continue;
+            if (Hand(pose, right, fingertip).Covers(target)) continue;
             // A little further costs less than a little covered.
             for (int further = 0; further <= kHandStepsFurther; ++further, fingertip += away * kHandStep) {
-                const Hand hand(pose, fingertip);
+                const Hand hand(pose, right, fingertip);
                 if (!hand.FitsIn(room, fingertip)) continue;
+                const Rect box = hand.Box();
+                reach.hands = {glm::min(reach.hands.min, glm::min(box.min, box.min + bobbed)),
+                               glm::max(reach.hands.max, glm::max(box.max, box.max + bobbed))};
+                // What it hides only adds to the cost, so a place is given up once it costs as much as the best.
                 float cost = static_cast<float>(further) / kHandStepsFurther;
-                for (const Rect& each : readable)
-                    if (const float share = hand.Hides(each, bobbed); share > 0)
+                for (auto each = readable.begin(); each != readable.end() && cost < bestCost; ++each)
+                    if (const float share = hand.Hides(*each, bobbed, box); share > 0)
                         cost += share > kHandSliver ? kHidesTooMuch : share;
                 if (cost < bestCost) best = {tip, fingertip}, bestCost = cost;
             }
@@ -171,19 +225,17 @@ float LitShare(const Image::Hole& hole, const Rect& screen) {
     return static_cast<float>(lit) / (kSamples * kSamples);
 }
 
-Image::Hole HoleOver(RectTransform& target, GuideShapeType shape, RectTransform& mask,
-                     const std::vector<Rect>& readable) {
-    const Rect area = InMask(mask, target.ScreenRect());
+Image::Hole HoleOver(RectTransform& target, const Rect& area, GuideShapeType shape, bool isOverPopUp, const Rect& room,
+                     const std::vector<Rect>& readable, PellixGuideManager::Reach& reach) {
     if (shape != GuideShapeType::Circle) return {area.Center(), area.Size() / 2.0f - RaycastMargins(target)};
     // A pop-up is all that the step is about: every text and button of it is lit, however far from the target.
     // Elsewhere a circle grown past all that its edge would cut may light most of a busy page, and then no longer shows
     // what to tap: it keeps to what lies around its target instead.
     constexpr float kNoEnd = std::numeric_limits<float>::max();
-    const Ref<PellixUIBasePage> focused = PellixUIManager::FocusedPage();
-    if (focused && focused->IsPopUp) return CircleOver(area, readable, kNoEnd, true);
-    const Image::Hole free = CircleOver(area, readable, kNoEnd, false);
-    if (LitShare(free, mask.LocalRect()) <= kMostLit) return free;
-    return CircleOver(area, readable, kWideHole * glm::length(area.Size() / 2.0f), false);
+    if (isOverPopUp) return CircleOver(area, readable, kNoEnd, true, reach);
+    const Image::Hole free = CircleOver(area, readable, kNoEnd, false, reach);
+    if (LitShare(free, room) <= kMostLit) return free;
+    return CircleOver(area, readable, kWideHole * glm::length(area.Size() / 2.0f), false, reach);
 }
 
 void SendDone() { PellixNoviceManager::Instance()->PostExecute(); }
@@ -191,6 +243,30 @@ void SendDone() { PellixNoviceManager::Instance()->PostExecute(); }
 }  // namespace
 
 REGISTER_COMPONENT(PellixGuideManager);
+
+// A circle tried about a center is grown only past what comes nearer to that center than its radius, and the hand
+// hides only what meets one of its boxes. A unit to spare keeps rounding out of it.
+bool PellixGuideManager::Reach::Meets(const Rect& each) const {
+    if (holdsAll || each.IsEmpty()) return true;
+    if (around >= 0 && glm::length(each.Center() - middle) < around) return true;
+    const Vec2 gap = glm::max(glm::max(centers.min - each.max, each.min - centers.max), Vec2(0));
+    if (widest >= 0 && glm::length(gap) < widest + 1) return true;
+    return !each.Intersection(hands).IsEmpty();
+}
+
+bool PellixGuideManager::View::Holds(const View& now) const {
+    if (now.target != target || now.shape != shape || now.tip != tip || now.isOverPopUp != isOverPopUp ||
+        now.area != area || now.room != room)
+        return false;
+    // Only what the placement met must stand as it was, in the same order.
+    auto was = readable.begin(), is = now.readable.begin();
+    while (true) {
+        was = std::find_if(was, readable.end(), [&](const Rect& each) { return reach.Meets(each); });
+        is = std::find_if(is, now.readable.end(), [&](const Rect& each) { return reach.Meets(each); });
+        if (was == readable.end() || is == now.readable.end()) return was == readable.end() && is == now.readable.end();
+        if (*was++ != *is++) return false;
+    }
+}
 
 Vec2 RaycastMargins(const RectTransform& target) {
     const Ref<Image> image = target.GetComponent<Image>();
@@ -211,6 +287,41 @@ void PellixGuideManager::Init() {
     Hide();
 }
 
+void PellixGuideManager::Hide() {
+    pointedAt = {};
+    SetActive(false);
+}
+
+bool PellixGuideManager::IsPointingInto(const GameObject& object) const {
+    if (!IsActiveInHierarchy()) return false;
+    for (Ref<GameObject> each = pointedAt; each; each = each->Parent())
+        if (each.Get() == &object) return true;
+    return false;
+}
+
+std::vector<Ref<GameObject>> PellixGuideManager::Beneath(Vec2 point) const {
+    std::vector<Ref<GameObject>> hits = EventSystem::RaycastAll(point);
+    // The tutorial's own pictures (the mask, the ring, the hand, the speech box) lie over everything else.
+    const Ref<GameObject> tutorial = Object().Parent();
+    std::erase_if(hits, [&](const Ref<GameObject>& hit) {
+        for (Ref<GameObject> each = hit; each; each = each->Parent())
+            if (each == tutorial) return true;
+        return false;
+    });
+    return hits;
+}
+
+bool PellixGuideManager::WouldReach(RectTransform& element) const {
+    const std::vector<Ref<GameObject>> hits = Beneath(element.ScreenRect().Center());
+    if (hits.empty()) return false;
+    // A hit on the element, on something inside it, or on what holds it, such as the button round a label.
+    for (Ref<GameObject> each = hits.front(); each; each = each->Parent())
+        if (each.Get() == &element.Object()) return true;
+    for (Ref<GameObject> each = element.Object().Parent(); each; each = each->Parent())
+        if (each == hits.front()) return true;
+    return false;
+}
+
 void PellixGuideManager::Show(Ref<RectTransform> newTarget, float darkness) {
     scrollRect = {};
     target = newTarget;
@@ -218,16 +329,31 @@ void PellixGuideManager::Show(Ref<RectTransform> newTarget, float darkness) {
     mask->SetAlpha(darkness);
 }
 
+// Steps call this every frame, to follow a target that moves; the placement is made again only when the target, the
+// screen or what the page shows has changed.
 void PellixGuideManager::Guide(Ref<RectTransform> newTarget, GuideShapeType shape, GuideTipType tip, bool dims) {
     Show(newTarget, dims ? kDarkness : 0);
+    RectTransform& room = mask->GetRect();
+    const Ref<PellixUIBasePage> focused = PellixUIManager::FocusedPage();
+    View view{.target = target,
+              .shape = shape,
+              .tip = tip,
+              .isOverPopUp = focused && focused->IsPopUp,
+              .area = InMask(room, target->ScreenRect()),
+              .room = room.LocalRect(),
+              .readable = ReadableInFocus()};
+    for (Rect& each : view.readable) each = InMask(room, each);
+    if (placedFor && placedFor->Holds(view)) return;
+    placedFor = std::move(view);
+    const std::vector<Rect>& readable = placedFor->readable;
+    const Rect& area = placedFor->area;
+
     isPointing = false;
-    std::vector<Rect> readable = ReadableInFocus();
-    for (Rect& each : readable) each = InMask(mask->GetRect(), each);
-    const Image::Hole hole = HoleOver(*target, shape, mask->GetRect(), readable);
+    const Image::Hole hole =
+        HoleOver(*target, area, shape, placedFor->isOverPopUp, placedFor->room, readable, placedFor->reach);
     mask->SetHole(hole);
     // The ring marks what to tap: the hole's edge, unless the hole grew much larger than its target to clear what lies
     // around it, when the ring closes round the target alone.
-    const Rect area = InMask(mask->GetRect(), target->ScreenRect());
     const float around = glm::length(area.Size() / 2.0f) + kRingRoom;
     const bool isWide = hole.halfSize.x > kWideHole * around;
     ring->SetActive(shape == GuideShapeType::Circle);
@@ -236,13 +362,14 @@ void PellixGuideManager::Guide(Ref<RectTransform> newTarget, GuideShapeType shap
     if (tip == GuideTipType::None) return ShowTip(tip, hole.center);
     // Where the hand would hide the page, the ring alone shows the way.
     isPointing = true;
-    const auto hand = PlaceHand(tip, area, mask->GetRect().LocalRect(), readable, handPoses, handBob);
+    const auto hand = PlaceHand(tip, area, placedFor->room, readable, handPoses, handBob, placedFor->reach);
     if (!hand) return ShowTip(GuideTipType::None, hole.center);
     ShowTip(hand->first, hand->second);
 }
 
 void PellixGuideManager::BlockAll() {
     Show({}, 0);
+    placedFor.reset();
     isPointing = false;
     mask->SetHole({});
     ring->SetActive(false);
@@ -258,24 +385,26 @@ void PellixGuideManager::ShowTip(GuideTipType tip, Vec2 position) {
     }
 }
 
-bool PellixGuideManager::IsInHole(const PointerEvent& event) const {
-    return target && target->ContainsScreenPoint(event.position);
+bool PellixGuideManager::IsInHole(Vec2 point) const { return target && target->ContainsScreenPoint(point); }
+
+void PellixGuideManager::OnPointerDown(const PointerEvent& event) {
+    pressedBeneath = IsInHole(event.position) ? Beneath(event.position) : std::vector<Ref<GameObject>>{};
 }
 
 void PellixGuideManager::OnPointerClick(const PointerEvent& event) {
-    if (DragEnable || !IsInHole(event)) return;
+    if (DragEnable || !IsInHole(event.pressPosition)) return;
     if (!PassEventEnable || PassClick(event)) SendDone();
 }
 
 bool PellixGuideManager::PassClick(const PointerEvent& event) const {
-    for (const Ref<GameObject>& hit : EventSystem::RaycastAll(event.position)) {
-        if (hit.Get() != &Object() && EventSystem::Send(hit, &ClickHandler::OnPointerClick, event)) return true;
-    }
+    for (const Ref<GameObject>& hit : pressedBeneath)
+        if (hit && hit->IsActiveInHierarchy() && EventSystem::Send(hit, &ClickHandler::OnPointerClick, event))
+            return true;
     return false;
 }
 
 void PellixGuideManager::OnBeginDrag(const PointerEvent& event) {
-    if (DragEnable && IsInHole(event) && !scrollRect) {
+    if (DragEnable && IsInHole(event.position) && !scrollRect) {
         const auto hits = EventSystem::RaycastAll(event.position);
         const auto found =
             std::ranges::find_if(hits, [](const auto& hit) { return hit->template Query<ScrollView>(); });
@@ -285,7 +414,7 @@ void PellixGuideManager::OnBeginDrag(const PointerEvent& event) {
 }
 
 void PellixGuideManager::PassDrag(void (DragHandler::*method)(const PointerEvent&), const PointerEvent& event) const {
-    if (!DragEnable || !scrollRect || !IsInHole(event)) return;
+    if (!DragEnable || !scrollRect || !IsInHole(event.position)) return;
     EventSystem::Send(scrollRect, method, event);
     SendDone();
 }

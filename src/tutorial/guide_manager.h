@@ -20,10 +20,13 @@ struct HandPose {
 
 // The mask that leaves a hole over what the player should tap. It catches every touch, those in the hole too, and
 // decides itself which of them go on to what lies beneath.
-class PellixGuideManager : public Singleton<PellixGuideManager>, public ClickHandler, public DragHandler {
+class PellixGuideManager : public Singleton<PellixGuideManager>,
+                           public PressHandler,
+                           public ClickHandler,
+                           public DragHandler {
 public:
     void Init();
-    void Hide() const { SetActive(false); }
+    void Hide();
     // Without `dims`, it shows the ring and the hand over a page that the player should see whole, such as a reveal.
     void Guide(Ref<RectTransform> newTarget, GuideShapeType shape, GuideTipType tip, bool dims = true);
     // Invisible, and without a hole.
@@ -34,7 +37,14 @@ public:
     bool IsPointing() const { return isPointing; }
     // What the player is asked to touch now, if anything.
     Ref<RectTransform> Target() const { return IsActiveInHierarchy() ? target : nullptr; }
+    // The element that a step points at, from when it finds it until the step ends. Whatever moves or takes turns by
+    // itself holds that element still and in view meanwhile.
+    void PointAt(Ref<GameObject> element) { pointedAt = std::move(element); }
+    bool IsPointingInto(const GameObject& object) const;
+    // Whether a tap at the element's middle reaches it, as one in the hole would: nothing else lies over it there.
+    bool WouldReach(RectTransform& element) const;
 
+    void OnPointerDown(const PointerEvent& event) override;
     void OnPointerClick(const PointerEvent& event) override;
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override { PassDrag(&DragHandler::OnDrag, event); }
@@ -45,9 +55,40 @@ public:
     // A click in the hole counts only if something beneath takes it.
     bool PassEventEnable = true;
 
+    // How far what the page shows reaches into a placement of the hole, the ring and the hand: a text or button that
+    // lies further off from all of this changes nothing in it, whether it moves, comes or goes.
+    struct Reach {
+        // A pop-up's circle holds all of them.
+        bool holdsAll = false;
+        // Whatever lies mostly within the circle round the target, which the hole holds.
+        Vec2 middle{0};
+        float around = -1;
+        // Where circles were tried, and the widest of them.
+        Rect centers{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        float widest = -1;
+        // Wherever the hand was tried, where it rests or bobbed back.
+        Rect hands{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+
+        bool Meets(const Rect& each) const;
+    };
+
 private:
+    // What a placement was made for. While none of it changes, the hole, the ring and the hand stay as they are.
+    struct View {
+        Ref<RectTransform> target;
+        GuideShapeType shape = GuideShapeType::Circle;
+        GuideTipType tip = GuideTipType::None;
+        bool isOverPopUp = false;
+        Rect area, room;
+        std::vector<Rect> readable;
+        Reach reach;
+        // Whether a placement made for this view holds for `now`.
+        bool Holds(const View& now) const;
+    };
+
     void Show(Ref<RectTransform> newTarget, float darkness);
-    bool IsInHole(const PointerEvent& event) const;
+    bool IsInHole(Vec2 point) const;
+    std::vector<Ref<GameObject>> Beneath(Vec2 point) const;
     bool PassClick(const PointerEvent& event) const;
     void PassDrag(void (DragHandler::*method)(const PointerEvent&), const PointerEvent& event) const;
 
@@ -60,7 +101,10 @@ private:
     bool isPointing = false;
     Ref<Image> mask;
     Ref<RectTransform> target;
-    Ref<GameObject> scrollRect;
+    Ref<GameObject> pointedAt, scrollRect;
+    // What lay beneath the finger, in the hole, when it went down: a tap goes there, whatever has moved since.
+    std::vector<Ref<GameObject>> pressedBeneath;
+    std::optional<View> placedFor;
 };
 
 // The room that a graphic's raycast margins take from its width and height. Without a left margin they do not count.

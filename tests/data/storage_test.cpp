@@ -401,6 +401,19 @@ TEST_F(StorageTest, CloudContentBlocksLaterSavesAndUploadsWaitAMinute) {
     EXPECT_EQ(Stored(), "{}");
 }
 
+TEST_F(StorageTest, TakingTheCloudsRecordRenewsTheBackupFile) {
+    StartPastTutorial();
+    Record().diamond = 987;
+    Save();
+    ASSERT_TRUE(Manager().SaveCloudContent(Sound(321)));
+    Storage::SaveWriter().Finish();
+    EXPECT_TRUE(IOUtils::ReadData(folder / PellixRecordManager::kBackupKey) == Sound(321));
+    // A store lost before the next start gives back the record taken, not the one put aside.
+    Storage::SaveStore().Erase(PellixRecordManager::kSaveKey);
+    EXPECT_EQ(Manager().Load(), Source::Store);
+    EXPECT_EQ(Record().diamond, 321);
+}
+
 TEST_F(StorageTest, APauseIsNoOnlineTime) {
     StartPastTutorial();
     Testing::RunFrames(4, 0.25f);

@@ -1,6 +1,9 @@
+#include <array>
+
 #include "data/config/table_manager.h"
 #include "data/settings/ui_config.h"
 #include "engine/text/format.h"
+#include "engine/time/time.h"
 #include "engine/ui/ui.h"
 #include "framework/ui/ui_manager.h"
 #include "playtest/ui_probe.h"
@@ -122,6 +125,64 @@ TEST_F(Lessons, ARaisedPopUpStaysBetweenTheInfoBarAndTheSpeech) {
     EXPECT_GT(shown("StatisticsPage/frame").Width(), report.Width()) << "the report takes back its size";
 }
 
+// Where the guide's hole, ring and hand are, as it shows them.
+struct Placement {
+    Vec2 holeCenter{0}, holeHalfSize{0}, ringAt{0}, ringSize{0}, tipAt{0};
+    std::string tip;
+    bool operator==(const Placement&) const = default;
+};
+
+Placement PlacementOf(const PellixGuideManager& guide) {
+    Placement placement;
+    const auto hole = guide.GetComponent<Image>()->GetHole();
+    if (hole) placement.holeCenter = hole->center, placement.holeHalfSize = hole->halfSize;
+    const Ref<RectTransform> ring = guide.Object().Find("ring")->GetComponent<RectTransform>();
+    placement.ringAt = ring->AnchoredPosition(), placement.ringSize = ring->Size();
+    for (const char* tip : {"circleLeftTip", "circleRightTip", "circleLeftBottomTip", "circleRightBottomTip"})
+        if (const Ref<GameObject> hand = guide.Object().Find(tip); hand->IsActiveSelf())
+            placement.tip = tip, placement.tipAt = hand->GetComponent<RectTransform>()->AnchoredPosition();
+    return placement;
+}
+
+void PrintTo(const Placement& placement, std::ostream* out) {
+    *out << fmt::format("hole ({}, {}) {} x {}, ring ({}, {}) {}, {} at ({}, {})", placement.holeCenter.x,
+                        placement.holeCenter.y, placement.holeHalfSize.x, placement.holeHalfSize.y, placement.ringAt.x,
+                        placement.ringAt.y, placement.ringSize.x, placement.tip, placement.tipAt.x, placement.tipAt.y);
+}
+
+// The guide places itself again only when what it points at or meets on the page changes: what it keeps over a page
+// whose ticker runs, over a list or over a pop-up is what it would place afresh, and it follows its target when the
+// page moves.
+TEST(StartPhase, TheGuideKeepsWhatItWouldPlaceAfreshAndFollowsItsTarget) {
+    Playtest::Session game;
+    game.Run("ready");
+    PellixGuideManager& guide = *PellixGuideManager::Instance();
+    const auto afresh = [&] {
+        guide.BlockAll();
+        game.Frame();
+        return PlacementOf(guide);
+    };
+    int hands = 0;
+    for (const int step : {12, 17, 18, 33, 34, 36, 39, 40, 41}) {
+        game.Run(fmt::format("guide {}\nwait 1.5", step));
+        ASSERT_TRUE(guide.IsPointing()) << step;
+        const Placement kept = PlacementOf(guide);
+        hands += !kept.tip.empty();
+        EXPECT_EQ(afresh(), kept) << step;
+
+        const Ref<RectTransform> page = PellixUIManager::FocusedPage()->GetComponent<RectTransform>();
+        page->SetAnchoredPosition(page->AnchoredPosition() + Vec2(0, 40));
+        game.Frame();
+        const Placement followed = PlacementOf(guide);
+        EXPECT_NE(followed.holeCenter, kept.holeCenter) << step;
+        EXPECT_EQ(afresh(), followed) << step;
+        page->SetAnchoredPosition(page->AnchoredPosition() - Vec2(0, 40));
+        game.Frame();
+        EXPECT_EQ(PlacementOf(guide), kept) << step;
+    }
+    EXPECT_GT(hands, 0) << "a hand was placed";
+}
+
 TEST_F(Lessons, TheTaskHintComesWithIdlenessAndEndsForGood) {
     const SoftGuideId& hint = PellixSoftGuideManager::Instance()->guideNow;
     game.Wait(30);
@@ -217,6 +278,78 @@ TEST_F(Lessons, TheCameraRidesWithTheFirstCustomerAtTheFoodCounterUntilServed) {
     game.Wait(1);
     EXPECT_FALSE(PellixNoviceManager::IsGuidePlaying());
 }
+
+// The offers that may share the edge with the sponsor's when its lesson starts: the free box while there is one to
+// give, and from their first countdowns on the sponsor's and the box at 60 s, the bus at 100 s and the quick pass at
+// 120 s. A refused bus keeps away for a minute.
+struct EdgeOffers {
+    const char* name;
+    double start;  // Seconds into play at the first lesson.
+    bool hasFreeBox = true, refusesTheBus = false;
+};
+
+class SponsorLesson : public testing::TestWithParam<EdgeOffers> {
+protected:
+    SponsorLesson() { game.Run("ready"); }
+
+    static constexpr std::array<const char*, 4> kEdge{"btnExCash", "btnQuickPass", "btnExBox", "btnExCustomer"};
+
+    static std::vector<std::string> InView() {
+        std::vector<std::string> shown;
+        for (const char* tab : kEdge)
+            if (Playtest::FindVisible(tab)) shown.emplace_back(tab);
+        return shown;
+    }
+    static Rect Shown(const char* path) {
+        return Playtest::FindVisible(path)->GetComponent<RectTransform>()->ScreenRect();
+    }
+
+    // The offers count down in real time, which a coarser step covers as well and sooner.
+    Playtest::Session game{{.step = 0.05f, .skipTutorial = true}};
+};
+
+// The lesson starts at several moments of a turn at the edge, again and again as the offers come and go. While it
+// points at the sponsor's tab, that tab stays in view and in place, and the tap opens the sponsor's offer.
+TEST_P(SponsorLesson, KeepsTheSponsorsTabInViewAndPaysTheFirstOne) {
+    if (!GetParam().hasFreeBox) game.Run("set /freeBoxCount 0");
+    if (GetParam().refusesTheBus)
+        game.Run("until btnExCustomer 105\nwait 1\ntap btnExCustomer\ntap ExCustomerPage/closeBtn\nwait 1.5");
+    if (PellixUIManager::IsOpened(UIConfig::Instance()->PopupRoyalPack)) game.Run("back\nwait 0.5");
+    game.Wait(std::max(0.0, GetParam().start - Time::UnscaledTime()));
+    for (const double moment : {0.0, 0.8, 1.6}) {
+        const std::vector<std::string> before = InView();
+        if (before.size() > 1) ASSERT_TRUE(game.RunUntil([&] { return InView() != before; }, 3.5));
+        game.Wait(moment);
+        // An hour's takings may fill the till again as the page closes; then it is emptied once more.
+        game.Run("set /NoviceStates/ExCashPhase false");
+        for (int tries = 0; tries < 3 && !PellixNoviceManager::IsGuidePlaying(); ++tries)
+            game.Run("tap district:1004\nset /GameLevelRecord/1/cash 0\ntap FacilityRefitPage/band/closeBtn\nwait 0.5");
+        game.Run("guide 3");
+        ASSERT_TRUE(game.RunUntil([] { return PellixGuideManager::Instance()->IsPointing(); }, 3)) << moment;
+        game.Wait(0.6);  // It slides in.
+        ASSERT_EQ(InView(), std::vector<std::string>{"btnExCash"}) << moment;
+        const Rect rest = Shown("btnExCash");
+        // Longer than a turn, looked at every tenth of a second.
+        for (double time = 0; time < 3; time += 0.1) {
+            game.Wait(0.1);
+            ASSERT_EQ(InView(), std::vector<std::string>{"btnExCash"}) << "at " << time << " s, " << moment;
+            ASSERT_EQ(Shown("btnExCash"), rest) << "at " << time << " s, " << moment;
+        }
+        game.Run("guide\ngone ExCashPage");
+        EXPECT_TRUE(SaveRecord().IsComplete("ExCashPhase"));
+        EXPECT_GT(CinemaRecord().cash, 0) << "the first sponsor is free, " << moment;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Offers, SponsorLesson,
+                         testing::Values(EdgeOffers{"Alone", 2, false}, EdgeOffers{"AsTheFreeBoxComes", 57},
+                                         EdgeOffers{"WithTheFreeBox", 61}, EdgeOffers{"WithTheBus", 101, false},
+                                         EdgeOffers{"WithTheBoxAndTheBus", 101}, EdgeOffers{"AsTheQuickPassComes", 117},
+                                         EdgeOffers{"WithTheQuickPass", 121, false, true},
+                                         EdgeOffers{"WithTheBoxAndTheQuickPass", 121, true, true},
+                                         EdgeOffers{"WithTheBusAndTheQuickPass", 121, false},
+                                         EdgeOffers{"WithAllFour", 121}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace Pellix

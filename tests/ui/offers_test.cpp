@@ -152,4 +152,36 @@ TEST_F(Offers, TheOffersAtTheEdgeTakeTurnsInOnePlace) {
         EXPECT_FALSE(PellixUIManager::IsOpened(*other));
 }
 
+// A press on a tab that lasts past the end of its turn opens that tab's offer: the tab stays until the finger lifts.
+TEST_F(Offers, APressAcrossATurnOpensTheTabItBeganOn) {
+    const std::array<std::pair<const char*, const Template*>, 4> tabs{{
+        {"btnExCash", &UIConfig::Instance()->ExCashPage},
+        {"btnQuickPass", &UIConfig::Instance()->QuickPage},
+        {"btnExBox", &UIConfig::Instance()->ExGachaBoxPage},
+        {"btnExCustomer", &UIConfig::Instance()->ExCustomerPage},
+    }};
+    const auto inView = [&] {
+        return std::ranges::find_if(
+            tabs, [](const auto& tab) { return static_cast<bool>(Playtest::FindVisible(tab.first)); });
+    };
+    game.Run("until btnQuickPass 125");
+    // Two presses, each on an offer that the last one's refusal leaves in turn.
+    for (int press = 0; press < 2; ++press) {
+        const auto before = inView();
+        ASSERT_TRUE(game.RunUntil([&] { return inView() != before; }, 3.5)) << "press " << press;
+        // From just before the next turn until well after it, however the page's ticks fall.
+        game.Wait(2.3);
+        const auto pressed = inView();
+        ASSERT_NE(pressed, tabs.end());
+        const std::optional<Vec2> place = Playtest::TapPoint(*Playtest::FindVisible(pressed->first));
+        ASSERT_TRUE(place);
+        game.Drag(*place, *place, 1);
+        game.Wait(0.6);
+        for (const auto& [tab, page] : tabs)
+            EXPECT_EQ(PellixUIManager::IsOpened(*page), tab == pressed->first) << tab << ", press " << press;
+        game.Run("back\nwait 1");
+        if (PellixUIManager::IsOpened(UIConfig::Instance()->PopupRoyalPack)) game.Run("back\nwait 1");
+    }
+}
+
 }  // namespace

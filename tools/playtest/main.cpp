@@ -63,7 +63,7 @@ public:
             run.options.record.clear();
         if (run.options.data.empty()) run.options.data = run.scratch / "data";
     }
-    ~Player() { std::filesystem::remove_all(run.scratch); }
+    ~Player() { RemoveTemporaryFolder(run.scratch); }
 
     void Play() {
         Session session(run.options);

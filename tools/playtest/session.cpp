@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <ctime>
 
+#include <fmt/format.h>
+
 #include "app/game.h"
 #include "engine/core/fields.h"
 #include "engine/input/input.h"
@@ -41,6 +43,11 @@ std::filesystem::path MakeTemporaryFolder() {
     return pattern;
 }
 
+void RemoveTemporaryFolder(const std::filesystem::path& folder) {
+    if (std::error_code failure; std::filesystem::remove_all(folder, failure), failure)
+        Log::Warning(fmt::format("Cannot remove {}: {}", folder.string(), failure.message()));
+}
+
 Session::Session(Options given) : options(std::move(given)), ownsDataFolder(options.data.empty()) {
     // The game's managers end with the first game for good, so a second would fail far from here and obscurely.
     static bool hasPlayed = false;
@@ -57,7 +64,7 @@ Session::Session(Options given) : options(std::move(given)), ownsDataFolder(opti
 
 Session::~Session() {
     game.reset();
-    if (std::error_code ignored; ownsDataFolder) std::filesystem::remove_all(options.data, ignored);
+    if (ownsDataFolder) RemoveTemporaryFolder(options.data);
 }
 
 void Session::Quit() {

@@ -82,5 +82,7 @@ private:
 };
 
 std::filesystem::path MakeTemporaryFolder();
+// A folder that cannot be removed is left behind with a warning: it is no fault of the game's.
+void RemoveTemporaryFolder(const std::filesystem::path& folder);
 
 }  // namespace Playtest

@@ -61,6 +61,11 @@ void KeepUnreadable(const std::string& text) {
 // The last saved record, in a file of its own beside the store, so that it outlives a store file that was emptied.
 std::filesystem::path BackupFile() { return Device::Current().dataFolder / PellixRecordManager::kBackupKey; }
 
+// Once the store holds the text: the file is renewed on a thread of its own.
+void RenewBackupFile(const std::string& text) {
+    if (!Device::Current().dataFolder.empty()) IOUtils::ReplaceFileBehind(BackupFile(), text);
+}
+
 void SettleStartUp() { PellixGameManager::Instance()->initOver = true; }
 
 // Before the pages are up (in a test, say) the notice goes to the log alone.
@@ -162,8 +167,7 @@ void PellixRecordManager::Save() {
     IOUtils::SerializeObject(*data, savedText);
     const std::string& text = savedText;
     if (!IOUtils::SaveDataViaStore(kSaveKey, text)) return OnSaveFailed(Storage::SaveStore().LastFault());
-    // The store holds the save now; the backup file beside it is renewed on a thread of its own.
-    if (!Device::Current().dataFolder.empty()) IOUtils::ReplaceFileBehind(BackupFile(), text);
+    RenewBackupFile(text);
     if (std::exchange(isSaveFailing, false)) Tell(Loc::GetText("Save_Txt_Working"), kHappySprite);
     // A cloud copy that could not be fetched may be further ahead, and is not overwritten unasked.
     if (!PellixPlayFabManager::Instance()->HasReadFailed()) Upload(text);
@@ -252,6 +256,8 @@ void PellixRecordManager::UploadCloudFailed(const std::string& message) {
 
 bool PellixRecordManager::SaveCloudContent(const std::string& dataJson) {
     if (!IOUtils::DeserializeRecord(dataJson) || !IOUtils::SaveDataViaStore(kSaveKey, dataJson)) return false;
+    // Else a store lost before the next start would give the record that was just put aside.
+    RenewBackupFile(dataJson);
     waitingForRestart = true;
     PellixPlayFabManager::Instance()->UpdateUserDataRequest(kCloudRecordKey, dataJson);
     return true;

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/scene/loop.h"
 #include "engine/time/time.h"
 
@@ -16,7 +17,7 @@ constexpr double kSecondsBetweenFlushes = 1;
 struct Stores {
     Storage::Opener open = [](std::string_view) { return std::make_unique<MemoryStore>(); };
     std::unique_ptr<KeyValueStore> save = open("save");
-    // Renews the save's backup file; it outlives the stores it was made beside until they are installed anew.
+    // Renews the save's backup file.
     std::unique_ptr<WriteBehind> saveWriter = std::make_unique<WriteBehind>();
     std::unique_ptr<KeyValueStore> preferences = open("preferences");
     std::map<std::string, std::string, std::less<>> unwritten = {};
@@ -51,10 +52,18 @@ const FrameSystem flushPreferences(Phase::Layout, "preferences", &FlushNowAndThe
 }  // namespace
 
 void Storage::Install(Opener opener) {
-    Preferences::Flush();
-    // The new stores open the same files, which must be left whole first.
-    Current().saveWriter->Finish();
+    // The new stores open the same files, which must be left whole and let go of first.
+    Close();
     Current() = Stores{std::move(opener)};
+}
+
+void Storage::Close() {
+    Preferences::Flush();
+    WriteBehind& writer = *Current().saveWriter;
+    writer.Finish();
+    if (const std::optional<std::string> failure = writer.TakeFailure()) Log::Warning(*failure);
+    // A store's own thread syncs what was written to it as the store closes.
+    Current() = Stores{};
 }
 
 void Storage::InstallFaulty(std::string fault) {

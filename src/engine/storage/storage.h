@@ -14,8 +14,12 @@ public:
     // Opens the store of that name ("save", "preferences"...), creating it when needed.
     using Opener = std::function<std::unique_ptr<KeyValueStore>(std::string_view name)>;
 
-    // Closes the stores in use and opens them anew. Throws when one cannot be opened.
+    // Closes the stores in use and opens them anew. Throws when one cannot be opened, leaving stores in memory.
     static void Install(Opener opener);
+    // Leaves the stores' files whole and lets go of them: the preferences written, the writer's jobs done and the
+    // stores' own threads caught up with the disk. Stores in memory stand in for them afterwards, so that nothing
+    // touches the folder again once its owner has let it go.
+    static void Close();
     // Falls back on stores in memory when the platform's cannot be opened, and keeps why, so that the game can tell
     // the player in its own window before it closes.
     static void InstallFaulty(std::string fault);
@@ -23,7 +27,8 @@ public:
     static const std::string& Fault();
 
     static KeyValueStore& SaveStore();
-    // The thread that writes the files beside the save store, so that the frame waits for no disk.
+    // The thread that writes the files beside the save store, so that the frame waits for no disk. It lasts as long
+    // as the stores that it was made beside.
     static WriteBehind& SaveWriter();
     static KeyValueStore& PreferenceStore();
 

@@ -25,7 +25,14 @@ void WriteBehind::Later(Job job) {
 
 void WriteBehind::Finish() const {
     std::unique_lock locked(lock);
+    ++awaiting;
     changed.wait(locked, [this] { return waiting.empty() && !isWorking; });
+    --awaiting;
+}
+
+bool WriteBehind::IsAwaited() const {
+    const std::scoped_lock locked(lock);
+    return awaiting > 0;
 }
 
 std::optional<std::string> WriteBehind::TakeFailure() {

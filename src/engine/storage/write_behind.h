@@ -26,6 +26,8 @@ public:
     void Later(Job job);
     // Waits until every job handed over is done.
     void Finish() const;
+    // True while a thread waits in Finish, so that a job standing in for a slow disk can hold out until then.
+    bool IsAwaited() const;
     // What the last failed job since the last call said, told on the thread that handed it over; none if none failed.
     std::optional<std::string> TakeFailure();
 
@@ -36,6 +38,7 @@ private:
     mutable std::condition_variable changed;
     std::deque<Job> waiting;
     bool isWorking = false;
+    mutable int awaiting = 0;
     std::optional<std::string> failure;
     bool isStopping = false;
     std::thread writer;

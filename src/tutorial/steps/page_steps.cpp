@@ -28,6 +28,14 @@ Ref<RectTransform> TargetOn(const Template& page, int index) {
 
 bool IsRenaming() { return PellixUIManager::IsOpened(UIConfig::Instance()->ChangeNamePop); }
 
+// A list that still glides or coasts would carry its cell away from the hole.
+bool IsAtRest(const RectTransform& element) {
+    for (Ref<GameObject> each = element.Object().Parent(); each; each = each->Parent())
+        if (const ScrollView* list = each->Query<ScrollView>(); list && (list->IsScrolling() || list->IsTweening()))
+            return false;
+    return true;
+}
+
 }  // namespace
 
 class PellixPellixNoviceStepOpenPage : public PellixNoviceStepBase {
@@ -82,16 +90,22 @@ class PellixNoviceStepButton : public PellixNoviceStepBase {
     Routine Point() {
         co_await RealSeconds(waitDuration);
         if (!page) co_return CutHole(guideTipType);
-        // The hole keeps to its target, which may still be sliding into place on a slow device.
+        // The hole keeps to its target, which may still be sliding into place on a slow device. One that waits its
+        // turn out of sight, lies under something else, or rides a list that is still moving, is not there yet: a tap
+        // would go to what covers it, or to what the list brings under the finger.
         double lastSeen = Time::UnscaledTime();
         while (true) {
-            if (const Ref<RectTransform> target = FindTarget(); target && target->IsActiveInHierarchy()) {
+            const Ref<RectTransform> target = FindTarget();
+            const bool isThere = target && target->IsActiveInHierarchy();
+            if (isThere) Mask().PointAt(&target->Object());
+            const bool hasWaitedLong = Time::UnscaledTime() - lastSeen > kPatienceSeconds;
+            if (isThere && IsAtRest(*target) && Mask().WouldReach(*target)) {
                 lastSeen = Time::UnscaledTime();
                 PlaceOver(*target, offset);
                 CutHole(guideTipType, dimsPage);
-            } else if (isOptional) {
+            } else if (isOptional && (!isThere || hasWaitedLong)) {
                 co_return End();
-            } else if (Time::UnscaledTime() - lastSeen > kPatienceSeconds) {
+            } else if (hasWaitedLong) {
                 Log::Warning("The tutorial found nothing to point at on " + page.Name());
                 co_return PellixNoviceManager::Instance()->Skip();
             } else {

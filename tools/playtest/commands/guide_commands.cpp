@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
 
 #include "engine/time/time.h"
@@ -78,6 +80,20 @@ void PlayPhase(Session& session, int lastStep, const std::string& shotFolder, co
     session.Report(fmt::format(R"({{"phase":"{}","seconds":{:.1f}}})", phase->Name(), Time::RealTime() - start));
 }
 
+// The logic of `seconds` of frames, nothing run between them: the mean and the dearest frame, in ms.
+std::pair<double, double> TimeFrames(Session& session, double seconds) {
+    const int frames = std::max(RoundToInt(seconds / session.GetOptions().step), 1);
+    double total = 0, dearest = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+        const auto start = std::chrono::steady_clock::now();
+        session.Frame();
+        const double took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        total += took;
+        dearest = std::max(dearest, took);
+    }
+    return {total / frames, dearest};
+}
+
 // guide [STEP] [FOLDER]: stops as that step begins, and saves a shot of whatever it is asked to tap.
 const Command guide("guide", [](Session& session, Arguments& arguments) {
     const int lastStep = arguments.NextIsNumber() ? static_cast<int>(arguments.Number()) : kIntMax;
@@ -94,6 +110,30 @@ const Command guideTaps("guide-taps", [](Session& session, Arguments& arguments)
         session.Report(fmt::format(R"({{"step":{},"tap":[{},{}],"page":"{}"}})", step, RoundToInt(topLeft.x),
                                    RoundToInt(topLeft.y), open.empty() ? "" : open.back()->Name()));
     });
+});
+
+// guide-bench S [LEAD]: plays as guide does, and in each step that lasts LEAD seconds (1) times the logic of S seconds
+// of frames from then, with nothing between them, as `bench S nothing` does: {"phase","step","logic_ms","max_ms"}.
+const Command guideBench("guide-bench", [](Session& session, Arguments& arguments) {
+    const double seconds = arguments.Number();
+    const double lead = arguments.NextIsNumber() ? arguments.Number() : 1;
+    if (!session.RunUntil(PellixNoviceManager::IsGuidePlaying, kStartSeconds)) throw Failure("no phase is running");
+    const Ref<NovicePhase> phase = Tutorial().GetCurPhase();
+    int benched = -1;
+    while (PellixNoviceManager::IsPlaying(phase)) {
+        const int step = Tutorial().CurStep();
+        if (step != benched &&
+            !session.RunUntil([&] { return !PellixNoviceManager::IsPlaying(phase) || Tutorial().CurStep() != step; },
+                              lead)) {
+            benched = step;
+            const auto [mean, dearest] = TimeFrames(session, seconds);
+            session.Report(fmt::format(R"({{"phase":"{}","step":{},"logic_ms":{:.3f},"max_ms":{:.3f}}})", phase->Name(),
+                                       step, mean, dearest));
+        }
+        if (PellixNoviceManager::IsPlaying(phase) && Tutorial().CurStep() == step) PlayStep(session, "", {});
+    }
+    if (Tutorial().CurStep() < phase->Steps() - 1)
+        throw Failure(fmt::format("{} was dropped at step {}", phase->Name(), Tutorial().CurStep()));
 });
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "simulation/vehicles/ex_customer_manager.h"
 #include "store/analytics/analytics_util.h"
 #include "store/boxes/shop_open_box_page.h"
+#include "tutorial/guide_manager.h"
 #include "ui/main/offers/main_ad_pop_page.h"
 #include "ui/main/offers/slide_panes.h"
 
@@ -94,16 +95,27 @@ void OfferPanes::TakeTurns() {
         return static_cast<const OfferPane*>(nullptr);
     };
     const auto isNew = [&](const OfferPane* pane) { return !Holds(placed, pane); };
-    if (const auto newcomer = std::ranges::find_if(now, isNew); newcomer != now.end()) {
-        inView = *newcomer;
+    // What the tutorial points at is brought into view and stays there; so does a tab under a finger, which opens
+    // when the finger lifts. A newcomer meanwhile waits, and comes in at once when the hold ends.
+    const auto pointed = std::ranges::find_if(
+        now, [](const OfferPane* pane) { return PellixGuideManager::Instance()->IsPointingInto(pane->Object()); });
+    const bool isPressed = Holds(now, inView) && inView->btn->IsPressed();
+    if (pointed != now.end() || isPressed) {
+        if (pointed != now.end()) inView = *pointed;
         turnStart = time;
-    } else if (!Holds(now, inView) || time - turnStart >= turnSeconds) {
-        inView = next();
-        turnStart = time;
+        std::erase_if(placed, [&](const OfferPane* pane) { return !Holds(now, pane); });
+    } else {
+        if (const auto newcomer = std::ranges::find_if(now, isNew); newcomer != now.end()) {
+            inView = *newcomer;
+            turnStart = time;
+        } else if (!Holds(now, inView) || time - turnStart >= turnSeconds) {
+            inView = next();
+            turnStart = time;
+        }
+        placed = now;
     }
     for (OfferPane* pane : edge)
         if (Holds(now, pane)) pane->SetWaiting(pane != inView, pane == inView ? static_cast<int>(now.size()) - 1 : 0);
-    placed = std::move(now);
 }
 
 void OfferPanes::UpdateCds() {
