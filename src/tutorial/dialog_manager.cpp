@@ -297,6 +297,27 @@ void PellixDialogManager::PeekAside() {
     poppyDock->SetAnchoredPosition({away, peekHeight});
 }
 
+std::vector<Rect> PellixDialogManager::Shown() const {
+    std::vector<Rect> shown;
+    const GameObject& poppy = NoviceNPCRenderer::Instance()->Object();
+    if (poppy.IsActiveInHierarchy())
+        for (const Ref<Image>& part : poppy.GetComponentsInChildren<Image>())
+            if (const Rect each = part->GetRect().ScreenRect(); !each.IsEmpty()) shown.push_back(each);
+    if (!IsActiveInHierarchy()) return shown;
+    const Rect room = nextStepBtn->GetRect().LocalRect(), screen = nextStepBtn->GetRect().ScreenRect();
+    const Vec2 toScreen = screen.Size() / room.Size();
+    const Vec2 sliding = (Vec2(0, restingBoxBottom) - box->AnchoredPosition()) * toScreen;
+    for (const auto& part : box->Object().ChildSpan())
+        if (part->IsActiveSelf())
+            shown.push_back(Shifted(part->GetComponent<RectTransform>()->ScreenRect(), sliding.y, sliding.x));
+    shown.push_back(Shifted(box->ScreenRect(), sliding.y, sliding.x));
+    const float scale = poppyDock->Object().LocalScale().x;
+    const Vec2 origin = poppyDock->AnchoredPosition() + poppyOrigin * scale, reach = poppyReach * scale;
+    shown.push_back(
+        {screen.min + Vec2(origin.x - reach.x, origin.y) * toScreen, screen.min + (origin + reach) * toScreen});
+    return shown;
+}
+
 void PellixDialogManager::Hide() {
     SetActive(false);
     MoveTo(PlaceFor(std::nullopt));

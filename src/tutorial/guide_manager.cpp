@@ -385,6 +385,16 @@ void PellixGuideManager::ShowTip(GuideTipType tip, Vec2 position) {
     }
 }
 
+Rect PellixGuideManager::HandArea() const {
+    if (!IsActiveInHierarchy() || !IsShowingTip()) return {};
+    const std::array tips{circleLeftTip, circleRightTip, circleLeftBottomTip, circleRightBottomTip};
+    const Ref<Image> picture = tips[ToInt(shownTip)]->Object().GetComponentInChildren<Image>();
+    if (!picture) return {};
+    const Rect rest = picture->GetRect().ScreenRect();
+    const float bob = handBob * rest.Width() / picture->GetRect().Size().x;
+    return {rest.min - bob, rest.max + bob};
+}
+
 bool PellixGuideManager::IsInHole(Vec2 point) const { return target && target->ContainsScreenPoint(point); }
 
 void PellixGuideManager::OnPointerDown(const PointerEvent& event) {

@@ -57,6 +57,18 @@ TEST(StartPhase, SwallowsTapsOutsideTheHoleAndCanBeSkipped) {
     ExpectFreePlay(game);
 }
 
+// A task that the start lesson finishes keeps its banner back until the lesson is over, with no page open meanwhile:
+// the main page keeps the focus, and the last speeches dock off its task strip and bottom bar, which they speak of.
+TEST(StartPhase, KeepsAFinishedTasksBannerBackWithNoPageOpen) {
+    Playtest::Session game;
+    game.Run("ready\nguide 50\nwait 1.5");
+    const UIConfig& pages = *UIConfig::Instance();
+    EXPECT_FALSE(PellixUIManager::IsOpened(pages.TaskPopDialog));
+    EXPECT_EQ(PellixUIManager::FocusedPage(), PellixUIManager::GetPage(pages.MainPage));
+    EXPECT_EQ(Playtest::FindUiProblems(), std::vector<std::string>{});
+    game.Run("guide\nuntil TaskPopDialog/taskDesc 3\ngone TaskPopDialog 4");
+}
+
 class Lessons : public CinemaTest {
 protected:
     void MakeSecondRoomDue() {

@@ -21,6 +21,17 @@ std::vector<Engine::Ref<Engine::GameObject>> FindAllAmong(const std::vector<Engi
                                                           std::string_view path);
 // A path that leads the other commands to this very object among those, with an index where its names are shared.
 std::string PathAmong(const std::vector<Engine::Ref<Engine::GameObject>>& visible, const Engine::GameObject& object);
+// Names nodes as `ui` does, by paths that lead the other commands back to them: a report of problems names every node
+// so. It looks at what is showing when it is first asked, and keeps to that.
+class PathNamer {
+public:
+    std::string operator()(const Engine::GameObject& object);
+
+private:
+    std::optional<std::vector<Engine::Ref<Engine::GameObject>>> visible;
+};
+// The same, for a single node.
+std::string PathOf(const Engine::GameObject& object);
 
 // Whether neither the input gate nor a group above it keeps taps away.
 bool IsInputOn(const Engine::GameObject& object);
