@@ -28,11 +28,16 @@ Ref<RectTransform> TargetOn(const Template& page, int index) {
 
 bool IsRenaming() { return PellixUIManager::IsOpened(UIConfig::Instance()->ChangeNamePop); }
 
-// A list that still glides or coasts would carry its cell away from the hole.
-bool IsAtRest(const RectTransform& element) {
-    for (Ref<GameObject> each = element.Object().Parent(); each; each = each->Parent())
+// Faded out or out of reach, as an offer that waits its turn is; or carried by a list that still glides or coasts,
+// which would take it away from the hole.
+bool IsInSightAndAtRest(const RectTransform& element) {
+    for (Ref<GameObject> each = &element.Object(); each; each = each->Parent()) {
+        if (const CanvasGroup* group = each->Query<CanvasGroup>();
+            group && (group->Alpha() <= 0 || !group->BlocksRaycasts()))
+            return false;
         if (const ScrollView* list = each->Query<ScrollView>(); list && (list->IsScrolling() || list->IsTweening()))
             return false;
+    }
     return true;
 }
 
@@ -99,7 +104,7 @@ class PellixNoviceStepButton : public PellixNoviceStepBase {
             const bool isThere = target && target->IsActiveInHierarchy();
             if (isThere) Mask().PointAt(&target->Object());
             const bool hasWaitedLong = Time::UnscaledTime() - lastSeen > kPatienceSeconds;
-            if (isThere && IsAtRest(*target) && Mask().WouldReach(*target)) {
+            if (isThere && IsInSightAndAtRest(*target) && Reaches(*target)) {
                 lastSeen = Time::UnscaledTime();
                 PlaceOver(*target, offset);
                 CutHole(guideTipType, dimsPage);
@@ -113,6 +118,17 @@ class PellixNoviceStepButton : public PellixNoviceStepBase {
             }
             co_await NextFrame();
         }
+    }
+
+    // Whether a tap at the target's middle would reach it. That looks through every graphic on the screen, so it is
+    // looked at again only when the target has moved, or a while after the last look.
+    bool Reaches(RectTransform& target) {
+        static constexpr double kLookAgainSeconds = 0.25;
+        const Rect rect = target.ScreenRect();
+        const double now = Time::UnscaledTime();
+        if (reach.target != &target || reach.rect != rect || now - reach.time > kLookAgainSeconds)
+            reach = {&target, rect, now, Mask().WouldReach(target)};
+        return reach.reaches;
     }
 
     Ref<RectTransform> FindTarget() const {
@@ -132,6 +148,12 @@ class PellixNoviceStepButton : public PellixNoviceStepBase {
     // Off on a page that shows a reveal or a reward, which the player should see whole.
     bool dimsPage = true;
     FIELDS(page, normalTargetIndex, scrollerTargetIndex, guideTipType, waitDuration, offset, isOptional, dimsPage);
+    struct {
+        Ref<RectTransform> target;
+        Rect rect;
+        double time = 0;
+        bool reaches = false;
+    } reach;
 };
 REGISTER_COMPONENT(PellixNoviceStepButton);
 
