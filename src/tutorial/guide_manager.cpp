@@ -1,6 +1,7 @@
 #include "tutorial/guide_manager.h"
 
 #include <numeric>
+#include <span>
 
 #include "engine/scene/registry.h"
 #include "engine/ui/ui.h"
@@ -41,6 +42,66 @@ float FarthestCorner(const Rect& rect, Vec2 from) {
 
 float NearestPoint(const Rect& rect, Vec2 from) { return glm::length(glm::clamp(from, rect.min, rect.max) - from); }
 
+// Figures worked out for each text or button from each of many places that the guide tries, kept from one placement
+// to the next while the places stay as they were: a page's texts mostly stand still while one of them bobs, and only
+// the figures of what has moved are worked out again.
+template <class Figure>
+class KeptFigures {
+public:
+    // Forgets everything unless the places are those of last time, and otherwise what has moved since. Whether the
+    // places are those of last time.
+    bool Begin(std::vector<float> places, int placeCount, const std::vector<Rect>& readable) {
+        const bool isSamePlaces = places == key && placeCount == this->placeCount;
+        if (!isSamePlaces || Count(readable) != count) {
+            key = std::move(places);
+            this->placeCount = placeCount;
+            count = Count(readable);
+            kept = readable;
+            figures.assign(static_cast<size_t>(placeCount) * count, {});
+            known.assign(figures.size(), 0);
+            orders.resize(figures.size());
+            for (int place = 0; place < placeCount; ++place)
+                std::iota(orders.begin() + place * count, orders.begin() + (place + 1) * count, 0);
+            isOrdered.assign(placeCount, 0);
+            return isSamePlaces;
+        }
+        for (int i = 0; i < count; ++i)
+            if (readable[i] != kept[i]) {
+                kept[i] = readable[i];
+                for (int place = 0; place < placeCount; ++place) known[static_cast<size_t>(place) * count + i] = 0;
+            }
+        return true;
+    }
+    template <class Work>
+    const Figure& Get(int place, int i, Work&& work) {
+        const size_t at = static_cast<size_t>(place) * count + i;
+        if (!known[at]) figures[at] = work(), known[at] = 1;
+        return figures[at];
+    }
+    // An order of the readable for each place, sorted by `key`: from one placement to the next it stays nearly so, and
+    // is put back in order by moving the few that moved.
+    template <class Key>
+    std::span<const int> Order(int place, Key&& key) {
+        const std::span<int> order{orders.data() + static_cast<size_t>(place) * count, size_t(count)};
+        if (!std::exchange(isOrdered[place], 1)) {
+            std::ranges::sort(order, {}, key);
+            return order;
+        }
+        for (size_t i = 1; i < order.size(); ++i)
+            for (size_t j = i; j > 0 && key(order[j]) < key(order[j - 1]); --j) std::swap(order[j], order[j - 1]);
+        return order;
+    }
+
+private:
+    std::vector<float> key;
+    int placeCount = 0, count = 0;
+    std::vector<Rect> kept;
+    std::vector<Figure> figures;
+    std::vector<char> known;
+    std::vector<int> orders;
+    std::vector<char> isOrdered;
+};
+
 // A circle holds the whole of its target, and the whole of whatever lies mostly within the circle around the target
 // alone, or with `holdsAll` the whole of everything readable. Its edge should cut no other text or button, which would
 // be left half read: it grows past one that it would cut, and may leave the target's middle if a smaller circle does it
@@ -75,6 +136,9 @@ Image::Hole CircleOver(const Rect& area, const std::vector<Rect>& readable, floa
     std::ranges::stable_sort(byLeastCost, {}, [&](int index) { return leastCost[index]; });
     const int count = Count(readable);
     std::vector<float> nearest(count), farthest(count);
+    // Each center's distances to what the page shows; a pop-up's last center is its readable's own middle.
+    static KeptFigures<Vec2> distances;
+    if (!holdsAll) distances.Begin({area.min.x, area.min.y, area.max.x, area.max.y}, Count(centers), readable);
     std::vector<char> isHeld(count);
     for (int i = 0; i < count; ++i) isHeld[i] = holdsAll || glm::length(readable[i].Center() - middle) < around;
     Image::Hole best;
@@ -85,16 +149,30 @@ Image::Hole CircleOver(const Rect& area, const std::vector<Rect>& readable, floa
         const Vec2 center = centers[index];
         float radius = FarthestCorner(area, center);
         for (int i = 0; i < count; ++i) {
-            nearest[i] = NearestPoint(readable[i], center), farthest[i] = FarthestCorner(readable[i], center);
+            const auto work = [&] {
+                return Vec2(NearestPoint(readable[i], center), FarthestCorner(readable[i], center));
+            };
+            const Vec2 both = holdsAll ? work() : distances.Get(index, i, work);
+            nearest[i] = both.x, farthest[i] = both.y;
             if (isHeld[i]) radius = std::max(radius, farthest[i] + (holdsAll ? kClearOfEdge : 0));
         }
-        // Each pass grows it past one more of them at least.
-        for (bool hasGrown = true; hasGrown;) {
-            hasGrown = false;
-            for (int i = 0; i < count; ++i)
-                if (const float clear = farthest[i] + kClearOfEdge;
-                    nearest[i] < radius && clear > radius && clear <= widest)
-                    radius = clear, hasGrown = true;
+        // It grows past each that its edge would cut, nearest first, so that one look at each finds the radius that
+        // nothing cuts: one further off than the radius comes within it only after it grows, which only a nearer one
+        // can make it do. The order kept from the last placement is mostly still in order.
+        const auto byDistance = [&](int i) { return nearest[i]; };
+        std::vector<int> ownOrder;
+        std::span<const int> byNearest;
+        if (holdsAll) {
+            ownOrder.resize(count);
+            std::iota(ownOrder.begin(), ownOrder.end(), 0);
+            std::ranges::sort(ownOrder, {}, byDistance);
+            byNearest = ownOrder;
+        } else {
+            byNearest = distances.Order(index, byDistance);
+        }
+        for (const int i : byNearest) {
+            if (nearest[i] >= radius) break;
+            if (const float clear = farthest[i] + kClearOfEdge; clear > radius && clear <= widest) radius = clear;
         }
         reach.widest = std::max(reach.widest, radius);
         // A circle off the middle looks less sure of what it points at, so it must save more than it moves; one
@@ -179,6 +257,19 @@ std::optional<std::pair<GuideTipType, Vec2>> PlaceHand(GuideTipType asked, const
                                                        PellixGuideManager::Reach& reach) {
     std::pair best{asked, target.Center()};
     float bestCost = std::numeric_limits<float>::max();
+    // The places tried follow from the target, the room and the side asked: what each hides is kept for the next time.
+    constexpr int kFroms = 9;
+    static KeptFigures<float> hidden;
+    // Where the fingertip first clears the target, off each of its points on each side; none where it never does.
+    static std::array<std::optional<std::optional<Vec2>>, 5 * kFroms> clears;
+    std::vector<float> places{target.min.x, target.min.y, target.max.x,
+                              target.max.y, room.min.x,   room.min.y,
+                              room.max.x,   room.max.y,   static_cast<float>(ToInt(asked)),
+                              bob};
+    for (const HandPose& pose : poses)
+        places.insert(places.end(), {pose.degrees, pose.fromFingertip.x, pose.fromFingertip.y, pose.halfSide});
+    if (!hidden.Begin(std::move(places), 5 * kFroms * (kHandStepsFurther + 1), readable)) clears.fill(std::nullopt);
+    int place = -1;
     bool hasTriedAsked = false;
     for (const GuideTipType tip : {asked, GuideTipType::CircleLeft, GuideTipType::CircleRight,
                                    GuideTipType::CircleLeftBottom, GuideTipType::CircleRightBottom}) {
@@ -188,12 +279,19 @@ std::optional<std::pair<GuideTipType, Vec2>> PlaceHand(GuideTipType asked, const
         const Vec2 right = Hand::Right(pose);
         const Vec2 away = glm::normalize(Hand(pose, right, {}).Middle());
         const Vec2 bobbed = Affine::Placed({}, pose.degrees)(Vec2(0, -bob));
-        for (const Vec2& from : {Vec2(0.5f), Vec2(0, 0.5f), Vec2(1, 0.5f), Vec2(0.5f, 0), Vec2(0.5f, 1), Vec2(0),
-                                 Vec2(1), Vec2(0, 1), Vec2(1, 0)}) {
-            Vec2 fingertip = glm::mix(target.min, target.max, from);
-            for (int step = 0; step < kHandSteps && Hand(pose, right, fingertip).Covers(target); ++step)
-                fingertip += away * kHandStep;
-            if (Hand(pose, right, fingertip).Covers(target)) continue;
+        for (const Vec2& from : std::array<Vec2, kFroms>{Vec2(0.5f), Vec2(0, 0.5f), Vec2(1, 0.5f), Vec2(0.5f, 0),
+                                                         Vec2(0.5f, 1), Vec2(0), Vec2(1), Vec2(0, 1), Vec2(1, 0)}) {
+            const int firstPlace = place + 1;
+            place += kHandStepsFurther + 1;
+            std::optional<std::optional<Vec2>>& clear = clears.at(firstPlace / (kHandStepsFurther + 1));
+            if (!clear) {
+                Vec2 fingertip = glm::mix(target.min, target.max, from);
+                for (int step = 0; step < kHandSteps && Hand(pose, right, fingertip).Covers(target); ++step)
+                    fingertip += away * kHandStep;
+                clear = Hand(pose, right, fingertip).Covers(target) ? std::nullopt : std::optional(fingertip);
+            }
+            if (!*clear) continue;
+            Vec2 fingertip = **clear;
             // A little further costs less than a little covered.
             for (int further = 0; further <= kHandStepsFurther; ++further, fingertip += away * kHandStep) {
                 const Hand hand(pose, right, fingertip);
@@ -203,8 +301,10 @@ std::optional<std::pair<GuideTipType, Vec2>> PlaceHand(GuideTipType asked, const
                                glm::max(reach.hands.max, glm::max(box.max, box.max + bobbed))};
                 // What it hides only adds to the cost, so a place is given up once it costs as much as the best.
                 float cost = static_cast<float>(further) / kHandStepsFurther;
-                for (auto each = readable.begin(); each != readable.end() && cost < bestCost; ++each)
-                    if (const float share = hand.Hides(*each, bobbed, box); share > 0)
+                for (int i = 0; i < Count(readable) && cost < bestCost; ++i)
+                    if (const float share =
+                            hidden.Get(firstPlace + further, i, [&] { return hand.Hides(readable[i], bobbed, box); });
+                        share > 0)
                         cost += share > kHandSliver ? kHidesTooMuch : share;
                 if (cost < bestCost) best = {tip, fingertip}, bestCost = cost;
             }

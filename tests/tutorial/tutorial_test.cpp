@@ -15,10 +15,12 @@
 #include "simulation/screening_rooms/screening_rooms_manager.h"
 #include "tutorial/guide_manager.h"
 #include "tutorial/novice_manager.h"
+#include "tutorial/readable.h"
 #include "tutorial/soft_guide_manager.h"
 #include "tutorial/steps/step_base.h"
 #include "tutorial/steps/world_lookups.h"
 #include "tutorial/ui_guide_targets.h"
+#include "ui/main/tips/tips_pop_manager.h"
 
 namespace Pellix {
 namespace {
@@ -67,6 +69,21 @@ TEST(StartPhase, KeepsAFinishedTasksBannerBackWithNoPageOpen) {
     EXPECT_EQ(PellixUIManager::FocusedPage(), PellixUIManager::GetPage(pages.MainPage));
     EXPECT_EQ(Playtest::FindUiProblems(), std::vector<std::string>{});
     game.Run("guide\nuntil TaskPopDialog/taskDesc 3\ngone TaskPopDialog 4");
+}
+
+// A tip waits while the guide's speech lies on its way up, and rises once the way is clear.
+TEST(StartPhase, ATipWaitsForTheSpeechOnItsWayUp) {
+    Playtest::Session game;
+    game.Run("ready\nguide 50\nwait 1.5");
+    const Ref<GameObject> start = Playtest::FindVisible("Feedback/Tips/content");
+    ASSERT_TRUE(start);
+    ASSERT_TRUE(IsUnderGuide(start->GetComponent<RectTransform>()->ScreenRect())) << "the speech lies where tips rise";
+    PellixTipsPopManager::Instance()->PopText("Not enough cash");
+    game.Run("wait 1");
+    EXPECT_FALSE(Playtest::FindVisible("Tips/pane_text/text"));
+    Tutorial().Skip();
+    game.Run("wait 1");
+    EXPECT_TRUE(Playtest::FindVisible("Tips/pane_text/text"));
 }
 
 class Lessons : public CinemaTest {
