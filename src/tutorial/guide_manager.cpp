@@ -14,7 +14,6 @@ namespace {
 
 constexpr float kDarkness = 0.7f;
 constexpr float kHandStep = 4;
-constexpr int kHandSamples = 10;
 // Less of a text or a button than this may lie under the hand, which it leaves readable.
 constexpr float kHandSliver = 0.04f;
 constexpr float kHidesTooMuch = 1000;
@@ -186,6 +185,34 @@ Image::Hole CircleOver(const Rect& area, const std::vector<Rect>& readable, floa
     return best;
 }
 
+using Polygon = std::vector<Vec2>;
+
+// What of a convex polygon lies within the upright square of this half-side round the origin.
+Polygon ClipToSquare(Polygon polygon, float halfSide) {
+    for (const int axis : {0, 1})
+        for (const float side : {-1.0f, 1.0f}) {
+            const auto isInside = [&](Vec2 point) { return point[axis] * side <= halfSide; };
+            Polygon kept;
+            for (std::size_t i = 0; i < polygon.size(); ++i) {
+                const Vec2 from = polygon[i], to = polygon[(i + 1) % polygon.size()];
+                if (isInside(from)) kept.push_back(from);
+                if (isInside(from) != isInside(to))
+                    kept.push_back(glm::mix(from, to, (halfSide * side - from[axis]) / (to[axis] - from[axis])));
+            }
+            polygon = std::move(kept);
+        }
+    return polygon;
+}
+
+float Area(const Polygon& polygon) {
+    float twice = 0;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 from = polygon[i], to = polygon[(i + 1) % polygon.size()];
+        twice += from.x * to.y - from.y * to.x;
+    }
+    return std::abs(twice) / 2;
+}
+
 // The picture of the hand for a tip, placed by its fingertip. Hands are tried in many places, so each is made from its
 // pose's turn, worked out once.
 struct Hand {
@@ -218,27 +245,24 @@ struct Hand {
         const Rect box = turn.Around({Vec2(-halfSide), Vec2(halfSide)});
         return {box.min - 1.0f, box.max + 1.0f};
     }
-    // The share of the rectangle that it hides, either where it rests or bobbed back.
+    // The share of the rectangle that it hides, either where it rests or bobbed back: measured, not sampled, as a
+    // sliver of a long bar falls between samples.
     float Hides(const Rect& rect, Vec2 bobbed, const Rect& box) const {
+        const float area = rect.Width() * rect.Height();
         const Rect bobbedBox{box.min + bobbed, box.max + bobbed};
-        if (rect.Intersection(box).IsEmpty() && rect.Intersection(bobbedBox).IsEmpty() && !rect.IsEmpty()) return 0;
-        // The samples lie on a grid, so whether one lies in either box is known by its row and its column.
-        std::array<Vec2, kHandSamples> along;
-        std::array<bool, kHandSamples> restsX, restsY, bobsX, bobsY;
-        for (int i = 0; i < kHandSamples; ++i) {
-            along[i] = glm::mix(rect.min, rect.max, (Vec2(i) + 0.5f) / float(kHandSamples));
-            restsX[i] = along[i].x >= box.min.x && along[i].x <= box.max.x;
-            restsY[i] = along[i].y >= box.min.y && along[i].y <= box.max.y;
-            bobsX[i] = along[i].x >= bobbedBox.min.x && along[i].x <= bobbedBox.max.x;
-            bobsY[i] = along[i].y >= bobbedBox.min.y && along[i].y <= bobbedBox.max.y;
-        }
-        int count = 0;
-        for (int x = 0; x < kHandSamples; ++x)
-            for (int y = 0; y < kHandSamples; ++y) {
-                const Vec2 point{along[x].x, along[y].y};
-                count += (restsX[x] && restsY[y] && Holds(point)) || (bobsX[x] && bobsY[y] && Holds(point - bobbed));
-            }
-        return static_cast<float>(count) / (kHandSamples * kHandSamples);
+        if (area <= 0 || (rect.Intersection(box).IsEmpty() && rect.Intersection(bobbedBox).IsEmpty())) return 0;
+        Polygon atRest;
+        for (const Vec2& corner : {rect.min, Vec2(rect.max.x, rect.min.y), rect.max, Vec2(rect.min.x, rect.max.y)})
+            atRest.push_back(turn.Inverse(corner));
+        // In the square's own space, where the square stands still and the rectangle moves the other way.
+        const Vec2 back = turn.Inverse(turn.origin + bobbed);
+        Polygon whenBobbed = atRest, underBoth = ClipToSquare(atRest, halfSide);
+        for (Vec2& corner : whenBobbed) corner -= back;
+        const float hiddenAtRest = Area(underBoth);
+        for (Vec2& corner : underBoth) corner -= back;
+        const float hidden = hiddenAtRest + Area(ClipToSquare(std::move(whenBobbed), halfSide)) -
+                             Area(ClipToSquare(std::move(underBoth), halfSide));
+        return hidden / area;
     }
     // A hand may reach in from the edge of the screen, but not from beyond it.
     bool FitsIn(const Rect& room, Vec2 fingertip) const {
