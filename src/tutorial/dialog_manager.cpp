@@ -166,6 +166,10 @@ void PellixDialogManager::DockBox() {
         .poppyShift = Vec2(peekingScale * poppyReach.x, -peekingScale * poppyReach.y) - peekingScale * poppyOrigin};
     float lowest = shown.max.y;
     for (const Rect& each : readable) lowest = std::min(lowest, each.min.y);
+    // A list shows its rows down to its window's foot, whichever of them lies there once it has shortened.
+    for (const Ref<ScrollView>& list : dockedFor->GetComponentsInChildren<ScrollView>())
+        if (const Rect window = list->GetRect().ScreenRect().Intersection(shown); !window.IsEmpty())
+            lowest = std::min(lowest, window.min.y);
     const float rise = height + clearance - (lowest - shown.min.y) / toScreen.y;
     MoveTo(low);
     if (rise > 0) MakeRoom(rise, shown.max.y, toScreen.y);
@@ -295,6 +299,27 @@ void PellixDialogManager::PeekAside() {
     // Where every height would hide some of the page, she steps out past the edge until the next speech.
     const float away = leastHidden > 0 ? -peekingArea->max.x / toScreen.x : 0;
     poppyDock->SetAnchoredPosition({away, peekHeight});
+}
+
+std::vector<Rect> PellixDialogManager::Shown() const {
+    std::vector<Rect> shown;
+    const GameObject& poppy = NoviceNPCRenderer::Instance()->Object();
+    if (poppy.IsActiveInHierarchy())
+        for (const Ref<Image>& part : poppy.GetComponentsInChildren<Image>())
+            if (const Rect each = part->GetRect().ScreenRect(); !each.IsEmpty()) shown.push_back(each);
+    if (!IsActiveInHierarchy()) return shown;
+    const Rect room = nextStepBtn->GetRect().LocalRect(), screen = nextStepBtn->GetRect().ScreenRect();
+    const Vec2 toScreen = screen.Size() / room.Size();
+    const Vec2 sliding = (Vec2(0, restingBoxBottom) - box->AnchoredPosition()) * toScreen;
+    for (const auto& part : box->Object().ChildSpan())
+        if (part->IsActiveSelf())
+            shown.push_back(Shifted(part->GetComponent<RectTransform>()->ScreenRect(), sliding.y, sliding.x));
+    shown.push_back(Shifted(box->ScreenRect(), sliding.y, sliding.x));
+    const float scale = poppyDock->Object().LocalScale().x;
+    const Vec2 origin = poppyDock->AnchoredPosition() + poppyOrigin * scale, reach = poppyReach * scale;
+    shown.push_back(
+        {screen.min + Vec2(origin.x - reach.x, origin.y) * toScreen, screen.min + (origin + reach) * toScreen});
+    return shown;
 }
 
 void PellixDialogManager::Hide() {

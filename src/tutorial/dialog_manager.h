@@ -37,6 +37,9 @@ public:
     // Between speeches Poppy peeks in from the left edge, at the height that hides the least of the page in focus and
     // of what the guide points at. Called every frame while she shows.
     void PeekAside();
+    // Where the box and Poppy lie on screen: while she speaks, the box where it comes to rest, with its ribbon, and
+    // the room her arms swing through; between speeches, where she peeks. Nothing while neither shows.
+    std::vector<Rect> Shown() const;
 
 private:
     static constexpr int kEveryTick = -1;

@@ -33,6 +33,8 @@ public:
     void BlockAll();
     void ShowTip(GuideTipType tip, Vec2 position);
     bool IsShowingTip() const { return shownTip != GuideTipType::None; }
+    // The pointing hand on screen, wherever its bobbing takes it; empty while none shows.
+    Rect HandArea() const;
     // Whether the hole asks for a tap on its target, with a hand or, where a hand would hide the page, without.
     bool IsPointing() const { return isPointing; }
     // What the player is asked to touch now, if anything.

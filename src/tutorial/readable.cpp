@@ -3,6 +3,9 @@
 #include "data/settings/ui_config.h"
 #include "engine/ui/ui.h"
 #include "framework/ui/ui_manager.h"
+#include "tutorial/dialog_manager.h"
+#include "tutorial/guide_manager.h"
+#include "tutorial/novice_manager.h"
 
 namespace Pellix {
 namespace {
@@ -129,6 +132,13 @@ std::vector<Rect> ReadableInFocus() {
     }
     std::erase_if(found, [](const Rect& each) { return each.IsEmpty(); });
     return found;
+}
+
+bool IsUnderGuide(const Rect& onScreen) {
+    if (!PellixNoviceManager::IsGuidePlaying() || onScreen.IsEmpty()) return false;
+    const auto meets = [&](const Rect& each) { return !each.Intersection(onScreen).IsEmpty(); };
+    return meets(PellixGuideManager::Instance()->HandArea()) ||
+           std::ranges::any_of(PellixDialogManager::Instance()->Shown(), meets);
 }
 
 }  // namespace Pellix

@@ -15,4 +15,8 @@ std::vector<Ref<PellixUIBasePage>> PagesInView();
 // its dim off them.
 std::vector<Engine::Rect> ReadableInFocus();
 
+// Whether the guide shows itself over any of that part of the screen: its speech box, Poppy or the pointing hand. What
+// rises over the pages by itself, such as the hour's takings or a tip, waits while its place lies under them.
+bool IsUnderGuide(const Engine::Rect& onScreen);
+
 }  // namespace Pellix

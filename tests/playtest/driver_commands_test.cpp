@@ -3,9 +3,12 @@
 #include "engine/assets/files.h"
 #include "engine/core/device.h"
 #include "engine/text/strings.h"
+#include "engine/ui/ui.h"
+#include "framework/core/messenger.h"
 #include "playtest/session.h"
 #include "playtest/ui_probe.h"
 #include "support/testing.h"
+#include "tutorial/guide_manager.h"
 
 using namespace Engine;
 using namespace Playtest;
@@ -92,6 +95,39 @@ TEST(DriverCommandsTest, EveryPathThatUiPrintsResolvesToItsNode) {
         EXPECT_THAT(path, Not(HasSubstr(" ")));
         if (!node.contains("inactive")) EXPECT_NO_THROW(session.Run("until " + path + " 0")) << path;
     }
+}
+
+// A problem names what is wrong, and what covers it, as `ui` does: here a pooled copy of the hour's tips bar, whose
+// name has a space, under the guide's hand.
+TEST(DriverCommandsTest, EveryProblemNamesItsNodesByPathsThatResolve) {
+    Session session({.skipTutorial = true});
+    session.Run("ready\nwait 2");
+    Pellix::Messenger<int>::Broadcast("OnPopBar", 0);
+    session.Run("until MainPage/infoBarParent/tipInfoBarTemplate(Clone)/bar/text\nwait 1");
+    const Ref<GameObject> text = FindVisible("MainPage/infoBarParent/tipInfoBarTemplate(Clone)/bar/text");
+    ASSERT_TRUE(text);
+    ASSERT_THAT(text->Path(), HasSubstr("(Clone) "));
+    Pellix::PellixGuideManager& guide = *Pellix::PellixGuideManager::Instance();
+    const Ref<RectTransform> rect = text->GetComponent<RectTransform>();
+    guide.Guide(rect, Pellix::GuideShapeType::Rect, Pellix::GuideTipType::None, false);
+    const Vec2 handFromFingertip{54, -47};
+    guide.ShowTip(Pellix::GuideTipType::CircleRight,
+                  guide.GetComponent<RectTransform>()->ScreenToLocal(rect->ScreenRect().Center()) - handFromFingertip);
+    session.Frame();
+
+    const std::vector<std::string> problems = FindUiProblems();
+    const auto covered =
+        std::ranges::find_if(problems, [](const std::string& each) { return each.find("bar/text:") != each.npos; });
+    ASSERT_NE(covered, problems.end()) << testing::PrintToString(problems);
+    const std::string node = covered->substr(0, covered->find(": "));
+    const std::size_t by = covered->find("covered by ") + std::string_view("covered by ").size();
+    const std::string cover = covered->substr(by, covered->find(" (", by) - by);
+    for (const std::string& path : {node, cover}) {
+        EXPECT_THAT(path, Not(HasSubstr(" ")));
+        EXPECT_TRUE(FindVisible(path)) << path;
+    }
+    EXPECT_EQ(FindVisible(node).Get(), text.Get()) << node;
+    EXPECT_THAT(cover, HasSubstr("circleRightTip"));
 }
 
 // A settings file and a cinema's file, each a shipped one with one value changed, stand in for the shipped ones.

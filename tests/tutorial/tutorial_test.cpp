@@ -15,10 +15,12 @@
 #include "simulation/screening_rooms/screening_rooms_manager.h"
 #include "tutorial/guide_manager.h"
 #include "tutorial/novice_manager.h"
+#include "tutorial/readable.h"
 #include "tutorial/soft_guide_manager.h"
 #include "tutorial/steps/step_base.h"
 #include "tutorial/steps/world_lookups.h"
 #include "tutorial/ui_guide_targets.h"
+#include "ui/main/tips/tips_pop_manager.h"
 
 namespace Pellix {
 namespace {
@@ -57,8 +59,36 @@ TEST(StartPhase, SwallowsTapsOutsideTheHoleAndCanBeSkipped) {
     ExpectFreePlay(game);
 }
 
+// A task that the start lesson finishes keeps its banner back until the lesson is over, with no page open meanwhile:
+// the main page keeps the focus, and the last speeches dock off its task strip and bottom bar, which they speak of.
+TEST(StartPhase, KeepsAFinishedTasksBannerBackWithNoPageOpen) {
+    Playtest::Session game;
+    game.Run("ready\nguide 50\nwait 1.5");
+    const UIConfig& pages = *UIConfig::Instance();
+    EXPECT_FALSE(PellixUIManager::IsOpened(pages.TaskPopDialog));
+    EXPECT_EQ(PellixUIManager::FocusedPage(), PellixUIManager::GetPage(pages.MainPage));
+    EXPECT_EQ(Playtest::FindUiProblems(), std::vector<std::string>{});
+    game.Run("guide\nuntil TaskPopDialog/taskDesc 3\ngone TaskPopDialog 4");
+}
+
+// A tip waits while the guide's speech lies on its way up, and rises once the way is clear.
+TEST(StartPhase, ATipWaitsForTheSpeechOnItsWayUp) {
+    Playtest::Session game;
+    game.Run("ready\nguide 50\nwait 1.5");
+    const Ref<GameObject> start = Playtest::FindVisible("Feedback/Tips/content");
+    ASSERT_TRUE(start);
+    ASSERT_TRUE(IsUnderGuide(start->GetComponent<RectTransform>()->ScreenRect())) << "the speech lies where tips rise";
+    PellixTipsPopManager::Instance()->PopText("Not enough cash");
+    game.Run("wait 1");
+    EXPECT_FALSE(Playtest::FindVisible("Tips/pane_text/text"));
+    Tutorial().Skip();
+    game.Run("wait 1");
+    EXPECT_TRUE(Playtest::FindVisible("Tips/pane_text/text"));
+}
+
 class Lessons : public CinemaTest {
 protected:
+    using CinemaTest::CinemaTest;
     void MakeSecondRoomDue() {
         for (const auto& [id, facility] : Cinema().FacilityControllers)
             if (!facility->IsMainBody && facility->District->IsOperating()) facility->District->UpdateFacility(id, 2);
@@ -73,6 +103,37 @@ TEST_F(Lessons, TheSecondRoomIsBuiltAfterAPageCloses) {
     game.Run("guide");
     EXPECT_EQ(Cinema().DistrictControllers.at(701)->MainBodyController->Level, 1);
 }
+
+// The other lessons are played on these screens by their scripts (tests/CMakeLists.txt).
+struct Screen {
+    Vec2i size;
+    const char* language;
+};
+
+class LessonsOnEveryScreen : public Lessons, public testing::WithParamInterface<Screen> {
+protected:
+    LessonsOnEveryScreen()
+        : Lessons([] {
+              Playtest::Options options = PastTheTutorial();
+              options.size = GetParam().size;
+              options.language = GetParam().language;
+              return options;
+          }()) {}
+};
+
+TEST_P(LessonsOnEveryScreen, TheSecondRoomIsBuiltAfterAPageCloses) {
+    MakeSecondRoomDue();
+    CloseARefitPage();
+    game.Run("guide");
+    EXPECT_EQ(Cinema().DistrictControllers.at(701)->MainBodyController->Level, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LessonsOnEveryScreen,
+                         testing::Values(Screen{{768, 1024}, "Spanish"}, Screen{{900, 1200}, "German"},
+                                         Screen{{1080, 2520}, "Japanese"}, Screen{{1440, 3200}, "Russian"}),
+                         [](const testing::TestParamInfo<Screen>& screen) {
+                             return Format("{0}x{1}", screen.param.size.x, screen.param.size.y);
+                         });
 
 TEST_F(Lessons, TheSecondRoomIsJoinedOnItsPlot) {
     MakeSecondRoomDue();

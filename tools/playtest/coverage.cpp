@@ -10,6 +10,7 @@
 #include "playtest/ui_probe.h"
 #include "tutorial/guide_manager.h"
 #include "tutorial/readable.h"
+#include "ui/main/tips/tips_pop_manager.h"
 
 using namespace Engine;
 
@@ -110,11 +111,15 @@ public:
         }
     }
 
-    // The page in focus, and the info bar beside the main page.
+    // The page in focus, the info bar beside the main page, and the tips that rise over them.
     void Run(std::vector<std::string>& problems) {
+        PathNamer pathOf;
         const std::vector<Ref<PellixQuenby::PellixUIBasePage>> pages = Pellix::PagesInView();
         // A step taken on a pop-up is about the whole of it, as the guide takes it.
         const bool isStepOnPopUp = !target.IsEmpty() && !pages.empty() && pages.front()->IsPopUp;
+        // A tip is read over whatever page it rises on, and must not pass under the guide.
+        const Ref<Pellix::PellixTipsPopManager> tips =
+            Scenes::FindComponent<Pellix::PellixTipsPopManager>(Inactive::Include);
         for (int depth = 0; depth < Count(graphics); ++depth) {
             const VisibleGraphic& visible = graphics[depth];
             GameObject& object = visible.graphic->Object();
@@ -122,11 +127,15 @@ public:
             if (!isText && !object.Query<Selectable>()) continue;
             const auto home =
                 std::ranges::find_if(pages, [&](const auto& page) { return object.IsWithin(page->Object()); });
-            if (home == pages.end()) continue;
+            const bool isTip = tips && object.IsWithin(tips->Object());
+            if (home == pages.end() && !isTip) continue;
             const Rect area = SolidArea(visible);
             const bool isTarget = !target.IsEmpty() && target.Contains(area.Center());
-            Inspect(visible, depth, area, &(*home)->Object(), isTarget, (*home)->IsPopUp,
-                    isStepOnPopUp && home == pages.begin(), problems);
+            if (home == pages.end())
+                Inspect(visible, depth, area, &tips->Object(), isTarget, false, false, pathOf, problems);
+            else
+                Inspect(visible, depth, area, &(*home)->Object(), isTarget, (*home)->IsPopUp,
+                        isStepOnPopUp && home == pages.begin(), pathOf, problems);
         }
     }
 
@@ -136,7 +145,7 @@ private:
     }
 
     void Inspect(const VisibleGraphic& subject, int depth, const Rect& area, const Ref<GameObject>& home, bool isTarget,
-                 bool isOnPopUp, bool isOnStepsPopUp, std::vector<std::string>& problems) const {
+                 bool isOnPopUp, bool isOnStepsPopUp, PathNamer& pathOf, std::vector<std::string>& problems) const {
         if (area.IsEmpty() || subject.brush.tint.a < kOpaque) return;
         std::vector<const Cover*> above;
         const Cover* dim = nullptr;
@@ -176,18 +185,18 @@ private:
         const Ref<Text> text = object.GetComponentInChildren<Text>();
         const std::string shows = text ? text->PlainText() : "";
         if (const float share = static_cast<float>(hidden) / count; share > kSliver)
-            return problems.push_back(fmt::format("{}: {:.0f}% of it is covered by {} (\"{}\")", object.Path(),
-                                                  share * 100, worst->object->Path(), shows));
+            return problems.push_back(fmt::format("{}: {:.0f}% of it is covered by {} (\"{}\")", pathOf(object),
+                                                  share * 100, pathOf(*worst->object), shows));
         const float dimmedShare = static_cast<float>(dimmed) / count;
         if (!dim || !isOnPopUp || isInFocus || IsBackdrop(area) || dimmedShare <= kSliver) return;
         if (1 - dimmedShare > kSliver)
             problems.push_back(fmt::format("{}: the edge of the tutorial's hole cuts it, {:.0f}% of it dimmed (\"{}\")",
-                                           object.Path(), dimmedShare * 100, shows));
+                                           pathOf(object), dimmedShare * 100, shows));
         else if (isOnStepsPopUp)
             problems.push_back(
                 fmt::format("{}: the tutorial's dim darkens it on the pop-up that the step is about "
                             "(\"{}\")",
-                            object.Path(), shows));
+                            pathOf(object), shows));
     }
 
     std::vector<VisibleGraphic> graphics;
@@ -236,6 +245,7 @@ float WorldShare() {
 
 std::vector<std::string> FindLettersOverPictures() {
     std::vector<std::string> problems;
+    PathNamer pathOf;
     const std::span<const VisibleGraphic> visibleNow = CollectVisibleGraphics();
     const std::vector<VisibleGraphic> graphics(visibleNow.begin(), visibleNow.end());
     // Those drawn so far, beneath the text at hand: a mark drawn over a text, such as a played show's tick, is meant
@@ -272,7 +282,7 @@ std::vector<std::string> FindLettersOverPictures() {
             if (const float share = both.IsEmpty() ? 0 : both.Width() * both.Height() / (area.Width() * area.Height());
                 share > kOverPicture && !isHiddenBetween(under, depth, both.Center()))
                 problems.push_back(fmt::format("{}: its letters run over {}, {:.0f}% of it (\"{}\")",
-                                               text->Object().Path(), object.Path(), share * 100, text->PlainText()));
+                                               pathOf(text->Object()), pathOf(object), share * 100, text->PlainText()));
         }
     }
     return problems;
@@ -280,7 +290,9 @@ std::vector<std::string> FindLettersOverPictures() {
 
 std::vector<std::string> FindSmallTargets() {
     std::vector<std::string> problems;
-    for (const VisibleGraphic& visible : CollectVisibleGraphics()) {
+    PathNamer pathOf;
+    const std::span<const VisibleGraphic> visibleNow = CollectVisibleGraphics();
+    for (const VisibleGraphic& visible : std::vector<VisibleGraphic>(visibleNow.begin(), visibleNow.end())) {
         GameObject& object = visible.graphic->Object();
         const Selectable* control = object.Query<Selectable>();
         if (!control || !control->Interactable() || !visible.takesInput || !visible.graphic->IsRaycastTarget() ||
@@ -291,7 +303,7 @@ std::vector<std::string> FindSmallTargets() {
         const Rect reach{own.min + Vec2(padding.x, padding.y), own.max - Vec2(padding.z, padding.w)};
         const Vec2 size = visible.restingToScreen.Around(reach).Size() / UnitScale(object);
         if (std::min(size.x, size.y) < kSmallestTarget)
-            problems.push_back(fmt::format("{}: it is a tap target of {:.0f} x {:.0f}, smaller than 64", object.Path(),
+            problems.push_back(fmt::format("{}: it is a tap target of {:.0f} x {:.0f}, smaller than 64", pathOf(object),
                                            size.x, size.y));
     }
     return problems;

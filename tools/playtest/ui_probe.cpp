@@ -83,10 +83,10 @@ bool InTheCity(GameObject& object) {
     return false;
 }
 
-void InspectText(Text& text, std::vector<std::string>& problems) {
+void InspectText(Text& text, PathNamer& pathOf, std::vector<std::string>& problems) {
     static const std::regex kPlaceholder(R"(\{\d[^}]*\})");
     const auto report = [&](std::string_view what) {
-        problems.push_back(fmt::format("{}: {} (\"{}\")", text.Object().Path(), what, text.PlainText()));
+        problems.push_back(fmt::format("{}: {} (\"{}\")", pathOf(text.Object()), what, text.PlainText()));
     };
     if (!text.Term().empty() && !Localisation::Has(text.Term())) report("there is no term " + text.Term());
     if (text.Overflows()) report("the text overflows its box");
@@ -164,6 +164,13 @@ std::string PathAmong(const Objects& visible, const GameObject& object) {
     return fmt::format("{}[{}]", path, found - matches.begin());
 }
 
+std::string PathNamer::operator()(const GameObject& object) {
+    if (!visible) visible = VisibleObjects();
+    return PathAmong(*visible, object);
+}
+
+std::string PathOf(const GameObject& object) { return PathNamer()(object); }
+
 Objects FindAllVisible(std::string_view path) { return FindAllAmong(VisibleObjects(), path); }
 
 Ref<GameObject> FindVisible(std::string_view path) {
@@ -201,12 +208,25 @@ void Reveal(GameObject& object) {
     }
 }
 
+std::vector<std::string> FindTextProblems(Text& text) {
+    Layout::Flush();
+    std::vector<std::string> problems;
+    PathNamer pathOf;
+    InspectText(text, pathOf, problems);
+    // A text that grows may push what holds it out of its own line.
+    for (Ref<GameObject> each = &text.Object(); each; each = each->Parent())
+        if (auto* rect = each->Query<RectTransform>(); rect && SpillsFromItsLine(*rect))
+            problems.push_back(pathOf(*each) + ": it does not fit in its row or column");
+    return problems;
+}
+
 std::vector<std::string> FindUiProblems() {
     std::vector<std::string> problems;
+    PathNamer pathOf;
     for (const Ref<GameObject>& object : VisibleObjects()) {
-        if (Text* text = object->Query<Text>(); text && text->IsEnabled()) InspectText(*text, problems);
+        if (Text* text = object->Query<Text>(); text && text->IsEnabled()) InspectText(*text, pathOf, problems);
         if (auto* rect = object->Query<RectTransform>(); rect && SpillsFromItsLine(*rect))
-            problems.push_back(object->Path() + ": it does not fit in its row or column");
+            problems.push_back(pathOf(*object) + ": it does not fit in its row or column");
     }
     for (const std::string& name : Sprite::Missing()) problems.push_back("there is no sprite " + name);
     std::ranges::move(FindCoveredNodes(), std::back_inserter(problems));
@@ -223,7 +243,7 @@ Ref<GameObject> WaitFor(Session& session, std::string_view path, double seconds,
     if (session.RunUntil([&] { return (node = FindVisible(path)) && IsInputOn(*node) && isEnabled(); }, seconds))
         return node;
     if (!node) throw Failure(fmt::format("{} did not show", path));
-    throw Failure(IsInputOn(*node) ? node->Path() + " stayed disabled" : "input stayed off for " + node->Path());
+    throw Failure(IsInputOn(*node) ? PathOf(*node) + " stayed disabled" : "input stayed off for " + PathOf(*node));
 }
 
 void TapNode(Session& session, std::string_view path) {
@@ -234,9 +254,9 @@ void TapNode(Session& session, std::string_view path) {
 
     if (!node) throw Failure(fmt::format("{} went away before it could be tapped", path));
     const Rect showing = ShowingRect(*node);
-    if (showing.IsEmpty()) throw Failure(node->Path() + " is off screen");
+    if (showing.IsEmpty()) throw Failure(PathOf(*node) + " is off screen");
     const Ref<GameObject> other = Receiver(showing.Center());
-    throw Failure(fmt::format("a tap on {} would go to {}", node->Path(), other ? other->Path() : "nothing"));
+    throw Failure(fmt::format("a tap on {} would go to {}", PathOf(*node), other ? PathOf(*other) : "nothing"));
 }
 
 }  // namespace Playtest

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/game_object.h"
+#include "engine/ui/forward.h"
 
 // Looks at the UI as a player does: at what is showing, and at what a finger would reach.
 namespace Playtest {
@@ -21,6 +22,17 @@ std::vector<Engine::Ref<Engine::GameObject>> FindAllAmong(const std::vector<Engi
                                                           std::string_view path);
 // A path that leads the other commands to this very object among those, with an index where its names are shared.
 std::string PathAmong(const std::vector<Engine::Ref<Engine::GameObject>>& visible, const Engine::GameObject& object);
+// Names nodes as `ui` does, by paths that lead the other commands back to them: a report of problems names every node
+// so. It looks at what is showing when it is first asked, and keeps to that.
+class PathNamer {
+public:
+    std::string operator()(const Engine::GameObject& object);
+
+private:
+    std::optional<std::vector<Engine::Ref<Engine::GameObject>>> visible;
+};
+// The same, for a single node.
+std::string PathOf(const Engine::GameObject& object);
 
 // Whether neither the input gate nor a group above it keeps taps away.
 bool IsInputOn(const Engine::GameObject& object);
@@ -31,6 +43,8 @@ void Reveal(Engine::GameObject& object);
 
 // What is wrong with what is showing, one line each.
 std::vector<std::string> FindUiProblems();
+// The same for one text alone: its own faults, and whatever of it or above it spills out of its row or column.
+std::vector<std::string> FindTextProblems(Engine::Text& text);
 
 // These two throw Failure.
 // With `enabled`, until its control takes input as well.

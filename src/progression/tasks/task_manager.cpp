@@ -11,6 +11,7 @@
 #include "simulation/game/current.h"
 #include "simulation/screening_rooms/screening_rooms_manager.h"
 #include "store/analytics/analytics_util.h"
+#include "tutorial/novice_manager.h"
 
 namespace Pellix {
 
@@ -72,8 +73,7 @@ bool IsAffectedBy(const TaskData& task, DistrictType district, FacilityType faci
 
 void Announce(int slotIndex, int taskIndex) {
     SetShowTipFlag(slotIndex, true);
-    if (const auto dialog = PellixUIManager::Open<PellixTaskPopDialog>(UIConfig::Instance()->TaskPopDialog))
-        dialog->Init(slotIndex, taskIndex);
+    PellixTaskManager::Current->ShowNews(slotIndex, taskIndex);
 }
 
 template <class Row>
@@ -96,6 +96,21 @@ void PellixTaskManager::OnUpdate() {
     // During a switch the record already stands for the next cinema, which has not started its timer yet.
     if (!isInit || !PellixGameLevelManager::isLevelLoaded) return;
     if (CinemaRecord().NextAdTaskFreshTime <= DateTime::Now()) GetNextAdTaskIndex();
+    if (heldNews && !PellixNoviceManager::IsGuidePlaying()) ShowNews(heldNews->first, heldNews->second);
+}
+
+void PellixTaskManager::ShowNews(int slotIndex, int taskIndex) {
+    heldNews.reset();
+    if (PellixNoviceManager::IsGuidePlaying()) {
+        heldNews = {slotIndex, taskIndex};
+        return;
+    }
+    if (const auto dialog = PellixUIManager::Open<PellixTaskPopDialog>(UIConfig::Instance()->TaskPopDialog))
+        dialog->Init(slotIndex, taskIndex);
+}
+
+void PellixTaskManager::HoldBack(int slotIndex, int taskIndex) {
+    if (!heldNews) heldNews = {slotIndex, taskIndex};
 }
 
 int PellixTaskManager::HandOutTask() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "data/config/enums.h"
 #include "engine/scene/component.h"
 #include "framework/namespaces.h"
@@ -45,6 +47,11 @@ public:
     void AddStatics(int add, TaskType type);
     // Announces the tasks that a change to that facility, or to the cinema as a whole, has finished.
     void CheckShowTaskPopUp(DistrictType district, FacilityType facility);
+    // Opens a finished task's banner, unless a lesson plays: then the news waits, with no page open, until it is over,
+    // and later news replaces it.
+    void ShowNews(int slotIndex, int taskIndex);
+    // News sent back by a banner that was open when a lesson began; later news, already waiting, comes first.
+    void HoldBack(int slotIndex, int taskIndex);
 
     // How many rewards are waiting.
     int HasCompletedTask();
@@ -62,6 +69,8 @@ private:
     std::array<int, kNormalSlots> SlotTasks();
 
     bool isInit = false;
+    // The slot and task of the news that waits.
+    std::optional<std::pair<int, int>> heldNews;
 };
 
 }  // namespace Pellix

@@ -19,17 +19,26 @@ void PellixTaskPopDialog::Init(int slotIndex, int taskIndex) {
     const PellixTaskManager& tasks = *PellixTaskManager::Current;
     taskDesc->SetText(slotIndex == PellixTaskManager::kAdSlot ? tasks.GetAdTaskDesc(taskIndex)
                                                               : tasks.GetNormalTaskDesc(taskIndex));
+    slot = slotIndex;
+    task = taskIndex;
     Cross();
 }
 
 bool PellixTaskPopDialog::IsHeldBack() {
-    if (PellixNoviceManager::IsGuidePlaying()) return true;
     const auto open = PellixUIManager::OpenPages();
     return std::ranges::any_of(open, [](const auto& page) { return page->IsPopUp && !page->IsClosing(); });
 }
 
-// Held back, it starts again from the edge once the way is clear.
+// Held back, it starts again from the edge once the way is clear. A lesson is no place for news, nor for a page that
+// would take the focus from the one the guide speaks of: the banner closes, and leaves its news to wait with no page
+// open.
 void PellixTaskPopDialog::OnUpdate() {
+    if (PellixNoviceManager::IsGuidePlaying()) {
+        if (IsClosing()) return;
+        sequence.Kill();
+        if (PellixTaskManager::Current) PellixTaskManager::Current->HoldBack(slot, task);
+        return OnClose();
+    }
     if (IsHeldBack() == isWaiting) return;
     isWaiting = !isWaiting;
     if (!isWaiting) return Cross();

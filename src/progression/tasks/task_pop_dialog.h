@@ -8,7 +8,8 @@ namespace Pellix {
 
 // A banner that crosses the screen when a task is finished. It takes no taps, as it may come during a tutorial. It
 // waits while a pop-up or the tutorial holds the player's eye, so that it neither covers them nor goes by unseen under
-// them.
+// them: off the screen's edge beneath a pop-up, which has the focus, and through a lesson with the task manager, with
+// no page open to take the focus from the one the guide speaks of.
 class PellixTaskPopDialog : public PellixUIBasePage {
 public:
     void Init(int slotIndex, int taskIndex);
@@ -19,6 +20,7 @@ private:
     static bool IsHeldBack();
 
     bool isWaiting = false;
+    int slot = 0, task = 0;
     Ref<RectTransform> popPanel;
     Ref<Text> taskDesc;
     FIELDS(popPanel, taskDesc);

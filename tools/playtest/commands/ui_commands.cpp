@@ -113,7 +113,7 @@ const Command expect("expect", [](Session&, Arguments& arguments) {
     const Ref<GameObject> node = FindVisible(path);
     if (!node) throw Failure(path + " is not showing");
     if (const std::string shown = TextOf(*node); Trim(shown) != wanted)
-        throw Failure(fmt::format("{} shows \"{}\", not \"{}\"", node->Path(), shown, wanted));
+        throw Failure(fmt::format("{} shows \"{}\", not \"{}\"", PathOf(*node), shown, wanted));
 });
 
 const Command type("type", [](Session& session, Arguments& arguments) {

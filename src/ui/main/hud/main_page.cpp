@@ -28,6 +28,7 @@
 #include "store/packs/gift_pack_pop_page.h"
 #include "store/shop/shop_page.h"
 #include "tutorial/novice_manager.h"
+#include "tutorial/readable.h"
 #include "tutorial/soft_guide_manager.h"
 #include "ui/main/fly/fly_item_manager.h"
 #include "ui/main/hud/clock_info_bars.h"
@@ -46,6 +47,7 @@ REGISTER_HANDLER(PellixMainPage, OnOnce);
 namespace {
 
 constexpr float kRefreshSeconds = 0.5f;
+constexpr float kBarSpacing = 60;
 
 const UIConfig& Pages() { return *UIConfig::Instance(); }
 bool IsPastStartTutorial() { return !PellixNoviceManager::IsStartNoviceNotComplete(); }
@@ -60,6 +62,8 @@ bool ShowEntrance(const Ref<Button>& button, bool isShown) {
     return isShown;
 }
 
+bool EarnedTickets(const PellixScreeningRoomInfo& room) { return room.LastMovieId > 0 && room.TicketPrice() > 0; }
+
 void OpenShop() {
     if (const auto shop = PellixUIManager::Open<PellixShopPage>(Pages().ShopPage, true)) shop->pageFrom = "main";
     AnalyticsUtil::OnShopEnter("main");
@@ -72,7 +76,7 @@ Ref<PellixMainPage> PellixMainPage::Get() { return PellixUIManager::GetPage<Pell
 
 void PellixMainPage::OnCreate() {
     constexpr int kReadyBars = 2;
-    Messenger<int>::AddListener("OnPopBar", this, &PellixMainPage::RefreshClockInfoBar);
+    Messenger<int>::AddListener("OnPopBar", this, &PellixMainPage::OnHourSettled);
     Messenger<std::string>::AddListener(GameEvent::ON_PURCHASE_SUCC, this, &PellixMainPage::OnPurchaseSucc);
     WireButtons();
     OnBack(this, &PellixMainPage::AskToExit);
@@ -117,6 +121,7 @@ void PellixMainPage::OnOpen() {
 void PellixMainPage::OnClose() {
     PellixUIBasePage::OnClose();
     for (const auto& bar : infoBarParent->ChildSpan()) bar->SetActive(false);
+    areTakingsDue = false;
 }
 
 void PellixMainPage::ResetOpenTime() {
@@ -127,6 +132,7 @@ void PellixMainPage::ResetOpenTime() {
 void PellixMainPage::OnUpdate() {
     if (!PellixGameLevelManager::isLevelLoaded) return;
     CheckFrameRate();
+    ShowTakingsWhenClear();
     if (BuildConfig::IsDebug() && Input::TypedText() == "l") cameraTip->SetActive(!cameraTip->IsActiveSelf());
 
     checkDisplayTaskInterval += Time::UnscaledDelta();
@@ -226,13 +232,30 @@ void PellixMainPage::RefreshEvents() {
         dotBtnActivity->SetActive(activity.HasWaitForGainTask());
 }
 
+// While the guide lies where the bars would slide in, they wait: an hour's news can, and the next hour's replaces it.
+// They read the hour as it stands when they show, which is the hour that was settled until the next one is.
+void PellixMainPage::OnHourSettled() {
+    areTakingsDue = true;
+    ShowTakingsWhenClear();
+}
+
+void PellixMainPage::ShowTakingsWhenClear() {
+    if (!areTakingsDue) return;
+    const Rect first = infoBarParent->GetComponent<RectTransform>()->ScreenRect();
+    const auto lines = std::ranges::count_if(PellixScreeningRoomsManager::Current->Rooms(), EarnedTickets);
+    const float below = kBarSpacing * static_cast<float>(lines) * first.Height() /
+                        infoBarParent->GetComponent<RectTransform>()->Size().y;
+    if (IsOpened() && IsUnderGuide({first.min - Vec2(0, below), first.max})) return;
+    areTakingsDue = false;
+    RefreshClockInfoBar();
+}
+
 void PellixMainPage::RefreshClockInfoBar() {
-    constexpr float kBarSpacing = 60;
     AudioManager::PlaySound(AudioConfig::Instance()->EarnMoney);
     tipInfoBarPool->Get<PellixClockInfoBar_Tip>()->Init();
     int line = 0;
     for (const PellixScreeningRoomInfo& room : PellixScreeningRoomsManager::Current->Rooms()) {
-        if (room.LastMovieId <= 0 || room.TicketPrice() <= 0) continue;
+        if (!EarnedTickets(room)) continue;
         const auto bar = trainInfoBarPool->Get<PellixClockInfoBar_CinemaProfit>();
         bar->GetComponent<RectTransform>()->SetAnchoredPosition({0, -kBarSpacing * ++line});
         bar->Init(room);

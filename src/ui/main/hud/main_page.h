@@ -52,6 +52,9 @@ private:
     void RefreshMovieTask(std::optional<float>& rating);
     void RefreshEvents();
     void RefreshSeasonPass();
+    void OnHourSettled();
+    // The hour's takings, once the guide has left the place where they show.
+    void ShowTakingsWhenClear();
     void RefreshClockInfoBar();
     void OnPurchaseSucc(const std::string& iapId);
 
@@ -77,6 +80,7 @@ private:
            btnLeftGift1, btnLeftGift2, taskStrip, offerPanes, trainInfoBarTemplate, tipInfoBarTemplate);
 
     std::optional<Pool> trainInfoBarPool, tipInfoBarPool;
+    bool areTakingsDue = false;
     int frameCount = 0;
     float fpsTotal = 0, checkDisplayTaskInterval = 0;
     std::vector<int> markedReadyMovieTasks;

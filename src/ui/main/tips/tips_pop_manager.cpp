@@ -8,6 +8,7 @@
 #include "engine/ui/ui.h"
 #include "framework/language/loc.h"
 #include "simulation/rewards/reward_manager.h"
+#include "tutorial/readable.h"
 
 namespace Pellix {
 
@@ -21,6 +22,9 @@ float SecondsUntilNext(int waiting) {
     constexpr float kBaseSeconds = 0.5f, kSecondsEach = 0.1f;
     return (std::min(waiting, kLongQueue) * kSecondsEach + kBaseSeconds) / std::max(waiting, 1);
 }
+
+// As far as a tip's animation carries it up, in units.
+constexpr float kRise = 240;
 
 bool IsCounted(CommonRewardType type) {
     using enum CommonRewardType;
@@ -57,10 +61,17 @@ void PellixTipsPopManager::PopRewards(std::string_view iapId) {
 void PellixTipsPopManager::OnUpdate() {
     if (tipsPopInfos.empty() || !itemPool) return;
     timer -= Time::UnscaledDelta();
-    if (timer > 0) return;
+    if (timer > 0 || IsUnderGuide(Path())) return;
     Show(tipsPopInfos.front());
     tipsPopInfos.pop_front();
     timer = SecondsUntilNext(Count(tipsPopInfos));
+}
+
+// Where the guide speaks or points on the way up, the next tip waits for it.
+Rect PellixTipsPopManager::Path() const {
+    const Ref<RectTransform> start = content->GetComponent<RectTransform>();
+    const Rect shown = start->ScreenRect();
+    return {shown.min, shown.max + Vec2(0, kRise * shown.Height() / start->Size().y)};
 }
 
 void PellixTipsPopManager::Show(const TipsPopInfo& tip) {

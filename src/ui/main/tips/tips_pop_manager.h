@@ -34,6 +34,8 @@ public:
 private:
     void OnUpdate() override;
     void Show(const TipsPopInfo& tip);
+    // The part of the screen that a tip crosses on its way up.
+    Rect Path() const;
 
     Template itemTemplate;
     Ref<GameObject> content;
