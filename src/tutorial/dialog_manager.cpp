@@ -166,6 +166,10 @@ void PellixDialogManager::DockBox() {
         .poppyShift = Vec2(peekingScale * poppyReach.x, -peekingScale * poppyReach.y) - peekingScale * poppyOrigin};
     float lowest = shown.max.y;
     for (const Rect& each : readable) lowest = std::min(lowest, each.min.y);
+    // A list shows its rows down to its window's foot, whichever of them lies there once it has shortened.
+    for (const Ref<ScrollView>& list : dockedFor->GetComponentsInChildren<ScrollView>())
+        if (const Rect window = list->GetRect().ScreenRect().Intersection(shown); !window.IsEmpty())
+            lowest = std::min(lowest, window.min.y);
     const float rise = height + clearance - (lowest - shown.min.y) / toScreen.y;
     MoveTo(low);
     if (rise > 0) MakeRoom(rise, shown.max.y, toScreen.y);

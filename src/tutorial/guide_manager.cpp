@@ -1,6 +1,7 @@
 #include "tutorial/guide_manager.h"
 
 #include <numeric>
+#include <span>
 
 #include "engine/scene/registry.h"
 #include "engine/ui/ui.h"
@@ -13,7 +14,6 @@ namespace {
 
 constexpr float kDarkness = 0.7f;
 constexpr float kHandStep = 4;
-constexpr int kHandSamples = 10;
 // Less of a text or a button than this may lie under the hand, which it leaves readable.
 constexpr float kHandSliver = 0.04f;
 constexpr float kHidesTooMuch = 1000;
@@ -40,6 +40,66 @@ float FarthestCorner(const Rect& rect, Vec2 from) {
 }
 
 float NearestPoint(const Rect& rect, Vec2 from) { return glm::length(glm::clamp(from, rect.min, rect.max) - from); }
+
+// Figures worked out for each text or button from each of many places that the guide tries, kept from one placement
+// to the next while the places stay as they were: a page's texts mostly stand still while one of them bobs, and only
+// the figures of what has moved are worked out again.
+template <class Figure>
+class KeptFigures {
+public:
+    // Forgets everything unless the places are those of last time, and otherwise what has moved since. Whether the
+    // places are those of last time.
+    bool Begin(std::vector<float> places, int placeCount, const std::vector<Rect>& readable) {
+        const bool isSamePlaces = places == key && placeCount == this->placeCount;
+        if (!isSamePlaces || Count(readable) != count) {
+            key = std::move(places);
+            this->placeCount = placeCount;
+            count = Count(readable);
+            kept = readable;
+            figures.assign(static_cast<size_t>(placeCount) * count, {});
+            known.assign(figures.size(), 0);
+            orders.resize(figures.size());
+            for (int place = 0; place < placeCount; ++place)
+                std::iota(orders.begin() + place * count, orders.begin() + (place + 1) * count, 0);
+            isOrdered.assign(placeCount, 0);
+            return isSamePlaces;
+        }
+        for (int i = 0; i < count; ++i)
+            if (readable[i] != kept[i]) {
+                kept[i] = readable[i];
+                for (int place = 0; place < placeCount; ++place) known[static_cast<size_t>(place) * count + i] = 0;
+            }
+        return true;
+    }
+    template <class Work>
+    const Figure& Get(int place, int i, Work&& work) {
+        const size_t at = static_cast<size_t>(place) * count + i;
+        if (!known[at]) figures[at] = work(), known[at] = 1;
+        return figures[at];
+    }
+    // An order of the readable for each place, sorted by `key`: from one placement to the next it stays nearly so, and
+    // is put back in order by moving the few that moved.
+    template <class Key>
+    std::span<const int> Order(int place, Key&& key) {
+        const std::span<int> order{orders.data() + static_cast<size_t>(place) * count, size_t(count)};
+        if (!std::exchange(isOrdered[place], 1)) {
+            std::ranges::sort(order, {}, key);
+            return order;
+        }
+        for (size_t i = 1; i < order.size(); ++i)
+            for (size_t j = i; j > 0 && key(order[j]) < key(order[j - 1]); --j) std::swap(order[j], order[j - 1]);
+        return order;
+    }
+
+private:
+    std::vector<float> key;
+    int placeCount = 0, count = 0;
+    std::vector<Rect> kept;
+    std::vector<Figure> figures;
+    std::vector<char> known;
+    std::vector<int> orders;
+    std::vector<char> isOrdered;
+};
 
 // A circle holds the whole of its target, and the whole of whatever lies mostly within the circle around the target
 // alone, or with `holdsAll` the whole of everything readable. Its edge should cut no other text or button, which would
@@ -75,6 +135,9 @@ Image::Hole CircleOver(const Rect& area, const std::vector<Rect>& readable, floa
     std::ranges::stable_sort(byLeastCost, {}, [&](int index) { return leastCost[index]; });
     const int count = Count(readable);
     std::vector<float> nearest(count), farthest(count);
+    // Each center's distances to what the page shows; a pop-up's last center is its readable's own middle.
+    static KeptFigures<Vec2> distances;
+    if (!holdsAll) distances.Begin({area.min.x, area.min.y, area.max.x, area.max.y}, Count(centers), readable);
     std::vector<char> isHeld(count);
     for (int i = 0; i < count; ++i) isHeld[i] = holdsAll || glm::length(readable[i].Center() - middle) < around;
     Image::Hole best;
@@ -85,16 +148,30 @@ Image::Hole CircleOver(const Rect& area, const std::vector<Rect>& readable, floa
         const Vec2 center = centers[index];
         float radius = FarthestCorner(area, center);
         for (int i = 0; i < count; ++i) {
-            nearest[i] = NearestPoint(readable[i], center), farthest[i] = FarthestCorner(readable[i], center);
+            const auto work = [&] {
+                return Vec2(NearestPoint(readable[i], center), FarthestCorner(readable[i], center));
+            };
+            const Vec2 both = holdsAll ? work() : distances.Get(index, i, work);
+            nearest[i] = both.x, farthest[i] = both.y;
             if (isHeld[i]) radius = std::max(radius, farthest[i] + (holdsAll ? kClearOfEdge : 0));
         }
-        // Each pass grows it past one more of them at least.
-        for (bool hasGrown = true; hasGrown;) {
-            hasGrown = false;
-            for (int i = 0; i < count; ++i)
-                if (const float clear = farthest[i] + kClearOfEdge;
-                    nearest[i] < radius && clear > radius && clear <= widest)
-                    radius = clear, hasGrown = true;
+        // It grows past each that its edge would cut, nearest first, so that one look at each finds the radius that
+        // nothing cuts: one further off than the radius comes within it only after it grows, which only a nearer one
+        // can make it do. The order kept from the last placement is mostly still in order.
+        const auto byDistance = [&](int i) { return nearest[i]; };
+        std::vector<int> ownOrder;
+        std::span<const int> byNearest;
+        if (holdsAll) {
+            ownOrder.resize(count);
+            std::iota(ownOrder.begin(), ownOrder.end(), 0);
+            std::ranges::sort(ownOrder, {}, byDistance);
+            byNearest = ownOrder;
+        } else {
+            byNearest = distances.Order(index, byDistance);
+        }
+        for (const int i : byNearest) {
+            if (nearest[i] >= radius) break;
+            if (const float clear = farthest[i] + kClearOfEdge; clear > radius && clear <= widest) radius = clear;
         }
         reach.widest = std::max(reach.widest, radius);
         // A circle off the middle looks less sure of what it points at, so it must save more than it moves; one
@@ -106,6 +183,34 @@ Image::Hole CircleOver(const Rect& area, const std::vector<Rect>& readable, floa
             best = Image::Hole::Circle(center, radius), bestCost = cost, bestIndex = index;
     }
     return best;
+}
+
+using Polygon = std::vector<Vec2>;
+
+// What of a convex polygon lies within the upright square of this half-side round the origin.
+Polygon ClipToSquare(Polygon polygon, float halfSide) {
+    for (const int axis : {0, 1})
+        for (const float side : {-1.0f, 1.0f}) {
+            const auto isInside = [&](Vec2 point) { return point[axis] * side <= halfSide; };
+            Polygon kept;
+            for (std::size_t i = 0; i < polygon.size(); ++i) {
+                const Vec2 from = polygon[i], to = polygon[(i + 1) % polygon.size()];
+                if (isInside(from)) kept.push_back(from);
+                if (isInside(from) != isInside(to))
+                    kept.push_back(glm::mix(from, to, (halfSide * side - from[axis]) / (to[axis] - from[axis])));
+            }
+            polygon = std::move(kept);
+        }
+    return polygon;
+}
+
+float Area(const Polygon& polygon) {
+    float twice = 0;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 from = polygon[i], to = polygon[(i + 1) % polygon.size()];
+        twice += from.x * to.y - from.y * to.x;
+    }
+    return std::abs(twice) / 2;
 }
 
 // The picture of the hand for a tip, placed by its fingertip. Hands are tried in many places, so each is made from its
@@ -140,27 +245,24 @@ struct Hand {
         const Rect box = turn.Around({Vec2(-halfSide), Vec2(halfSide)});
         return {box.min - 1.0f, box.max + 1.0f};
     }
-    // The share of the rectangle that it hides, either where it rests or bobbed back.
+    // The share of the rectangle that it hides, either where it rests or bobbed back: measured, not sampled, as a
+    // sliver of a long bar falls between samples.
     float Hides(const Rect& rect, Vec2 bobbed, const Rect& box) const {
+        const float area = rect.Width() * rect.Height();
         const Rect bobbedBox{box.min + bobbed, box.max + bobbed};
-        if (rect.Intersection(box).IsEmpty() && rect.Intersection(bobbedBox).IsEmpty() && !rect.IsEmpty()) return 0;
-        // The samples lie on a grid, so whether one lies in either box is known by its row and its column.
-        std::array<Vec2, kHandSamples> along;
-        std::array<bool, kHandSamples> restsX, restsY, bobsX, bobsY;
-        for (int i = 0; i < kHandSamples; ++i) {
-            along[i] = glm::mix(rect.min, rect.max, (Vec2(i) + 0.5f) / float(kHandSamples));
-            restsX[i] = along[i].x >= box.min.x && along[i].x <= box.max.x;
-            restsY[i] = along[i].y >= box.min.y && along[i].y <= box.max.y;
-            bobsX[i] = along[i].x >= bobbedBox.min.x && along[i].x <= bobbedBox.max.x;
-            bobsY[i] = along[i].y >= bobbedBox.min.y && along[i].y <= bobbedBox.max.y;
-        }
-        int count = 0;
-        for (int x = 0; x < kHandSamples; ++x)
-            for (int y = 0; y < kHandSamples; ++y) {
-                const Vec2 point{along[x].x, along[y].y};
-                count += (restsX[x] && restsY[y] && Holds(point)) || (bobsX[x] && bobsY[y] && Holds(point - bobbed));
-            }
-        return static_cast<float>(count) / (kHandSamples * kHandSamples);
+        if (area <= 0 || (rect.Intersection(box).IsEmpty() && rect.Intersection(bobbedBox).IsEmpty())) return 0;
+        Polygon atRest;
+        for (const Vec2& corner : {rect.min, Vec2(rect.max.x, rect.min.y), rect.max, Vec2(rect.min.x, rect.max.y)})
+            atRest.push_back(turn.Inverse(corner));
+        // In the square's own space, where the square stands still and the rectangle moves the other way.
+        const Vec2 back = turn.Inverse(turn.origin + bobbed);
+        Polygon whenBobbed = atRest, underBoth = ClipToSquare(atRest, halfSide);
+        for (Vec2& corner : whenBobbed) corner -= back;
+        const float hiddenAtRest = Area(underBoth);
+        for (Vec2& corner : underBoth) corner -= back;
+        const float hidden = hiddenAtRest + Area(ClipToSquare(std::move(whenBobbed), halfSide)) -
+                             Area(ClipToSquare(std::move(underBoth), halfSide));
+        return hidden / area;
     }
     // A hand may reach in from the edge of the screen, but not from beyond it.
     bool FitsIn(const Rect& room, Vec2 fingertip) const {
@@ -179,6 +281,19 @@ std::optional<std::pair<GuideTipType, Vec2>> PlaceHand(GuideTipType asked, const
                                                        PellixGuideManager::Reach& reach) {
     std::pair best{asked, target.Center()};
     float bestCost = std::numeric_limits<float>::max();
+    // The places tried follow from the target, the room and the side asked: what each hides is kept for the next time.
+    constexpr int kFroms = 9;
+    static KeptFigures<float> hidden;
+    // Where the fingertip first clears the target, off each of its points on each side; none where it never does.
+    static std::array<std::optional<std::optional<Vec2>>, 5 * kFroms> clears;
+    std::vector<float> places{target.min.x, target.min.y, target.max.x,
+                              target.max.y, room.min.x,   room.min.y,
+                              room.max.x,   room.max.y,   static_cast<float>(ToInt(asked)),
+                              bob};
+    for (const HandPose& pose : poses)
+        places.insert(places.end(), {pose.degrees, pose.fromFingertip.x, pose.fromFingertip.y, pose.halfSide});
+    if (!hidden.Begin(std::move(places), 5 * kFroms * (kHandStepsFurther + 1), readable)) clears.fill(std::nullopt);
+    int place = -1;
     bool hasTriedAsked = false;
     for (const GuideTipType tip : {asked, GuideTipType::CircleLeft, GuideTipType::CircleRight,
                                    GuideTipType::CircleLeftBottom, GuideTipType::CircleRightBottom}) {
@@ -188,12 +303,19 @@ std::optional<std::pair<GuideTipType, Vec2>> PlaceHand(GuideTipType asked, const
         const Vec2 right = Hand::Right(pose);
         const Vec2 away = glm::normalize(Hand(pose, right, {}).Middle());
         const Vec2 bobbed = Affine::Placed({}, pose.degrees)(Vec2(0, -bob));
-        for (const Vec2& from : {Vec2(0.5f), Vec2(0, 0.5f), Vec2(1, 0.5f), Vec2(0.5f, 0), Vec2(0.5f, 1), Vec2(0),
-                                 Vec2(1), Vec2(0, 1), Vec2(1, 0)}) {
-            Vec2 fingertip = glm::mix(target.min, target.max, from);
-            for (int step = 0; step < kHandSteps && Hand(pose, right, fingertip).Covers(target); ++step)
-                fingertip += away * kHandStep;
-            if (Hand(pose, right, fingertip).Covers(target)) continue;
+        for (const Vec2& from : std::array<Vec2, kFroms>{Vec2(0.5f), Vec2(0, 0.5f), Vec2(1, 0.5f), Vec2(0.5f, 0),
+                                                         Vec2(0.5f, 1), Vec2(0), Vec2(1), Vec2(0, 1), Vec2(1, 0)}) {
+            const int firstPlace = place + 1;
+            place += kHandStepsFurther + 1;
+            std::optional<std::optional<Vec2>>& clear = clears.at(firstPlace / (kHandStepsFurther + 1));
+            if (!clear) {
+                Vec2 fingertip = glm::mix(target.min, target.max, from);
+                for (int step = 0; step < kHandSteps && Hand(pose, right, fingertip).Covers(target); ++step)
+                    fingertip += away * kHandStep;
+                clear = Hand(pose, right, fingertip).Covers(target) ? std::nullopt : std::optional(fingertip);
+            }
+            if (!*clear) continue;
+            Vec2 fingertip = **clear;
             // A little further costs less than a little covered.
             for (int further = 0; further <= kHandStepsFurther; ++further, fingertip += away * kHandStep) {
                 const Hand hand(pose, right, fingertip);
@@ -203,8 +325,10 @@ std::optional<std::pair<GuideTipType, Vec2>> PlaceHand(GuideTipType asked, const
                                glm::max(reach.hands.max, glm::max(box.max, box.max + bobbed))};
                 // What it hides only adds to the cost, so a place is given up once it costs as much as the best.
                 float cost = static_cast<float>(further) / kHandStepsFurther;
-                for (auto each = readable.begin(); each != readable.end() && cost < bestCost; ++each)
-                    if (const float share = hand.Hides(*each, bobbed, box); share > 0)
+                for (int i = 0; i < Count(readable) && cost < bestCost; ++i)
+                    if (const float share =
+                            hidden.Get(firstPlace + further, i, [&] { return hand.Hides(readable[i], bobbed, box); });
+                        share > 0)
                         cost += share > kHandSliver ? kHidesTooMuch : share;
                 if (cost < bestCost) best = {tip, fingertip}, bestCost = cost;
             }

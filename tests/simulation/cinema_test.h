@@ -14,7 +14,13 @@ namespace Pellix {
 // A new player's first cinema, past the tutorial.
 class CinemaTest : public testing::Test {
 protected:
-    CinemaTest() { game.Run("ready"); }
+    CinemaTest() : CinemaTest(PastTheTutorial()) {}
+    explicit CinemaTest(Playtest::Options options) : game(std::move(options)) { game.Run("ready"); }
+    static Playtest::Options PastTheTutorial() {
+        Playtest::Options options;
+        options.skipTutorial = true;
+        return options;
+    }
 
     static PellixDistrictsManager& Cinema() { return *PellixDistrictsManager::Current; }
     static PellixCustomersManager& Customers() { return *PellixCustomersManager::Instance(); }
@@ -42,11 +48,7 @@ protected:
         ASSERT_TRUE(game.RunUntil([=] { return SaveRecord().GameMinute == minute; }, 31));
     }
 
-    Playtest::Session game{[] {
-        Playtest::Options options;
-        options.skipTutorial = true;
-        return options;
-    }()};
+    Playtest::Session game;
 };
 
 }  // namespace Pellix

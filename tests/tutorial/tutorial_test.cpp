@@ -114,6 +114,7 @@ TEST(StartPhase, TheHoursTakingsWaitForTheSpeechUnderTheInfoBar) {
 
 class Lessons : public CinemaTest {
 protected:
+    using CinemaTest::CinemaTest;
     void MakeSecondRoomDue() {
         for (const auto& [id, facility] : Cinema().FacilityControllers)
             if (!facility->IsMainBody && facility->District->IsOperating()) facility->District->UpdateFacility(id, 2);
@@ -128,6 +129,37 @@ TEST_F(Lessons, TheSecondRoomIsBuiltAfterAPageCloses) {
     game.Run("guide");
     EXPECT_EQ(Cinema().DistrictControllers.at(701)->MainBodyController->Level, 1);
 }
+
+// The other lessons are played on these screens by their scripts (tests/CMakeLists.txt).
+struct Screen {
+    Vec2i size;
+    const char* language;
+};
+
+class LessonsOnEveryScreen : public Lessons, public testing::WithParamInterface<Screen> {
+protected:
+    LessonsOnEveryScreen()
+        : Lessons([] {
+              Playtest::Options options = PastTheTutorial();
+              options.size = GetParam().size;
+              options.language = GetParam().language;
+              return options;
+          }()) {}
+};
+
+TEST_P(LessonsOnEveryScreen, TheSecondRoomIsBuiltAfterAPageCloses) {
+    MakeSecondRoomDue();
+    CloseARefitPage();
+    game.Run("guide");
+    EXPECT_EQ(Cinema().DistrictControllers.at(701)->MainBodyController->Level, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LessonsOnEveryScreen,
+                         testing::Values(Screen{{768, 1024}, "Spanish"}, Screen{{900, 1200}, "German"},
+                                         Screen{{1080, 2520}, "Japanese"}, Screen{{1440, 3200}, "Russian"}),
+                         [](const testing::TestParamInfo<Screen>& screen) {
+                             return Format("{0}x{1}", screen.param.size.x, screen.param.size.y);
+                         });
 
 TEST_F(Lessons, TheSecondRoomIsJoinedOnItsPlot) {
     MakeSecondRoomDue();

@@ -208,6 +208,18 @@ void Reveal(GameObject& object) {
     }
 }
 
+std::vector<std::string> FindTextProblems(Text& text) {
+    Layout::Flush();
+    std::vector<std::string> problems;
+    PathNamer pathOf;
+    InspectText(text, pathOf, problems);
+    // A text that grows may push what holds it out of its own line.
+    for (Ref<GameObject> each = &text.Object(); each; each = each->Parent())
+        if (auto* rect = each->Query<RectTransform>(); rect && SpillsFromItsLine(*rect))
+            problems.push_back(pathOf(*each) + ": it does not fit in its row or column");
+    return problems;
+}
+
 std::vector<std::string> FindUiProblems() {
     std::vector<std::string> problems;
     PathNamer pathOf;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/game_object.h"
+#include "engine/ui/forward.h"
 
 // Looks at the UI as a player does: at what is showing, and at what a finger would reach.
 namespace Playtest {
@@ -42,6 +43,8 @@ void Reveal(Engine::GameObject& object);
 
 // What is wrong with what is showing, one line each.
 std::vector<std::string> FindUiProblems();
+// The same for one text alone: its own faults, and whatever of it or above it spills out of its row or column.
+std::vector<std::string> FindTextProblems(Engine::Text& text);
 
 // These two throw Failure.
 // With `enabled`, until its control takes input as well.

@@ -9,6 +9,8 @@
 
 namespace Platform {
 
+struct PixelRect;
+
 // Draws every canvas over whatever the bound framebuffer holds.
 class UiPass {
 public:
@@ -36,8 +38,14 @@ private:
 
     void UploadImages();
     void GrowAtlas(int rows);
+    void CopyAtlasInto(GLuint larger) const;
+    void SendTriangles(bool isStill);
     void DrawBatches(int first, int end, Engine::Vec2i screenSize, DrawStats& stats) const;
+    void BeginDrawing() const;
+    void EndDrawing() const;
+    void DrawRun(const Engine::DrawList::Batch& run, Engine::Vec2i screenSize, DrawStats& stats) const;
     void UpdateCache(Engine::Vec2i screenSize, DrawStats& stats);
+    void Redraw(const PixelRect& change, Engine::Vec2i screenSize, DrawStats& stats);
 
     Engine::DrawList list;
     Program boxProgram, plainProgram;

@@ -100,7 +100,7 @@ void Visit(const GameObject& object, Inherited state) {
 
 }  // namespace
 
-std::span<const VisibleGraphic> CollectVisibleGraphics() {
+std::span<const VisibleGraphic> CollectVisibleGraphicsUnordered() {
     Layout::Flush();
     visible.clear();
     for (const Canvas* canvas : Canvas::Live()) {
@@ -108,10 +108,12 @@ std::span<const VisibleGraphic> CollectVisibleGraphics() {
         if (const std::optional<Mat4> projection = CanvasProjection(canvas->IsWorldSpace()))
             Visit(canvas->Object(), {*projection, !canvas->IsWorldSpace(), canvas->SortingOrder()});
     }
-    const auto depth = [](const VisibleGraphic& each) {
-        return std::tuple(each.isOnScreenCanvas, each.sortingOrder, each.sequence);
-    };
-    if (!std::ranges::is_sorted(visible, {}, depth)) std::ranges::sort(visible, {}, depth);
+    return visible;
+}
+
+std::span<const VisibleGraphic> CollectVisibleGraphics() {
+    CollectVisibleGraphicsUnordered();
+    if (!std::ranges::is_sorted(visible, {}, DepthOf)) std::ranges::sort(visible, {}, DepthOf);
     return visible;
 }
 

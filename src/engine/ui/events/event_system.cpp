@@ -127,12 +127,15 @@ const FrameSystem dispatch(Phase::Input, "ui events", &Dispatch, -100);
 
 }  // namespace
 
+// Only the few hits are put in order, front first, rather than everything that shows.
 std::vector<Ref<GameObject>> RaycastAll(Vec2 screenPoint) {
-    std::vector<Ref<GameObject>> hits;
-    const std::span<const VisibleGraphic> visible = CollectVisibleGraphics();
-    for (auto each = visible.rbegin(); each != visible.rend(); ++each)
-        if (IsHit(*each, screenPoint)) hits.emplace_back(&each->graphic->Object());
-    return hits;
+    std::vector<const VisibleGraphic*> hits;
+    for (const VisibleGraphic& each : CollectVisibleGraphicsUnordered())
+        if (IsHit(each, screenPoint)) hits.push_back(&each);
+    std::ranges::sort(hits, std::ranges::greater{}, [](const VisibleGraphic* each) { return DepthOf(*each); });
+    std::vector<Ref<GameObject>> found;
+    for (const VisibleGraphic* each : hits) found.emplace_back(&each->graphic->Object());
+    return found;
 }
 
 Ref<GameObject> Raycast(Vec2 screenPoint) {
