@@ -33,7 +33,11 @@ protected:
         TroubledStore::isFull = TroubledStore::wasDamaged = false;
         Storage::Install([](std::string_view) { return std::make_unique<TroubledStore>(); });
     }
-    ~StorageTest() override { std::filesystem::remove_all(folder); }
+    // A save or a cloud record taken may still be renewing the backup file in the folder.
+    ~StorageTest() override {
+        Storage::Close();
+        Playtest::RemoveTemporaryFolder(folder);
+    }
 
     static PellixRecordManager& Manager() { return *PellixRecordManager::Instance(); }
     // A save, once it is written and the game has heard how that went.

@@ -1,6 +1,7 @@
 #include <atomic>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "data/save/record_manager.h"
 #include "engine/assets/files.h"
@@ -41,6 +42,23 @@ TEST(SessionEndTest, TheEndWaitsForTheBackupBeforeItsFolderGoes) {
     EXPECT_TRUE(backedUp == saved) << "the backup was renewed before the folder went";
     EXPECT_FALSE(fs::exists(folder)) << "nothing wrote into the folder after it went";
     EXPECT_EQ(Storage::SaveWriter().TakeFailure(), std::nullopt);
+}
+
+// A name longer than a folder may hold cannot be removed even by root, which permissions do not stop.
+TEST(SessionEndTest, AFolderThatCannotBeRemovedIsToldAndTheRunGoesOn) {
+    const fs::path folder = MakeTemporaryFolder();
+    const fs::path unremovable = folder / std::string(300, 'x');
+    std::vector<std::string> warnings;
+    const Tracked listening;
+    Log::OnMessage().Add(&listening, [&warnings](Log::Severity severity, std::string_view message) {
+        if (severity == Log::Severity::Warning) warnings.emplace_back(message);
+    });
+    EXPECT_NO_THROW(RemoveTemporaryFolder(unremovable));
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_THAT(warnings[0], testing::StartsWith("Cannot remove " + unremovable.string() + ": "));
+    RemoveTemporaryFolder(folder);
+    EXPECT_FALSE(fs::exists(folder));
+    EXPECT_EQ(warnings.size(), 1u);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/text/format.h"
 #include "engine/time/time.h"
 #include "engine/ui/ui.h"
+#include "framework/core/messenger.h"
 #include "framework/ui/ui_manager.h"
 #include "playtest/ui_probe.h"
 #include "presentation/camera/camera_controller.h"
@@ -85,6 +86,31 @@ TEST(StartPhase, ATipWaitsForTheSpeechOnItsWayUp) {
     Tutorial().Skip();
     game.Run("wait 1");
     EXPECT_TRUE(Playtest::FindVisible("Tips/pane_text/text"));
+}
+
+// The hour's takings wait while the speech lies under the info bar, where they slide in, and come once it has gone.
+TEST(StartPhase, TheHoursTakingsWaitForTheSpeechUnderTheInfoBar) {
+    constexpr float kBarRow = 60;
+    Playtest::Session game;
+    game.Run("ready\nguide 43\nwait 1.5");
+    const Ref<GameObject> column =
+        PellixUIManager::GetPage(UIConfig::Instance()->MainPage)->Object().FindDescendant("infoBarParent");
+    ASSERT_TRUE(column);
+    // The first room's bar comes a row below the tips bar, under the column itself.
+    const Ref<RectTransform> rect = column->GetComponent<RectTransform>();
+    const Rect tipsRow = rect->ScreenRect();
+    const float row = kBarRow * tipsRow.Height() / rect->Size().y;
+    const Rect firstRoomsRow{tipsRow.min - Vec2(0, row), {tipsRow.max.x, tipsRow.min.y}};
+    ASSERT_TRUE(IsUnderGuide(firstRoomsRow)) << "the speech lies where the takings show";
+    ASSERT_TRUE(std::ranges::any_of(PellixScreeningRoomsManager::Current->Rooms(), [](const auto& room) {
+        return room.LastMovieId > 0 && room.TicketPrice() > 0;
+    })) << "a room has earned tickets in the hour";
+    constexpr std::string_view kTips = "MainPage/infoBarParent/tipInfoBarTemplate(Clone)/bar/text";
+    Messenger<int>::Broadcast("OnPopBar", 0);
+    game.Run("wait 1");
+    EXPECT_FALSE(Playtest::FindVisible(kTips));
+    Tutorial().Skip();
+    game.Run(fmt::format("until {} 1", kTips));
 }
 
 class Lessons : public CinemaTest {

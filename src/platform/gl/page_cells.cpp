@@ -95,9 +95,10 @@ void PageCells::ChooseAgain(std::span<const PixelRect> changes) {
 
 template <typename Each>
 void PageCells::ForEachCellAgain(const Each& each) const {
+    const int columns = cells.x;  // Kept at hand, as the cells written might be taken to hold it.
     for (const PixelRect& area : again)
         for (int y = area.min.y; y < area.max.y; ++y)
-            for (int x = area.min.x; x < area.max.x; ++x) each(y * cells.x + x, Vec2i(x, y));
+            for (int x = area.min.x; x < area.max.x; ++x) each(y * columns + x, Vec2i(x, y));
 }
 
 // Calls `each` with every part of the cells in `reach` that is sorted again.
@@ -112,8 +113,9 @@ void PageCells::ForEachPartAgain(const PixelRect& reach, const Each& each) const
 
 // A cell cut short by the picture's edge keeps the bits of its pixels past the edge set, as if opaque.
 void PageCells::SetBare() {
+    const Vec2i edge = size;
     ForEachCellAgain([&](size_t cell, Vec2i at) {
-        const Vec2i beyond = glm::max((at + 1) * kCell - size, 0);
+        const Vec2i beyond = glm::max((at + 1) * kCell - edge, 0);
         kinds[cell] = kBare;
         opaque[cell] = beyond == Vec2i(0) ? 0 : ~PixelBits({{0, 0}, Vec2i(kCell) - beyond});
     });
@@ -122,8 +124,9 @@ void PageCells::SetBare() {
 // The cells sorted again that each triangle reaches: none, when it reaches none of them.
 void PageCells::FindReaches(const ScreenTriangles& drawn) {
     reaches.resize(drawn.indices.size() / 3);
+    const Vec2i edge = size;
     for (size_t first = 0; first < drawn.indices.size(); first += 3) {
-        const PixelRect pixels = drawn.PixelsAt(first, size);
+        const PixelRect pixels = drawn.PixelsAt(first, edge);
         const PixelRect reach = CellsOf(pixels);
         reaches[first / 3] = !pixels.IsEmpty() && MeetsAgain(reach) ? reach : PixelRect{};
     }
@@ -164,9 +167,10 @@ PixelRect PageCells::CellsInside(const Rect& rect) const {
 void PageCells::MarkWhatTouches() {
     for (size_t triangle = 0; triangle < reaches.size(); ++triangle) {
         const uint32_t kind = kindOfTriangle[triangle];
+        const int columns = cells.x;
         ForEachPartAgain(reaches[triangle], [&](const PixelRect& part) {
             for (int y = part.min.y; y < part.max.y; ++y)
-                Touch(std::span(kinds).subspan(y * cells.x + part.min.x, part.max.x - part.min.x), kind);
+                Touch(std::span(kinds).subspan(y * columns + part.min.x, part.max.x - part.min.x), kind);
         });
     }
 }
@@ -203,11 +207,12 @@ void PageCells::MarkOpaque(const ScreenTriangles& drawn) {
 }
 
 void PageCells::AddOpaque(const PixelRect& pixels) {
+    const int columns = cells.x;
     ForEachPartAgain(CellsOf(pixels), [&](const PixelRect& part) {
         for (int y = part.min.y; y < part.max.y; ++y) {
             for (int x = part.min.x; x < part.max.x; ++x) {
                 const Vec2i corner = Vec2i(x, y) * kCell;
-                opaque[y * cells.x + x] |=
+                opaque[y * columns + x] |=
                     PixelBits({glm::max(pixels.min - corner, 0), glm::min(pixels.max - corner, kCell)});
             }
         }
