@@ -526,7 +526,9 @@ void PellixGuideManager::OnPointerDown(const PointerEvent& event) {
 }
 
 void PellixGuideManager::OnPointerClick(const PointerEvent& event) {
-    if (DragEnable || !IsInHole(event.pressPosition)) return;
+    // As a button's own click: the finger went down in the hole and lifts there. What it reaches is what lay beneath
+    // it when it went down.
+    if (DragEnable || !IsInHole(event.pressPosition) || !IsInHole(event.position)) return;
     if (!PassEventEnable || PassClick(event)) SendDone();
 }
 

@@ -2,9 +2,11 @@
 
 #include "data/config/table_manager.h"
 #include "data/settings/ui_config.h"
+#include "engine/core/device.h"
 #include "engine/text/format.h"
 #include "engine/time/time.h"
 #include "engine/ui/ui.h"
+#include "framework/core/messenger.h"
 #include "framework/ui/ui_manager.h"
 #include "playtest/ui_probe.h"
 #include "presentation/camera/camera_controller.h"
@@ -84,6 +86,31 @@ TEST(StartPhase, ATipWaitsForTheSpeechOnItsWayUp) {
     Tutorial().Skip();
     game.Run("wait 1");
     EXPECT_TRUE(Playtest::FindVisible("Tips/pane_text/text"));
+}
+
+// The hour's takings wait while the speech lies under the info bar, where they slide in, and come once it has gone.
+TEST(StartPhase, TheHoursTakingsWaitForTheSpeechUnderTheInfoBar) {
+    constexpr float kBarRow = 60;
+    Playtest::Session game;
+    game.Run("ready\nguide 43\nwait 1.5");
+    const Ref<GameObject> column =
+        PellixUIManager::GetPage(UIConfig::Instance()->MainPage)->Object().FindDescendant("infoBarParent");
+    ASSERT_TRUE(column);
+    // The first room's bar comes a row below the tips bar, under the column itself.
+    const Ref<RectTransform> rect = column->GetComponent<RectTransform>();
+    const Rect tipsRow = rect->ScreenRect();
+    const float row = kBarRow * tipsRow.Height() / rect->Size().y;
+    const Rect firstRoomsRow{tipsRow.min - Vec2(0, row), {tipsRow.max.x, tipsRow.min.y}};
+    ASSERT_TRUE(IsUnderGuide(firstRoomsRow)) << "the speech lies where the takings show";
+    ASSERT_TRUE(std::ranges::any_of(PellixScreeningRoomsManager::Current->Rooms(), [](const auto& room) {
+        return room.LastMovieId > 0 && room.TicketPrice() > 0;
+    })) << "a room has earned tickets in the hour";
+    constexpr std::string_view kTips = "MainPage/infoBarParent/tipInfoBarTemplate(Clone)/bar/text";
+    Messenger<int>::Broadcast("OnPopBar", 0);
+    game.Run("wait 1");
+    EXPECT_FALSE(Playtest::FindVisible(kTips));
+    Tutorial().Skip();
+    game.Run(fmt::format("until {} 1", kTips));
 }
 
 class Lessons : public CinemaTest {
@@ -211,18 +238,81 @@ void PrintTo(const Placement& placement, std::ostream* out) {
                         placement.ringAt.y, placement.ringSize.x, placement.tip, placement.tipAt.x, placement.tipAt.y);
 }
 
+// A new player's start lesson, and the placement that the guide would make afresh.
+struct GuideOnItsOwn {
+    Playtest::Session game;
+    PellixGuideManager& guide;
+
+    GuideOnItsOwn() : guide((game.Run("ready"), *PellixGuideManager::Instance())) {}
+    Placement Afresh() {
+        guide.BlockAll();
+        game.Frame();
+        return PlacementOf(guide);
+    }
+};
+
+// Whatever changes under a guide that stands still, it shows what it would place afresh: a text beside its target
+// that grows and comes nearer, another language, another screen.
+TEST(StartPhase, TheGuidePlacesItselfAgainWhenWhatItMeetsChanges) {
+    GuideOnItsOwn lesson;
+    Playtest::Session& game = lesson.game;
+    PellixGuideManager& guide = lesson.guide;
+    const auto afresh = [&] { return lesson.Afresh(); };
+    // The text nearest the target, outside it: the first the guide's circle and hand meet.
+    const auto besideTarget = [&]() -> Ref<Text> {
+        const Rect target = guide.Target()->ScreenRect();
+        Ref<Text> nearest;
+        float distance = std::numeric_limits<float>::max();
+        for (const Ref<Text>& text : PellixUIManager::FocusedPage()->Object().GetComponentsInChildren<Text>()) {
+            const Rect shown = text->GetRect().ScreenRect();
+            if (text->GetText().empty() || !shown.Intersection(target).IsEmpty()) continue;
+            if (const float each = glm::distance(shown.Center(), target.Center()); each < distance)
+                nearest = text, distance = each;
+        }
+        return nearest;
+    };
+    int moved = 0;
+    for (const int step : {17, 18, 34, 40}) {
+        game.Run(fmt::format("guide {}\nwait 1.5", step));
+        ASSERT_TRUE(guide.IsPointing()) << step;
+        const Placement kept = PlacementOf(guide);
+        const Ref<Text> text = besideTarget();
+        ASSERT_TRUE(text) << step;
+        const std::string was = text->GetText();
+        RectTransform& rect = text->GetRect();
+        const Vec2 at = rect.AnchoredPosition();
+        text->SetText(was + " " + was + " " + was);
+        rect.SetAnchoredPosition(at + (guide.Target()->ScreenRect().Center() - rect.ScreenRect().Center()) / 2.0f);
+        game.Frame();
+        const Placement grown = PlacementOf(guide);
+        moved += grown != kept;
+        EXPECT_EQ(afresh(), grown) << step << ", a text beside the target grown and moved nearer";
+        text->SetText(was);
+        rect.SetAnchoredPosition(at);
+
+        game.Run("language German\nwait 0.5");
+        const Placement german = PlacementOf(guide);
+        EXPECT_EQ(afresh(), german) << step << ", in German";
+        game.Run("language English\nwait 0.5");
+
+        for (const Vec2i& size : {Vec2i(900, 1200), Vec2i(1440, 3200), Vec2i(720, 1280)}) {
+            Device::Current().screenSize = size;
+            game.Wait(0.5);
+            const Placement reshaped = PlacementOf(guide);
+            EXPECT_EQ(afresh(), reshaped) << step << " at " << size.x << "x" << size.y;
+        }
+    }
+    EXPECT_GT(moved, 0) << "a text that came nearer moved the guide";
+}
+
 // The guide places itself again only when what it points at or meets on the page changes: what it keeps over a page
 // whose ticker runs, over a list or over a pop-up is what it would place afresh, and it follows its target when the
 // page moves.
 TEST(StartPhase, TheGuideKeepsWhatItWouldPlaceAfreshAndFollowsItsTarget) {
-    Playtest::Session game;
-    game.Run("ready");
-    PellixGuideManager& guide = *PellixGuideManager::Instance();
-    const auto afresh = [&] {
-        guide.BlockAll();
-        game.Frame();
-        return PlacementOf(guide);
-    };
+    GuideOnItsOwn lesson;
+    Playtest::Session& game = lesson.game;
+    PellixGuideManager& guide = lesson.guide;
+    const auto afresh = [&] { return lesson.Afresh(); };
     int hands = 0;
     for (const int step : {12, 17, 18, 33, 34, 36, 39, 40, 41}) {
         game.Run(fmt::format("guide {}\nwait 1.5", step));
