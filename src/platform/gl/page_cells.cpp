@@ -208,12 +208,12 @@ void PageCells::MarkOpaque(const ScreenTriangles& drawn) {
 
 void PageCells::AddOpaque(const PixelRect& pixels) {
     const int columns = cells.x;
+    const Vec2i low = pixels.min, high = pixels.max;  // Read once, not again for every cell.
     ForEachPartAgain(CellsOf(pixels), [&](const PixelRect& part) {
         for (int y = part.min.y; y < part.max.y; ++y) {
             for (int x = part.min.x; x < part.max.x; ++x) {
                 const Vec2i corner = Vec2i(x, y) * kCell;
-                opaque[y * columns + x] |=
-                    PixelBits({glm::max(pixels.min - corner, 0), glm::min(pixels.max - corner, kCell)});
+                opaque[y * columns + x] |= PixelBits({glm::max(low - corner, 0), glm::min(high - corner, kCell)});
             }
         }
     });
