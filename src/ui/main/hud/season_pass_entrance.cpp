@@ -33,10 +33,7 @@ void PellixSeasonPassEntrance::RefreshState() {
     switch (shownState) {
         case Locked:
             countDownGo->SetActive(false);
-            // The rating it waits for, as the info bar shows a rating: the word does not fit the pill in every
-            // language.
-            return lockedInfoText->SetText(UIConfig::Instance()->GetRichTextIconByName("Star", false) +
-                                           std::to_string(config.ActiveRank));
+            return lockedInfoText->SetText(Loc::GetModelText("SeasonPass_Unlock", config.ActiveRank));
         case Enable: {
             const int need = CinemaRow().SeasonPassRewardList().at(record.CurrentSeasonLevel)->Exp;
             return ShowBar(Format("{0}/{1}", record.CurrentSeasonLevelEXP, need),
