@@ -141,4 +141,14 @@ bool IsUnderGuide(const Rect& onScreen) {
            std::ranges::any_of(PellixDialogManager::Instance()->Shown(), meets);
 }
 
+bool IsInTheLessonsWay(const Rect& onScreen) {
+    if (!PellixNoviceManager::IsGuidePlaying() || onScreen.IsEmpty()) return false;
+    if (IsUnderGuide(onScreen)) return true;
+    const auto meets = [&](const Rect& each) { return !each.Intersection(onScreen).IsEmpty(); };
+    if (const Ref<RectTransform> target = PellixGuideManager::Instance()->Target();
+        target && meets(target->ScreenRect()))
+        return true;
+    return std::ranges::any_of(ReadableInFocus(), meets);
+}
+
 }  // namespace Pellix

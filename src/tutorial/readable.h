@@ -19,4 +19,9 @@ std::vector<Engine::Rect> ReadableInFocus();
 // rises over the pages by itself, such as the hour's takings or a tip, waits while its place lies under them.
 bool IsUnderGuide(const Engine::Rect& onScreen);
 
+// Whether, while a lesson plays, that part of the screen lies over the guide, over what the guide points at, or over
+// what the player reads or presses on the pages in view. News that would rise there, such as a tip, waits instead: a
+// lesson's page is what the player is looking at, and it is not news' to cover.
+bool IsInTheLessonsWay(const Engine::Rect& onScreen);
+
 }  // namespace Pellix

@@ -16,6 +16,7 @@
 #include "simulation/cinema_test.h"
 #include "simulation/game/game_time_manager.h"
 #include "simulation/screening_rooms/screening_rooms_manager.h"
+#include "tutorial/dialog_manager.h"
 #include "tutorial/guide_manager.h"
 #include "tutorial/novice_manager.h"
 #include "tutorial/readable.h"
@@ -112,6 +113,65 @@ TEST(StartPhase, TheHoursTakingsWaitForTheSpeechUnderTheInfoBar) {
     EXPECT_FALSE(Playtest::FindVisible(kTips));
     Tutorial().Skip();
     game.Run(fmt::format("until {} 1", kTips));
+}
+
+// A tip already on its way up when the speech comes over it goes back to the queue, and rises again once clear.
+TEST(StartPhase, ATipOnItsWayUpGoesBackWhenTheSpeechComesOverIt) {
+    constexpr std::string_view kTip = "Tips/pane_text/text";
+    Playtest::Session game;
+    game.Run("ready\nguide 43");
+    PellixTipsPopManager::Instance()->PopText("Not enough cash");
+    ASSERT_TRUE(game.RunUntil([&] { return Playtest::FindVisible(kTip) != nullptr; }, 1));
+    ASSERT_FALSE(PellixDialogManager::Instance()->IsActiveInHierarchy()) << "the tip rises before the speech";
+    game.Run("wait 1.2");
+    const Ref<GameObject> start = Playtest::FindVisible("Feedback/Tips/content");
+    ASSERT_TRUE(start);
+    ASSERT_TRUE(IsUnderGuide(start->GetComponent<RectTransform>()->ScreenRect())) << "the speech lies where tips rise";
+    EXPECT_FALSE(Playtest::FindVisible(kTip));
+    Tutorial().Skip();
+    EXPECT_TRUE(game.RunUntil([&] { return Playtest::FindVisible(kTip) != nullptr; }, 1));
+}
+
+// The speech docks off the hour's takings in view, which are the main page's own; the hand, which points where the
+// lesson needs, may still come over them: then they go, and come back whole once the lesson is left.
+TEST(StartPhase, TheHoursTakingsInViewGoWhenTheHandComesOverThem) {
+    constexpr std::string_view kTips = "MainPage/infoBarParent/tipInfoBarTemplate(Clone)/bar/text",
+                               kRoom = "MainPage/infoBarParent/trainInfoBarTemplate(Clone)/bar";
+    Playtest::Session game;
+    game.Run("ready\nguide 43");
+    Messenger<int>::Broadcast("OnPopBar", 0);
+    ASSERT_TRUE(game.RunUntil([&] { return Playtest::FindVisible(kRoom) != nullptr; }, 1));
+    game.Run("wait 1");
+    ASSERT_TRUE(PellixDialogManager::Instance()->IsActiveInHierarchy());
+    const Ref<RectTransform> room = Playtest::FindVisible(kRoom)->GetComponent<RectTransform>();
+    EXPECT_FALSE(IsUnderGuide(room->ScreenRect())) << "the speech keeps off the takings";
+    PellixGuideManager::Instance()->Guide(room, GuideShapeType::Circle, GuideTipType::CircleRight);
+    ASSERT_TRUE(IsUnderGuide(room->ScreenRect())) << "the hand lies over the room's takings";
+    game.Run("wait 0.1");
+    EXPECT_FALSE(Playtest::FindVisible(kTips));
+    EXPECT_FALSE(Playtest::FindVisible(kRoom));
+    Tutorial().Skip();
+    game.Run(fmt::format("until {} 1\nuntil {} 1", kTips, kRoom));
+}
+
+// The "+cash" pop under the cash figure waits while the hand lies over its place, and pops the whole sum once clear.
+TEST(StartPhase, TheCashPopWaitsForTheHand) {
+    constexpr std::string_view kPop = "MainInfoBarPage/parentAddCash/anim/text";
+    Playtest::Session game;
+    game.Run("ready\nguide 43\nwait 1.5");
+    const Ref<GameObject> cash = Playtest::FindVisible("MainInfoBarPage/btnAddCash");
+    const Ref<GameObject> place = Playtest::FindVisible("MainInfoBarPage/parentAddCash");
+    ASSERT_TRUE(cash && place);
+    PellixGuideManager::Instance()->Guide(cash->GetComponent<RectTransform>(), GuideShapeType::Circle,
+                                          GuideTipType::CircleLeft);
+    ASSERT_TRUE(IsUnderGuide(place->GetComponent<RectTransform>()->ScreenRect())) << "the hand lies over the pop";
+    Messenger<Vec2i>::Broadcast("FlyCash", {1, 500});
+    Messenger<Vec2i>::Broadcast("FlyCash", {1, 700});
+    game.Run("wait 2.5");
+    EXPECT_FALSE(Playtest::FindVisible(kPop));
+    Tutorial().Skip();
+    game.Run(fmt::format("until {} 1", kPop));
+    EXPECT_EQ(Playtest::FindVisible(kPop)->GetComponent<Text>()->GetText(), "+1,200");
 }
 
 class Lessons : public CinemaTest {

@@ -28,14 +28,17 @@ std::string Takings(int cash) {
 }  // namespace
 
 void ClockInfoBar::Show(const std::string& line) {
-    constexpr float kShownSeconds = 4, kRestSeconds = 6;
+    constexpr float kShownSeconds = 4, kSlideSeconds = 0.4f, kRestSeconds = 6;
     Find<Text>("text")->SetText(line);
     Slide(1, 0);
+    isInView = true;
     Tweens::Kill(this);
     Tweens::Sequence(this)
         .AppendInterval(kShownSeconds)
         .AppendCallback([this] { Slide(-1, 0.99f); })
-        .AppendInterval(kRestSeconds)
+        .AppendInterval(kSlideSeconds)
+        .AppendCallback([this] { isInView = false; })
+        .AppendInterval(kRestSeconds - kSlideSeconds)
         .OnComplete([this] { SetActive(false); });
 }
 

@@ -9,11 +9,17 @@ struct PellixScreeningRoomInfo;
 
 // A pooled line of the hour's takings, which slides in, slides out again and switches itself off.
 class ClockInfoBar : public Component {
+public:
+    // From the start of its slide in to the end of its slide out; it stays on a while after, out of sight.
+    bool IsInView() const { return isInView; }
+
 protected:
     void Show(const std::string& line);
 
 private:
     void Slide(float speed, float from);
+
+    bool isInView = false;
 };
 
 class PellixClockInfoBar_Tip : public ClockInfoBar {

@@ -15,6 +15,8 @@
 #include "simulation/game/game_time_manager.h"
 #include "store/analytics/analytics_util.h"
 #include "store/shop/shop_page.h"
+#include "tutorial/novice_manager.h"
+#include "tutorial/readable.h"
 #include "ui/main/fly/fly_item_manager.h"
 #include "ui/main/hud/main_page.h"
 #include "ui/management/building/district_page.h"
@@ -106,6 +108,7 @@ void PellixMainInfoBarPage::RefreshShortcuts() {
 
 void PellixMainInfoBarPage::OnUpdate() {
     RefreshShortcuts();
+    ShowPopsWhenClear();
     timeText->SetActive(!PellixGameTimeManager::Pause);
     clockPill->SetAlpha(PellixGameTimeManager::Pause ? 0 : 1);
     clockPill->SetBlocksRaycasts(!PellixGameTimeManager::Pause);
@@ -158,10 +161,39 @@ void PellixMainInfoBarPage::FlyCash(Vec2i flight) {
 
 void PellixMainInfoBarPage::PopCash(int amount) {
     if (!IsActiveInHierarchy()) return;
+    if (IsUnderGuide(PopArea()))
+        heldPops += amount;
+    else
+        ShowPop(amount);
+    CashUpdate(CinemaRecord().cash);
+}
+
+void PellixMainInfoBarPage::ShowPop(int amount) {
     const Ref<RectTransform> pop = itemPool->Get<RectTransform>();
     pop->Find<Text>("anim/text")->SetText("+" + PellixUIManager::GetMoneyStr(amount));
     pop->Find<Animator>("anim")->Play("popCash");
-    CashUpdate(CinemaRecord().cash);
+    if (PellixNoviceManager::IsGuidePlaying()) shownPops.emplace_back(pop, amount);
+}
+
+void PellixMainInfoBarPage::ShowPopsWhenClear() {
+    std::erase_if(shownPops, [](const auto& pop) { return !pop.first->IsActiveSelf(); });
+    if (shownPops.empty() && heldPops == 0) return;
+    const bool isCovered = IsUnderGuide(PopArea());
+    if (isCovered)
+        for (const auto& [pop, amount] : std::exchange(shownPops, {})) {
+            pop->SetActive(false);
+            heldPops += amount;
+        }
+    if (isCovered || heldPops == 0) return;
+    ShowPop(std::exchange(heldPops, 0));
+}
+
+// Where the pops show, down to where they sink.
+Rect PellixMainInfoBarPage::PopArea() const {
+    constexpr float kSink = 34;
+    const Ref<RectTransform> place = parentAddCash->GetComponent<RectTransform>();
+    const Rect shown = place->ScreenRect();
+    return {shown.min - Vec2(0, kSink * shown.Height() / place->Size().y), shown.max};
 }
 
 void PellixMainInfoBarPage::OnFlyDone(const std::string& type) {

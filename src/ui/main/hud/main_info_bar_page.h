@@ -33,6 +33,10 @@ private:
     // x is the number of notes, y the amount.
     void FlyCash(Vec2i flight);
     void PopCash(int amount);
+    void ShowPop(int amount);
+    // While the guide lies over the place of the "+cash" pop, pops wait, and one in view goes back to wait with them.
+    void ShowPopsWhenClear();
+    Rect PopArea() const;
     void OnFlyDone(const std::string& type);
 
     Ref<PellixTolvekNumberRoller> cashRoller, diamondRoller, goldCoinRoller;
@@ -52,6 +56,9 @@ private:
            parentAddCash, spriteBg1, spriteBg2, popTemplate);
 
     std::optional<Pool> itemPool;
+    // Pops in view during a lesson, with their amounts, and what waits to pop, all in one.
+    std::vector<std::pair<Ref<RectTransform>, int>> shownPops;
+    int heldPops = 0;
     float timeElapsed = 1;
     bool wantsShortcuts = true;
 };

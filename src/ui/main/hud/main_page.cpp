@@ -239,8 +239,19 @@ void PellixMainPage::OnHourSettled() {
     ShowTakingsWhenClear();
 }
 
+// Bars in view that the guide comes over go, and come back as a whole once it has left.
 void PellixMainPage::ShowTakingsWhenClear() {
-    if (!areTakingsDue) return;
+    if (!areTakingsDue) {
+        const auto isCovered = [](const auto& each) {
+            const Ref<ClockInfoBar> bar = each->template GetComponent<ClockInfoBar>();
+            return each->IsActiveSelf() && bar && bar->IsInView() &&
+                   IsUnderGuide(bar->template Find<RectTransform>("bar")->ScreenRect());
+        };
+        if (!PellixNoviceManager::IsGuidePlaying() || std::ranges::none_of(infoBarParent->ChildSpan(), isCovered))
+            return;
+        for (const auto& bar : infoBarParent->ChildSpan()) bar->SetActive(false);
+        areTakingsDue = true;
+    }
     const Rect first = infoBarParent->GetComponent<RectTransform>()->ScreenRect();
     const auto lines = std::ranges::count_if(PellixScreeningRoomsManager::Current->Rooms(), EarnedTickets);
     const float below = kBarSpacing * static_cast<float>(lines) * first.Height() /

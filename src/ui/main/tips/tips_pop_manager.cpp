@@ -8,6 +8,7 @@
 #include "engine/ui/ui.h"
 #include "framework/language/loc.h"
 #include "simulation/rewards/reward_manager.h"
+#include "tutorial/novice_manager.h"
 #include "tutorial/readable.h"
 
 namespace Pellix {
@@ -58,30 +59,64 @@ void PellixTipsPopManager::PopRewards(std::string_view iapId) {
     for (const Vec2& reward : pack->Rewards) PopReward(static_cast<CommonRewardType>(TruncToInt(reward.x)), reward.y);
 }
 
+// During a lesson a tip waits while its way up lies over the guide or the lesson's page, and one already on its way
+// that the guide or a page of the lesson comes over goes back to the front of the queue, to rise again once clear.
 void PellixTipsPopManager::OnUpdate() {
-    if (tipsPopInfos.empty() || !itemPool) return;
+    if (!itemPool) return;
+    TakeBackFromTheLessonsWay();
+    if (tipsPopInfos.empty()) return;
     timer -= Time::UnscaledDelta();
-    if (timer > 0 || IsUnderGuide(Path())) return;
-    Show(tipsPopInfos.front());
+    if (timer > 0) return;
+    const TipsPopInfo& tip = tipsPopInfos.front();
+    const bool isLesson = PellixNoviceManager::IsGuidePlaying();
+    if (isLesson && !frontWay) frontWay = WayUp(tip);
+    if (isLesson && IsInTheLessonsWay(*frontWay)) return;
+    const Ref<Animator> item = Fill(tip);
+    item->Object().SetActive(true);
+    item->Play(tip.tipsPopType == TipsPopType::Icon ? "tipsPopIcon" : "tipsPop");
+    if (isLesson) rising.push_back({item, tip, *frontWay});
     tipsPopInfos.pop_front();
+    frontWay.reset();
     timer = SecondsUntilNext(Count(tipsPopInfos));
 }
 
-// Where the guide speaks or points on the way up, the next tip waits for it.
-Rect PellixTipsPopManager::Path() const {
-    const Ref<RectTransform> start = content->GetComponent<RectTransform>();
-    const Rect shown = start->ScreenRect();
-    return {shown.min, shown.max + Vec2(0, kRise * shown.Height() / start->Size().y)};
+void PellixTipsPopManager::TakeBackFromTheLessonsWay() {
+    std::erase_if(rising, [](const Rising& each) { return !each.item->Object().IsActiveSelf(); });
+    if (!PellixNoviceManager::IsGuidePlaying()) {
+        rising.clear();
+        frontWay.reset();
+        return;
+    }
+    // Latest first, so that they queue again in the order they came.
+    for (auto each = rising.rbegin(); each != rising.rend(); ++each) {
+        if (!IsInTheLessonsWay(each->way)) continue;
+        each->item->Object().SetActive(false);
+        tipsPopInfos.push_front(each->tip);
+        frontWay = each->way;
+        timer = 0;
+    }
+    std::erase_if(rising, [](const Rising& each) { return !each.item->Object().IsActiveSelf(); });
 }
 
-void PellixTipsPopManager::Show(const TipsPopInfo& tip) {
+Ref<Animator> PellixTipsPopManager::Fill(const TipsPopInfo& tip) {
     const bool hasIcon = tip.tipsPopType == TipsPopType::Icon;
-    const Ref<Animator> item = itemPool->Get<Animator>();
+    const Ref<Animator> item = itemPool->GetPooledObject(false)->GetComponent<Animator>();
     item->Find("pane_text")->SetActive(!hasIcon);
     item->Find("pane_icon")->SetActive(hasIcon);
     item->Find<Text>(hasIcon ? "pane_icon/text" : "pane_text/text")->SetText(tip.textStr);
     item->Find<Image>("pane_icon/icon")->SetSprite(tip.sprite);
-    item->Play(hasIcon ? "tipsPopIcon" : "tipsPop");
+    return item;
+}
+
+// From where its pane starts, at the middle of the content, to as high as the animation carries it.
+Rect PellixTipsPopManager::WayUp(const TipsPopInfo& tip) {
+    const Ref<RectTransform> pane =
+        Fill(tip)->Find<RectTransform>(tip.tipsPopType == TipsPopType::Icon ? "pane_icon" : "pane_text");
+    const Ref<RectTransform> start = content->GetComponent<RectTransform>();
+    const Rect from = start->ScreenRect();
+    const float toScreen = from.Width() / start->Size().x;
+    const Vec2 half = pane->Size() * (toScreen / 2);
+    return {from.Center() - half, from.Center() + half + Vec2(0, kRise * toScreen)};
 }
 
 }  // namespace Pellix

@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "engine/animation/animator.h"
 #include "engine/ui/sprites/sprite.h"
 #include "framework/core/singleton.h"
 #include "framework/namespaces.h"
@@ -32,16 +33,27 @@ public:
     void PopRewards(std::string_view iapId);
 
 private:
+    // A tip on its way up, and the part of the screen it crosses.
+    struct Rising {
+        Ref<Animator> item;
+        TipsPopInfo tip;
+        Rect way;
+    };
+
     void OnUpdate() override;
-    void Show(const TipsPopInfo& tip);
-    // The part of the screen that a tip crosses on its way up.
-    Rect Path() const;
+    void TakeBackFromTheLessonsWay();
+    // Fills a free item with the tip, which shows only once it plays.
+    Ref<Animator> Fill(const TipsPopInfo& tip);
+    Rect WayUp(const TipsPopInfo& tip);
 
     Template itemTemplate;
     Ref<GameObject> content;
     FIELDS(itemTemplate, content);
     std::optional<Pool> itemPool;
     std::deque<TipsPopInfo> tipsPopInfos;
+    // The way up of the tip at the front, once it has had to wait for a lesson.
+    std::optional<Rect> frontWay;
+    std::vector<Rising> rising;
     float timer = 0;
 };
 
