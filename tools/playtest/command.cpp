@@ -99,8 +99,17 @@ void PageSample::Open(const std::string& page) {
     const auto sample = Registered<Samples>().find(page);
     if (sample != Registered<Samples>().end())
         sample->second();
+    else if (page.find(':') != page.npos)
+        throw Failure(fmt::format("there is no view \"{}\"", page));
     else
         PellixQuenby::PellixUIManager::Open(Template(page), true);
+}
+
+std::vector<std::string> PageSample::Views() {
+    std::vector<std::string> views;
+    for (const auto& [name, open] : Registered<Samples>())
+        if (name.find(':') != name.npos) views.emplace_back(name);
+    return views;
 }
 
 }  // namespace Playtest

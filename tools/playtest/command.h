@@ -48,10 +48,12 @@ struct BeforeStart {
     static void RunAll(Session& session);
 };
 
-// How `open NAME` opens a page that needs arguments.
+// How `open NAME` opens a page that needs arguments. A name such as "CollectPage:items" is a view: the page opened
+// on a part of it that a fresh open does not show.
 struct PageSample {
     PageSample(std::string_view page, void (*open)());
     static void Open(const std::string& page);
+    static std::vector<std::string> Views();
 };
 
 }  // namespace Playtest

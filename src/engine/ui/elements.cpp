@@ -144,6 +144,7 @@ void ReadText(Element& element, Text& text) {
     element.Read("minFontSize", style.minFontSize);
     element.Read("lines", style.maxLines);
     element.Read("rich", style.richText);
+    element.Read("breakWords", style.breaksWords);
     element.Read("outline", style.outline);
     element.Read("outlineColor", style.outlineColor);
     element.Read("textShadow", style.shadow);

@@ -212,16 +212,19 @@ bool PellixTaskManager::CanJumpTo(int taskIndex) const {
 
 std::string PellixTaskManager::GetNormalTaskDesc(int taskIndex) const {
     const TaskData* task = GetNormalTaskData(taskIndex);
-    if (!task) return {};
-    const std::string district = NameOf(CinemaRow().GetDataByType(task->DistrictType));
-    const std::string facility = NameOf(CinemaRow().GetDataByType(task->FacilityType));
-    const std::string level = PellixUIManager::GetCNLangugeNum(task->TargetLevel);
-    const std::string count = PellixUIManager::GetCNLangugeNum(task->TargetCount);
-    switch (task->TaskType) {
+    return task ? TaskDesc(*task, CinemaRow()) : std::string();
+}
+
+std::string PellixTaskManager::TaskDesc(const TaskData& task, const LevelData& cinema) {
+    const std::string district = NameOf(cinema.GetDataByType(task.DistrictType));
+    const std::string facility = NameOf(cinema.GetDataByType(task.FacilityType));
+    const std::string level = PellixUIManager::GetCNLangugeNum(task.TargetLevel);
+    const std::string count = PellixUIManager::GetCNLangugeNum(task.TargetCount);
+    switch (task.TaskType) {
         case BuildMainBody: return Loc::GetModelText("Task_Txt_Build1", district);
         case UpdateMainBody: return Loc::GetModelText("Task_Txt_Upgrade1", district, level);
         case RateUpdate: return Loc::GetModelText("Task_Txt_Level", level);
-        case ScheduleMovie: return Loc::GetModelText("Task_Txt_Film", task->ScreeningRoomIndex, count);
+        case ScheduleMovie: return Loc::GetModelText("Task_Txt_Film", task.ScreeningRoomIndex, count);
         case CustomerCount: return Loc::GetModelText("Task_Txt_Guest", count);
         case BuildMultiFacility: return Loc::GetModelText("Task_Txt_Build2", district, count, facility);
         case UpdateMultiFacility: return Loc::GetModelText("Task_Txt_Upgrade2", district, count, facility, level);
@@ -234,7 +237,11 @@ std::string PellixTaskManager::GetNormalTaskDesc(int taskIndex) const {
 
 std::string PellixTaskManager::GetAdTaskDesc(int taskIndex) const {
     const AdTaskData* task = GetAdTaskData(taskIndex);
-    return task ? Loc::GetModelText("Task_Txt_AD", PellixUIManager::GetCNLangugeNum(task->TargetCount)) : std::string();
+    return task ? AdTaskDesc(*task) : std::string();
+}
+
+std::string PellixTaskManager::AdTaskDesc(const AdTaskData& task) {
+    return Loc::GetModelText("Task_Txt_AD", PellixUIManager::GetCNLangugeNum(task.TargetCount));
 }
 
 std::string PellixTaskManager::GetAdTaskCountDown() const {

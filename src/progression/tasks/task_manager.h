@@ -8,6 +8,7 @@
 
 namespace Cfg::IdleGame {
 struct AdTaskData;
+struct LevelData;
 struct TaskData;
 }  // namespace Cfg::IdleGame
 
@@ -41,6 +42,9 @@ public:
     bool CanJumpTo(int taskIndex) const;
     std::string GetNormalTaskDesc(int taskIndex) const;
     std::string GetAdTaskDesc(int taskIndex) const;
+    // A task's text as that cinema words it, whichever cinema is loaded.
+    static std::string TaskDesc(const TaskData& task, const LevelData& cinema);
+    static std::string AdTaskDesc(const AdTaskData& task);
     std::string GetAdTaskCountDown() const;
 
     // Progress that cannot be read off the cinema: customers served and videos watched.

@@ -55,6 +55,24 @@ TEST_F(TextTest, BreaksEachScriptWhereItsReadersExpect) {
     EXPECT_TRUE(Paragraph(ParseLiteral("ཀ"), Typeface::Bold).HasMissingGlyph());
 }
 
+TEST_F(TextTest, BreaksANameWithNoSpacesOnlyWhereItMay) {
+    // About four and a half ideographs to a line: each name takes two or three lines, broken inside itself.
+    const TextBox box{.size = {90, 100}, .fontSize = 20, .minFontSize = 18, .maxLines = 3};
+    for (const char* name : {"WWWWWWWWWWWW", "뷁뷁뷁뷁뷁뷁뷁뷁"}) {
+        Paragraph whole(ParseLiteral(name), Typeface::Bold);
+        whole.Arrange(box);
+        EXPECT_TRUE(whole.Overflows()) << name;
+
+        Paragraph broken(ParseLiteral(name), Typeface::Bold);
+        TextBox breaking = box;
+        breaking.breaksWords = true;
+        broken.Arrange(breaking);
+        EXPECT_FALSE(broken.Overflows()) << name;
+        EXPECT_EQ(broken.FontSize(), 20) << name;
+        EXPECT_LT(broken.Glyphs().back().pen.y, broken.Glyphs().front().pen.y) << name;
+    }
+}
+
 TEST_F(TextTest, FindsTheLinkUnderAPoint) {
     Show(R"(<text name="text" text="&lt;link=a>first&lt;/link> and then &lt;link=b>second&lt;/link>"/>)");
     const Rect box = Get("text").ScreenRect();

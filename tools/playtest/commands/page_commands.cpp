@@ -32,8 +32,8 @@ const Command listPages("pages", [](Session& session, Arguments&) {
 });
 
 const Command openPage("open", [](Session& session, Arguments& arguments) {
-    const std::string name = arguments.Word();
-    if (std::ranges::count(PageNames(), name) == 0) throw Failure(fmt::format("there is no page \"{}\"", name));
+    const std::string name = arguments.Word(), page = name.substr(0, name.find(':'));
+    if (std::ranges::count(PageNames(), page) == 0) throw Failure(fmt::format("there is no page \"{}\"", page));
     PageSample::Open(name);
     session.Frame();
 });
@@ -47,7 +47,11 @@ std::vector<std::string> Inspect(Session& session, const std::string& name, cons
         session.Wait(kSettleSeconds);
         problems = FindUiProblems();
         std::ranges::move(FindSmallTargets(), std::back_inserter(problems));
-        if (!shotFolder.empty()) session.Run(fmt::format("shot {}/{}.png", shotFolder, name));
+        if (!shotFolder.empty()) {
+            std::string file = name;
+            std::ranges::replace(file, ':', '-');
+            session.Run(fmt::format("shot {}/{}.png", shotFolder, file));
+        }
         // Twice, since some pages open another as they close.
         for (int round = 0; round < 2; ++round) {
             PellixUIManager::CloseAll();
@@ -75,7 +79,9 @@ const Command language("language", [](Session& session, Arguments& arguments) {
 const Command sweep("sweep", [](Session& session, Arguments& arguments) {
     const std::string shotFolder = arguments.Rest();
     std::string report;
-    for (const std::string& name : PageNames())
+    std::vector<std::string> names = PageNames();
+    std::ranges::move(PageSample::Views(), std::back_inserter(names));
+    for (const std::string& name : names)
         for (const std::string& problem : Inspect(session, name, shotFolder))
             report += fmt::format("\n{}: {}", name, problem);
     if (!report.empty()) throw Failure(report);

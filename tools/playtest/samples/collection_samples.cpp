@@ -4,6 +4,7 @@
 #include "playtest/command.h"
 #include "ui/management/collection/collect_movie_info_page.h"
 #include "ui/management/collection/collect_open_box_page.h"
+#include "ui/management/collection/collect_page.h"
 
 using namespace Pellix;
 
@@ -18,6 +19,14 @@ const PageSample box("CollectOpenBoxPage", [] {
     page->OpenBox();
     page->ShowUIPane();
 });
+
+// The tabs that a fresh open does not show, as the player's tap on them shows them.
+void OpenCollectTab(int tab) {
+    PellixUIManager::Open<PellixCollectPage>(UIConfig::Instance()->CollectPage)->OnBtnClicked(tab);
+}
+
+const PageSample managers("CollectPage:managers", [] { OpenCollectTab(2); });
+const PageSample items("CollectPage:items", [] { OpenCollectTab(3); });
 
 }  // namespace
 }  // namespace Playtest

@@ -166,13 +166,15 @@ bool Text::HasMissingGlyph() const { return Shaped().HasMissingGlyph(); }
 float Text::PreferredWidth() const { return std::ceil(Shaped().Measure(style.fontSize).x); }
 
 float Text::MinimumWidth() const {
-    return std::ceil(style.maxLines == 1 ? Shaped().Measure(SmallestSize()).x : Shaped().LongestWord(SmallestSize()));
+    if (style.maxLines == 1) return std::ceil(Shaped().Measure(SmallestSize()).x);
+    return std::ceil(style.breaksWords ? Shaped().WidestLetter(SmallestSize()) : Shaped().LongestWord(SmallestSize()));
 }
 
 float Text::PreferredHeight(float width) const {
     // A word too long for the width shrinks the text rather than add a line.
-    const float room =
-        style.maxLines == 1 ? Paragraph::kUnlimited : std::max(width, Shaped().LongestWord(style.fontSize));
+    const float room = style.maxLines == 1 ? Paragraph::kUnlimited
+                       : style.breaksWords  ? width
+                                            : std::max(width, Shaped().LongestWord(style.fontSize));
     const float height = Shaped().Measure(style.fontSize, room).y;
     const float most = static_cast<float>(style.maxLines) * Paragraph::kLineHeight * style.fontSize;
     return std::ceil(style.maxLines > 1 ? std::min(height, most) : height);
@@ -194,7 +196,12 @@ Paragraph& Text::Shaped() const {
 
 const Paragraph& Text::Arranged() {
     Paragraph& paragraph = Shaped();
-    const TextBox box{GetRect().LaidOutRect().Size(), style.fontSize, SmallestSize(), style.maxLines, style.alignment};
+    const TextBox box{.size = GetRect().LaidOutRect().Size(),
+                      .fontSize = style.fontSize,
+                      .minFontSize = SmallestSize(),
+                      .maxLines = style.maxLines,
+                      .alignment = style.alignment,
+                      .breaksWords = style.breaksWords};
     if (std::exchange(typeset->arrangedFor, box) != box) paragraph.Arrange(box);
     return paragraph;
 }

@@ -133,12 +133,19 @@ float Paragraph::LongestWord(float size) const {
     return longest * size;
 }
 
+float Paragraph::WidestLetter(float size) const {
+    float widest = 0;
+    for (const Glyph& glyph : glyphs)
+        if (!glyph.blank) widest = std::max(widest, glyph.advance);
+    return widest * size;
+}
+
 float Paragraph::WrapWidth(const TextBox& box) const { return box.maxLines == 1 ? kUnlimited : box.size.x / fontSize; }
 
 bool Paragraph::Fits(const TextBox& box) const {
     const Extent extent = ExtentAt(WrapWidth(box));
     const float height = extent.lines > 0 ? static_cast<float>(extent.lines - 1) * kLineHeight + 1 : 0;
-    return !extent.splitsWord && (box.maxLines <= 1 || extent.lines <= box.maxLines) &&
+    return (!extent.splitsWord || box.breaksWords) && (box.maxLines <= 1 || extent.lines <= box.maxLines) &&
            extent.width <= box.size.x / fontSize + kTolerance && height <= box.size.y / fontSize + kTolerance;
 }
 

@@ -17,6 +17,7 @@ struct TextBox {
     float minFontSize = 24;  // How far the text may shrink to fit.
     int maxLines = 0;        // 0 for as many as it takes.
     Vec2 alignment{0.5f};    // (0, 0) is bottom left.
+    bool breaksWords = false;  // A word too long for a line goes on over the next, as a name with no spaces must.
 
     bool operator==(const TextBox&) const = default;
 };
@@ -47,6 +48,7 @@ public:
 
     Vec2 Measure(float fontSize, float maxWidth = kUnlimited) const;
     float LongestWord(float fontSize) const;
+    float WidestLetter(float fontSize) const;
     void Arrange(const TextBox& box);
 
     // What the last Arrange came to.
