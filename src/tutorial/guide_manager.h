@@ -110,7 +110,7 @@ private:
     // What lay beneath the finger, in the hole, when it went down: a tap goes there, whatever has moved since.
     std::vector<Ref<GameObject>> pressedBeneath;
     std::optional<View> placedFor;
-    // What the searches for the hole and the hand keep from one placement to the next, till the guide hides.
+    // What the searches for the hole and the hand keep from one placement to the next, till it blocks all touches.
     struct Searches;
     std::shared_ptr<Searches> searches;
 };
