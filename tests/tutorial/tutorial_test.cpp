@@ -211,6 +211,20 @@ TEST_F(Lessons, ATipRisingAsALessonBeginsWaitsForItsFirstSpeech) {
     EXPECT_TRUE(game.RunUntil([&] { return Playtest::FindVisible(kTip) != nullptr; }, 1));
 }
 
+// The claim's tips wait through the business report's lesson, and then on while the report that it leaves open is
+// read, rather than rise over the figures that the guide has just spoken of; back on the city they come.
+TEST_F(Lessons, TipsThatWaitedForALessonWaitForThePageItLeavesOpen) {
+    constexpr std::string_view kTip = "Tips/pane_icon/text";
+    game.Run(
+        "set /NoviceStates/BusinessReportPhase false\nraise 0.1\ntap MainPage/screeningRoomBtn\n"
+        "tap MovieSchedulePage/applyBtn\nguide\nuntil StatisticsPage");
+    ASSERT_FALSE(PellixNoviceManager::IsGuidePlaying());
+    EXPECT_FALSE(game.RunUntil([&] { return Playtest::FindVisible(kTip) != nullptr; }, 3))
+        << "a tip rose over the report";
+    game.Run("tap StatisticsPage/frame/band/btnClose");
+    EXPECT_TRUE(game.RunUntil([&] { return Playtest::FindVisible(kTip) != nullptr; }, 1));
+}
+
 // The other lessons are played on these screens by their scripts (tests/CMakeLists.txt).
 struct Screen {
     Vec2i size;

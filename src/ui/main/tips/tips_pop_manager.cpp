@@ -2,11 +2,13 @@
 
 #include "data/config/table_extensions.h"
 #include "data/config/table_manager.h"
+#include "data/settings/ui_config.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/registry.h"
 #include "engine/time/time.h"
 #include "engine/ui/ui.h"
 #include "framework/language/loc.h"
+#include "framework/ui/ui_manager.h"
 #include "simulation/rewards/reward_manager.h"
 #include "tutorial/novice_manager.h"
 #include "tutorial/readable.h"
@@ -61,6 +63,8 @@ void PellixTipsPopManager::PopRewards(std::string_view iapId) {
 
 // During a lesson a tip waits while its way up lies over the guide or the lesson's page, and one already on its way
 // that the guide or a page of the lesson comes over goes back to the front of the queue, to rise again once clear.
+// What waited for a lesson still waits, once it has ended, while its way lies over the page that the lesson left open,
+// which the player now reads, and rises when the player is back on the city.
 void PellixTipsPopManager::OnUpdate() {
     if (!itemPool) return;
     TakeBackFromTheLessonsWay();
@@ -69,15 +73,26 @@ void PellixTipsPopManager::OnUpdate() {
     if (timer > 0) return;
     const TipsPopInfo& tip = tipsPopInfos.front();
     const bool isLesson = PellixNoviceManager::IsGuidePlaying();
-    if (isLesson && !frontWay) frontWay = WayUp(Fill(tip), tip);
-    if (isLesson && IsInTheLessonsWay(*frontWay)) return;
+    if ((isLesson || isHeldForALesson) && !frontWay) frontWay = WayUp(Fill(tip), tip);
+    if (isLesson ? IsInTheLessonsWay(*frontWay) : isHeldForALesson && IsOverAPage(*frontWay)) {
+        isHeldForALesson = true;
+        return;
+    }
     const Ref<Animator> item = Fill(tip);
     rising.push_back({item, tip, frontWay ? *frontWay : WayUp(item, tip)});
     item->Object().SetActive(true);
     item->Play(tip.tipsPopType == TipsPopType::Icon ? "tipsPopIcon" : "tipsPop");
     tipsPopInfos.pop_front();
     frontWay.reset();
+    isHeldForALesson = false;
     timer = SecondsUntilNext(Count(tipsPopInfos));
+}
+
+// A page open over the city, such as the one a lesson ends on, whose texts or buttons that part of the screen crosses.
+bool PellixTipsPopManager::IsOverAPage(const Rect& onScreen) {
+    if (PellixUIManager::FocusedPage() == PellixUIManager::GetPage(UIConfig::Instance()->MainPage)) return false;
+    return std::ranges::any_of(ReadableInFocus(),
+                               [&](const Rect& each) { return !each.Intersection(onScreen).IsEmpty(); });
 }
 
 // Those on their way are kept outside lessons too, for one that a lesson's first speech comes over.
@@ -85,7 +100,7 @@ void PellixTipsPopManager::TakeBackFromTheLessonsWay() {
     const auto isDone = [](const Rising& each) { return !each.item->Object().IsActiveSelf(); };
     std::erase_if(rising, isDone);
     if (!PellixNoviceManager::IsGuidePlaying()) {
-        frontWay.reset();
+        if (!isHeldForALesson) frontWay.reset();
         return;
     }
     // Latest first, so that they queue again in the order they came.

@@ -45,6 +45,7 @@ private:
     // Fills a free item with the tip, which shows only once it plays.
     Ref<Animator> Fill(const TipsPopInfo& tip);
     Rect WayUp(const Ref<Animator>& filled, const TipsPopInfo& tip) const;
+    static bool IsOverAPage(const Rect& onScreen);
 
     Template itemTemplate;
     Ref<GameObject> content;
@@ -54,6 +55,8 @@ private:
     // The way up of the tip at the front, once it has had to wait for a lesson.
     std::optional<Rect> frontWay;
     std::vector<Rising> rising;
+    // The tip at the front has waited for a lesson, and waits on while the page it left open is read.
+    bool isHeldForALesson = false;
     float timer = 0;
 };
 
