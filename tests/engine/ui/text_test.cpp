@@ -71,6 +71,18 @@ TEST_F(TextTest, BreaksANameWithNoSpacesOnlyWhereItMay) {
         EXPECT_EQ(broken.FontSize(), 20) << name;
         EXPECT_LT(broken.Glyphs().back().pen.y, broken.Glyphs().front().pen.y) << name;
     }
+
+    // A word that a smaller size keeps whole on its line shrinks as it would without the flag, and is not broken.
+    for (const char* name : {"Lichtspielhaus", "Кинематограф"}) {
+        Paragraph word(ParseLiteral(name), Typeface::Bold);
+        TextBox breaking = box;
+        breaking.breaksWords = true;
+        breaking.size.x = word.LongestWord(19);
+        word.Arrange(breaking);
+        EXPECT_FALSE(word.Overflows()) << name;
+        EXPECT_LT(word.FontSize(), 20) << name;
+        EXPECT_EQ(word.Glyphs().back().pen.y, word.Glyphs().front().pen.y) << name;
+    }
 }
 
 TEST_F(TextTest, FindsTheLinkUnderAPoint) {

@@ -142,17 +142,23 @@ float Paragraph::WidestLetter(float size) const {
 
 float Paragraph::WrapWidth(const TextBox& box) const { return box.maxLines == 1 ? kUnlimited : box.size.x / fontSize; }
 
-bool Paragraph::Fits(const TextBox& box) const {
+bool Paragraph::Fits(const TextBox& box, bool breakingWords) const {
     const Extent extent = ExtentAt(WrapWidth(box));
     const float height = extent.lines > 0 ? static_cast<float>(extent.lines - 1) * kLineHeight + 1 : 0;
-    return (!extent.splitsWord || box.breaksWords) && (box.maxLines <= 1 || extent.lines <= box.maxLines) &&
+    return (!extent.splitsWord || breakingWords) && (box.maxLines <= 1 || extent.lines <= box.maxLines) &&
            extent.width <= box.size.x / fontSize + kTolerance && height <= box.size.y / fontSize + kTolerance;
 }
 
-void Paragraph::Arrange(const TextBox& box) {
+void Paragraph::Shrink(const TextBox& box, bool breakingWords) {
     fontSize = box.fontSize;
-    while ((overflows = !Fits(box)) && fontSize > box.minFontSize)
+    while ((overflows = !Fits(box, breakingWords)) && fontSize > box.minFontSize)
         fontSize = std::max(box.minFontSize, fontSize * kShrinkStep);
+}
+
+void Paragraph::Arrange(const TextBox& box) {
+    // A word is broken only where no size down to the smallest keeps it whole.
+    Shrink(box, false);
+    if (overflows && box.breaksWords) Shrink(box, true);
 
     const float wrapWidth = WrapWidth(box), lineHeight = kLineHeight * fontSize;
     const float height = static_cast<float>(ExtentAt(wrapWidth).lines) * lineHeight;
