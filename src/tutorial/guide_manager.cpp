@@ -1,8 +1,5 @@
 #include "tutorial/guide_manager.h"
 
-#include <numeric>
-#include <span>
-
 #include "engine/scene/registry.h"
 #include "engine/ui/ui.h"
 #include "framework/ui/ui_manager.h"
@@ -47,48 +44,34 @@ float NearestPoint(const Rect& rect, Vec2 from) { return glm::length(glm::clamp(
 template <class Figure>
 class KeptFigures {
 public:
-    // Forgets everything unless the places are those of last time, and otherwise what has moved since. Whether the
-    // places are those of last time.
+    // Forgets everything unless the places and the count of parts are those of last time, and otherwise what has
+    // moved since. Whether it kept anything.
     bool Begin(std::vector<float> places, int placeCount, const std::vector<Rect>& readable) {
-        const bool isSamePlaces = places == key && placeCount == this->placeCount;
-        if (!isSamePlaces || Count(readable) != count) {
+        if (places != key || placeCount != this->placeCount || Count(readable) != count) {
             key = std::move(places);
             this->placeCount = placeCount;
             count = Count(readable);
             kept = readable;
             figures.assign(static_cast<size_t>(placeCount) * count, {});
             known.assign(figures.size(), 0);
-            orders.resize(figures.size());
-            for (int place = 0; place < placeCount; ++place)
-                std::iota(orders.begin() + place * count, orders.begin() + (place + 1) * count, 0);
-            isOrdered.assign(placeCount, 0);
-            return isSamePlaces;
+            moved.assign(count, 0);
+            return false;
         }
         for (int i = 0; i < count; ++i)
-            if (readable[i] != kept[i]) {
+            if ((moved[i] = readable[i] != kept[i])) {
                 kept[i] = readable[i];
                 for (int place = 0; place < placeCount; ++place) known[static_cast<size_t>(place) * count + i] = 0;
             }
         return true;
     }
+    bool Has(int place, int i) const { return known[static_cast<size_t>(place) * count + i]; }
+    // Whether it has moved since the last placement.
+    bool HasMoved(int i) const { return moved[i]; }
     template <class Work>
     const Figure& Get(int place, int i, Work&& work) {
         const size_t at = static_cast<size_t>(place) * count + i;
         if (!known[at]) figures[at] = work(), known[at] = 1;
         return figures[at];
-    }
-    // An order of the readable for each place, sorted by `key`: from one placement to the next it stays nearly so, and
-    // is put back in order by moving the few that moved.
-    template <class Key>
-    std::span<const int> Order(int place, Key&& key) {
-        const std::span<int> order{orders.data() + static_cast<size_t>(place) * count, size_t(count)};
-        if (!std::exchange(isOrdered[place], 1)) {
-            std::ranges::sort(order, {}, key);
-            return order;
-        }
-        for (size_t i = 1; i < order.size(); ++i)
-            for (size_t j = i; j > 0 && key(order[j]) < key(order[j - 1]); --j) std::swap(order[j], order[j - 1]);
-        return order;
     }
 
 private:
@@ -96,9 +79,7 @@ private:
     int placeCount = 0, count = 0;
     std::vector<Rect> kept;
     std::vector<Figure> figures;
-    std::vector<char> known;
-    std::vector<int> orders;
-    std::vector<char> isOrdered;
+    std::vector<char> known, moved;
 };
 
 // A circle holds the whole of its target, and the whole of whatever lies mostly within the circle around the target
@@ -106,86 +87,181 @@ private:
 // be left half read: it grows past one that it would cut, and may leave the target's middle if a smaller circle does it
 // there. It grows no wider than `widest`: beyond that it would light most of the page and no longer show what to tap,
 // so it leaves the fewest of them cut.
-Image::Hole CircleOver(const Rect& area, const std::vector<Rect>& readable, float widest, bool holdsAll,
-                       PellixGuideManager::Reach& reach) {
+//
+// A circle about a centre so ends at the least radius, no smaller than it starts, that lies in none of the stretches of
+// radius over which its edge would cut what it may grow past: from a part's nearest point to just beyond its farthest
+// corner. What stands still gives each centre the same stretches from one placement to the next, so they are kept
+// merged, and the few parts that have moved since, such as a button that pulses, are laid over them each time: a look
+// from each centre at what moved rather than at the whole page.
+class CircleSearch {
+public:
+    Image::Hole Over(const Rect& target, const std::vector<Rect>& readable, float widest, bool holdsAll,
+                     PellixGuideManager::Reach& reach);
+
+private:
+    struct Centre {
+        Vec2 at{0};
+        int index = 0;
+        // No circle about it costs less than the one round the target alone.
+        float leastCost = 0;
+        // Of what stands still: the radius that holds the target and what the circle holds whole, the stretches to grow
+        // past, merged and in order, and what it does not grow past, as (nearest, farthest) by the nearest.
+        bool isKept = false;
+        float start = 0;
+        std::vector<Vec2> stretches, tooWide;
+    };
+
+    void Begin(const Rect& target, const std::vector<Rect>& readable, float widest, bool holdsAll);
+    void Keep(Centre& centre) const;
+    // How near and how far a part lies from a centre.
+    Vec2 Distances(int part, Vec2 center) const {
+        return {NearestPoint(kept[part], center), FarthestCorner(kept[part], center)};
+    }
+    float Held(float farthest) const { return farthest + (holdsAll ? kClearOfEdge : 0); }
+
+    Rect area{Vec2(0), Vec2(-1)};
+    float widest = -1;
+    bool holdsAll = false;
+    std::vector<Rect> kept;
+    std::vector<char> isHeld, isMoved;
+    std::vector<int> moved;
+    // In the order tried, from the one that may cost least; a tie goes to the first in the grid.
+    std::vector<Centre> centres;
+    Rect centerBox;
+};
+
+// Anew for another target, another widest circle, a pop-up or another count of parts. Otherwise what moved since is
+// laid over what is kept; a part that had stood still till now is taken out of what is kept, with all that has moved
+// this time, and the rest of what moved before stands still again.
+void CircleSearch::Begin(const Rect& target, const std::vector<Rect>& readable, float newWidest, bool newHoldsAll) {
+    const Vec2 middle = target.Center();
+    const float around = glm::length(target.Size() / 2.0f);
+    const auto holds = [&](const Rect& each) { return newHoldsAll || glm::length(each.Center() - middle) < around; };
+    if (newHoldsAll || holdsAll || target != area || newWidest != widest || Count(readable) != Count(kept)) {
+        area = target, widest = newWidest, holdsAll = newHoldsAll, kept = readable, moved.clear();
+        isMoved.assign(kept.size(), 0);
+        isHeld.clear();
+        for (const Rect& each : kept) isHeld.push_back(holds(each));
+        centres.clear();
+        centerBox = {Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (int x = -kCircleShifts; x <= kCircleShifts; ++x)
+            for (int y = -kCircleShifts; y <= kCircleShifts; ++y) {
+                const Vec2 at = middle + Vec2(x, y) * (around * kCircleShift);
+                centres.push_back({.at = at, .index = Count(centres)});
+                centerBox = {glm::min(centerBox.min, at), glm::max(centerBox.max, at)};
+            }
+        // The smallest circle round all of it lies in its middle, which may be further off than a small target's steps.
+        if (holdsAll) {
+            Rect all = area;
+            for (const Rect& each : kept) all = {glm::min(all.min, each.min), glm::max(all.max, each.max)};
+            centres.push_back({.at = all.Center(), .index = Count(centres)});
+        }
+        for (Centre& centre : centres)
+            centre.leastCost = FarthestCorner(area, centre.at) + glm::length(centre.at - middle);
+        std::ranges::stable_sort(centres, {}, &Centre::leastCost);
+        return;
+    }
+    std::vector<int> changed;
+    for (int i = 0; i < Count(kept); ++i)
+        if (readable[i] != kept[i]) changed.push_back(i), kept[i] = readable[i], isHeld[i] = holds(kept[i]);
+    if (std::ranges::all_of(changed, [&](int i) { return isMoved[i]; })) return;
+    for (const int i : moved) isMoved[i] = 0;
+    moved = std::move(changed);
+    for (const int i : moved) isMoved[i] = 1;
+    for (Centre& centre : centres) centre.isKept = false;
+}
+
+void CircleSearch::Keep(Centre& centre) const {
+    centre.start = FarthestCorner(area, centre.at);
+    centre.stretches.clear();
+    centre.tooWide.clear();
+    for (int i = 0; i < Count(kept); ++i) {
+        if (isMoved[i]) continue;
+        const Vec2 distances = Distances(i, centre.at);
+        if (isHeld[i]) centre.start = std::max(centre.start, Held(distances.y));
+        if (const float clear = distances.y + kClearOfEdge; clear <= widest)
+            centre.stretches.push_back({distances.x, clear});
+        else
+            centre.tooWide.push_back(distances);
+    }
+    const auto from = [](const Vec2& each) { return each.x; };
+    std::ranges::sort(centre.stretches, {}, from);
+    std::ranges::sort(centre.tooWide, {}, from);
+    // Stretches that overlap are one; two that only meet leave the radius where they meet uncut.
+    size_t merged = 0;
+    for (const Vec2& each : centre.stretches)
+        if (merged > 0 && each.x < centre.stretches[merged - 1].y)
+            centre.stretches[merged - 1].y = std::max(centre.stretches[merged - 1].y, each.y);
+        else
+            centre.stretches[merged++] = each;
+    centre.stretches.resize(merged);
+    centre.isKept = true;
+}
+
+Image::Hole CircleSearch::Over(const Rect& target, const std::vector<Rect>& readable, float widest, bool holdsAll,
+                               PellixGuideManager::Reach& reach) {
+    Begin(target, readable, widest, holdsAll);
     const Vec2 middle = area.Center();
     const float around = glm::length(area.Size() / 2.0f);
     reach.holdsAll = reach.holdsAll || holdsAll;
     reach.middle = middle;
     reach.around = around;
-    std::vector<Vec2> centers;
-    for (int x = -kCircleShifts; x <= kCircleShifts; ++x)
-        for (int y = -kCircleShifts; y <= kCircleShifts; ++y) {
-            centers.push_back(middle + Vec2(x, y) * (around * kCircleShift));
-            reach.centers = {glm::min(reach.centers.min, centers.back()), glm::max(reach.centers.max, centers.back())};
-        }
-    // The smallest circle round all of it lies in its middle, which may be further off than a small target's steps.
-    if (holdsAll) {
-        Rect all = area;
-        for (const Rect& each : readable) all = {glm::min(all.min, each.min), glm::max(all.max, each.max)};
-        centers.push_back(all.Center());
-    }
-    // The circles are tried from the one that can cost least, since no circle is smaller than the one round its
-    // target: once the best so far costs less than that, no further circle can win. A tie goes to the one first
-    // in the grid, as trying them in its order would give.
-    std::vector<float> leastCost;
-    std::vector<int> byLeastCost(centers.size());
-    for (const Vec2& center : centers) leastCost.push_back(FarthestCorner(area, center) + glm::length(center - middle));
-    std::iota(byLeastCost.begin(), byLeastCost.end(), 0);
-    std::ranges::stable_sort(byLeastCost, {}, [&](int index) { return leastCost[index]; });
-    const int count = Count(readable);
-    std::vector<float> nearest(count), farthest(count);
-    // Each center's distances to what the page shows; a pop-up's last center is its readable's own middle.
-    static KeptFigures<Vec2> distances;
-    if (!holdsAll) distances.Begin({area.min.x, area.min.y, area.max.x, area.max.y}, Count(centers), readable);
-    std::vector<char> isHeld(count);
-    for (int i = 0; i < count; ++i) isHeld[i] = holdsAll || glm::length(readable[i].Center() - middle) < around;
+    reach.centers = {glm::min(reach.centers.min, centerBox.min), glm::max(reach.centers.max, centerBox.max)};
+    std::vector<Vec2> movedDistances(moved.size());
     Image::Hole best;
     float bestCost = std::numeric_limits<float>::max();
     int bestIndex = 0;
-    for (const int index : byLeastCost) {
-        if (leastCost[index] > bestCost) break;
-        const Vec2 center = centers[index];
-        float radius = FarthestCorner(area, center);
-        for (int i = 0; i < count; ++i) {
-            const auto work = [&] {
-                return Vec2(NearestPoint(readable[i], center), FarthestCorner(readable[i], center));
-            };
-            const Vec2 both = holdsAll ? work() : distances.Get(index, i, work);
-            nearest[i] = both.x, farthest[i] = both.y;
-            if (isHeld[i]) radius = std::max(radius, farthest[i] + (holdsAll ? kClearOfEdge : 0));
+    for (Centre& centre : centres) {
+        // Once the best so far costs less than a circle round the target, no further circle can win.
+        if (centre.leastCost > bestCost) break;
+        if (!centre.isKept) Keep(centre);
+        float radius = centre.start;
+        for (size_t k = 0; k < moved.size(); ++k) {
+            movedDistances[k] = Distances(moved[k], centre.at);
+            if (isHeld[moved[k]]) radius = std::max(radius, Held(movedDistances[k].y));
         }
-        // It grows past each that its edge would cut, nearest first, so that one look at each finds the radius that
-        // nothing cuts: one further off than the radius comes within it only after it grows, which only a nearer one
-        // can make it do. The order kept from the last placement is mostly still in order.
-        const auto byDistance = [&](int i) { return nearest[i]; };
-        std::vector<int> ownOrder;
-        std::span<const int> byNearest;
-        if (holdsAll) {
-            ownOrder.resize(count);
-            std::iota(ownOrder.begin(), ownOrder.end(), 0);
-            std::ranges::sort(ownOrder, {}, byDistance);
-            byNearest = ownOrder;
-        } else {
-            byNearest = distances.Order(index, byDistance);
-        }
-        for (const int i : byNearest) {
-            if (nearest[i] >= radius) break;
-            if (const float clear = farthest[i] + kClearOfEdge; clear > radius && clear <= widest) radius = clear;
+        // The stretches kept are merged, so a radius that one of them ends lies in none of them; what moved may carry
+        // it on into another.
+        for (bool grew = true; grew;) {
+            const auto after = std::ranges::lower_bound(centre.stretches, radius, {}, [](Vec2 each) { return each.x; });
+            if (after != centre.stretches.begin() && std::prev(after)->y > radius) radius = std::prev(after)->y;
+            grew = false;
+            for (const Vec2& each : movedDistances)
+                if (const float clear = each.y + kClearOfEdge; each.x < radius && clear > radius && clear <= widest)
+                    radius = clear, grew = true;
         }
         reach.widest = std::max(reach.widest, radius);
         // A circle off the middle looks less sure of what it points at, so it must save more than it moves; one
         // that cuts something costs as much as a circle round the target again.
-        float cost = radius + glm::length(center - middle);
-        for (int i = 0; i < count; ++i)
-            if (nearest[i] < radius && farthest[i] > radius) cost += around;
-        if (cost < bestCost || (cost == bestCost && index < bestIndex))
-            best = Image::Hole::Circle(center, radius), bestCost = cost, bestIndex = index;
+        float cost = radius + glm::length(centre.at - middle);
+        const auto isCut = [&](const Vec2& each) { return each.x < radius && each.y > radius; };
+        for (const Vec2& each : centre.tooWide) {
+            if (each.x >= radius) break;
+            if (isCut(each)) cost += around;
+        }
+        for (const Vec2& each : movedDistances)
+            if (each.y + kClearOfEdge > widest && isCut(each)) cost += around;
+        if (cost < bestCost || (cost == bestCost && centre.index < bestIndex))
+            best = Image::Hole::Circle(centre.at, radius), bestCost = cost, bestIndex = centre.index;
     }
     return best;
 }
 
-using Polygon = std::vector<Vec2>;
+// A convex polygon, kept on the stack: clipped by a side, it gains a corner at most, so a rectangle clipped to a square
+// and then to the square moved has 12 at most.
+class Polygon {
+public:
+    void push_back(Vec2 corner) { corners.at(count++) = corner; }
+    size_t size() const { return count; }
+    Vec2& operator[](size_t i) { return corners[i]; }
+    Vec2 operator[](size_t i) const { return corners[i]; }
+    Vec2* begin() { return corners.data(); }
+    Vec2* end() { return corners.data() + count; }
+
+private:
+    std::array<Vec2, 12> corners;
+    size_t count = 0;
+};
 
 // What of a convex polygon lies within the upright square of this half-side round the origin.
 Polygon ClipToSquare(Polygon polygon, float halfSide) {
@@ -199,7 +275,7 @@ Polygon ClipToSquare(Polygon polygon, float halfSide) {
                 if (isInside(from) != isInside(to))
                     kept.push_back(glm::mix(from, to, (halfSide * side - from[axis]) / (to[axis] - from[axis])));
             }
-            polygon = std::move(kept);
+            polygon = kept;
         }
     return polygon;
 }
@@ -260,8 +336,8 @@ struct Hand {
         for (Vec2& corner : whenBobbed) corner -= back;
         const float hiddenAtRest = Area(underBoth);
         for (Vec2& corner : underBoth) corner -= back;
-        const float hidden = hiddenAtRest + Area(ClipToSquare(std::move(whenBobbed), halfSide)) -
-                             Area(ClipToSquare(std::move(underBoth), halfSide));
+        const float hidden =
+            hiddenAtRest + Area(ClipToSquare(whenBobbed, halfSide)) - Area(ClipToSquare(underBoth, halfSide));
         return hidden / area;
     }
     // A hand may reach in from the edge of the screen, but not from beyond it.
@@ -271,6 +347,17 @@ struct Hand {
     }
 };
 
+// What the hand's search keeps for the next time: the places tried follow from the target, the room and the side asked,
+// and what each hides is kept.
+struct HandSearch {
+    static constexpr int kFroms = 9;
+    KeptFigures<float> hidden;
+    // Where the fingertip first clears the target, off each of its points on each side; none where it never does.
+    std::array<std::optional<std::optional<Vec2>>, 5 * kFroms> clears;
+    // For each place, a text or button found to lie too much under the hand there.
+    std::vector<int> hidesTooMuch;
+};
+
 // The fingertip rests just outside the target, so that the hand hides none of it, at the place that hides the least of
 // whatever else the player may read, wherever its bobbing takes it: off the middle of the target, or off one of its
 // ends or corners, and further out along its arm if that hides less. The side that the step asks for wins a tie.
@@ -278,21 +365,20 @@ struct Hand {
 std::optional<std::pair<GuideTipType, Vec2>> PlaceHand(GuideTipType asked, const Rect& target, const Rect& room,
                                                        const std::vector<Rect>& readable,
                                                        const std::array<HandPose, 4>& poses, float bob,
-                                                       PellixGuideManager::Reach& reach) {
+                                                       HandSearch& search, PellixGuideManager::Reach& reach) {
     std::pair best{asked, target.Center()};
     float bestCost = std::numeric_limits<float>::max();
-    // The places tried follow from the target, the room and the side asked: what each hides is kept for the next time.
-    constexpr int kFroms = 9;
-    static KeptFigures<float> hidden;
-    // Where the fingertip first clears the target, off each of its points on each side; none where it never does.
-    static std::array<std::optional<std::optional<Vec2>>, 5 * kFroms> clears;
+    constexpr int kFroms = HandSearch::kFroms;
+    auto& [hidden, clears, hidesTooMuch] = search;
     std::vector<float> places{target.min.x, target.min.y, target.max.x,
                               target.max.y, room.min.x,   room.min.y,
                               room.max.x,   room.max.y,   static_cast<float>(ToInt(asked)),
                               bob};
     for (const HandPose& pose : poses)
         places.insert(places.end(), {pose.degrees, pose.fromFingertip.x, pose.fromFingertip.y, pose.halfSide});
-    if (!hidden.Begin(std::move(places), 5 * kFroms * (kHandStepsFurther + 1), readable)) clears.fill(std::nullopt);
+    constexpr int kPlaces = 5 * kFroms * (kHandStepsFurther + 1);
+    if (!hidden.Begin(std::move(places), kPlaces, readable))
+        clears.fill(std::nullopt), hidesTooMuch.assign(kPlaces, -1);
     int place = -1;
     bool hasTriedAsked = false;
     for (const GuideTipType tip : {asked, GuideTipType::CircleLeft, GuideTipType::CircleRight,
@@ -323,13 +409,31 @@ std::optional<std::pair<GuideTipType, Vec2>> PlaceHand(GuideTipType asked, const
                 const Rect box = hand.Box();
                 reach.hands = {glm::min(reach.hands.min, glm::min(box.min, box.min + bobbed)),
                                glm::max(reach.hands.max, glm::max(box.max, box.max + bobbed))};
+                // A place where something lies too much under the hand costs too much while that stands, whatever
+                // else moves: it loses to any place that hides no more than slivers, and where none does, there is no
+                // hand.
+                const int at = firstPlace + further;
+                int& tooMuch = hidesTooMuch[at];
+                if (tooMuch >= 0 && hidden.Has(at, tooMuch)) continue;
+                const auto share = [&](int i) {
+                    return hidden.Get(at, i, [&] { return hand.Hides(readable[i], bobbed, box); });
+                };
                 // What it hides only adds to the cost, so a place is given up once it costs as much as the best.
                 float cost = static_cast<float>(further) / kHandStepsFurther;
-                for (int i = 0; i < Count(readable) && cost < bestCost; ++i)
-                    if (const float share =
-                            hidden.Get(firstPlace + further, i, [&] { return hand.Hides(readable[i], bobbed, box); });
-                        share > 0)
-                        cost += share > kHandSliver ? kHidesTooMuch : share;
+                tooMuch = -1;
+                for (int i = 0; i < Count(readable) && cost < bestCost; ++i) {
+                    const float each = share(i);
+                    if (each <= kHandSliver) {
+                        cost += each;
+                        continue;
+                    }
+                    cost += kHidesTooMuch;
+                    if (tooMuch < 0 && !hidden.HasMoved(i)) tooMuch = i;
+                }
+                // Where only what has just moved was seen to lie too much under the hand, something that stands still
+                // may too, and then the place is passed over while it stands.
+                for (int i = 0; cost >= kHidesTooMuch && tooMuch < 0 && i < Count(readable); ++i)
+                    if (!hidden.HasMoved(i) && share(i) > kHandSliver) tooMuch = i;
                 if (cost < bestCost) best = {tip, fingertip}, bestCost = cost;
             }
         }
@@ -349,22 +453,31 @@ float LitShare(const Image::Hole& hole, const Rect& screen) {
     return static_cast<float>(lit) / (kSamples * kSamples);
 }
 
+// What the searches keep from one placement to the next, for the two circles off a pop-up and for the hand.
+struct Searches {
+    CircleSearch free, narrow;
+    HandSearch hand;
+};
+
 Image::Hole HoleOver(RectTransform& target, const Rect& area, GuideShapeType shape, bool isOverPopUp, const Rect& room,
-                     const std::vector<Rect>& readable, PellixGuideManager::Reach& reach) {
+                     const std::vector<Rect>& readable, Searches& searches, PellixGuideManager::Reach& reach) {
     if (shape != GuideShapeType::Circle) return {area.Center(), area.Size() / 2.0f - RaycastMargins(target)};
     // A pop-up is all that the step is about: every text and button of it is lit, however far from the target.
     // Elsewhere a circle grown past all that its edge would cut may light most of a busy page, and then no longer shows
     // what to tap: it keeps to what lies around its target instead.
     constexpr float kNoEnd = std::numeric_limits<float>::max();
-    if (isOverPopUp) return CircleOver(area, readable, kNoEnd, true, reach);
-    const Image::Hole free = CircleOver(area, readable, kNoEnd, false, reach);
+    if (isOverPopUp) return CircleSearch().Over(area, readable, kNoEnd, true, reach);
+    const Image::Hole free = searches.free.Over(area, readable, kNoEnd, false, reach);
     if (LitShare(free, room) <= kMostLit) return free;
-    return CircleOver(area, readable, kWideHole * glm::length(area.Size() / 2.0f), false, reach);
+    return searches.narrow.Over(area, readable, kWideHole * glm::length(area.Size() / 2.0f), false, reach);
 }
 
 void SendDone() { PellixNoviceManager::Instance()->PostExecute(); }
 
 }  // namespace
+
+// Of types that are this file's own.
+struct PellixGuideManager::Searches : Pellix::Searches {};
 
 REGISTER_COMPONENT(PellixGuideManager);
 
@@ -473,8 +586,9 @@ void PellixGuideManager::Guide(Ref<RectTransform> newTarget, GuideShapeType shap
     const Rect& area = placedFor->area;
 
     isPointing = false;
+    if (!searches) searches = std::make_shared<Searches>();
     const Image::Hole hole =
-        HoleOver(*target, area, shape, placedFor->isOverPopUp, placedFor->room, readable, placedFor->reach);
+        HoleOver(*target, area, shape, placedFor->isOverPopUp, placedFor->room, readable, *searches, placedFor->reach);
     mask->SetHole(hole);
     // The ring marks what to tap: the hole's edge, unless the hole grew much larger than its target to clear what lies
     // around it, when the ring closes round the target alone.
@@ -486,7 +600,8 @@ void PellixGuideManager::Guide(Ref<RectTransform> newTarget, GuideShapeType shap
     if (tip == GuideTipType::None) return ShowTip(tip, hole.center);
     // Where the hand would hide the page, the ring alone shows the way.
     isPointing = true;
-    const auto hand = PlaceHand(tip, area, placedFor->room, readable, handPoses, handBob, placedFor->reach);
+    const auto hand =
+        PlaceHand(tip, area, placedFor->room, readable, handPoses, handBob, searches->hand, placedFor->reach);
     if (!hand) return ShowTip(GuideTipType::None, hole.center);
     ShowTip(hand->first, hand->second);
 }
@@ -494,10 +609,18 @@ void PellixGuideManager::Guide(Ref<RectTransform> newTarget, GuideShapeType shap
 void PellixGuideManager::BlockAll() {
     Show({}, 0);
     placedFor.reset();
+    searches.reset();
     isPointing = false;
     mask->SetHole({});
     ring->SetActive(false);
     ShowTip(GuideTipType::None, {});
+}
+
+void PellixGuideManager::PlaceAfresh() {
+    if (!placedFor || !Target()) return;
+    const View asked = *std::exchange(placedFor, std::nullopt);
+    searches.reset();
+    Guide(asked.target, asked.shape, asked.tip, mask->GetColor().a > 0);
 }
 
 void PellixGuideManager::ShowTip(GuideTipType tip, Vec2 position) {

@@ -31,6 +31,9 @@ public:
     void Guide(Ref<RectTransform> newTarget, GuideShapeType shape, GuideTipType tip, bool dims = true);
     // Invisible, and without a hole.
     void BlockAll();
+    // Places itself again from nothing for what it was last asked, as at the start of a step: what it keeps from one
+    // placement to the next never shows otherwise.
+    void PlaceAfresh();
     void ShowTip(GuideTipType tip, Vec2 position);
     bool IsShowingTip() const { return shownTip != GuideTipType::None; }
     // The pointing hand on screen, wherever its bobbing takes it; empty while none shows.
@@ -107,6 +110,9 @@ private:
     // What lay beneath the finger, in the hole, when it went down: a tap goes there, whatever has moved since.
     std::vector<Ref<GameObject>> pressedBeneath;
     std::optional<View> placedFor;
+    // What the searches for the hole and the hand keep from one placement to the next, till it blocks all touches.
+    struct Searches;
+    std::shared_ptr<Searches> searches;
 };
 
 // The room that a graphic's raycast margins take from its width and height. Without a left margin they do not count.

@@ -1,4 +1,5 @@
 #include <array>
+#include <set>
 
 #include "data/config/table_manager.h"
 #include "data/settings/ui_config.h"
@@ -298,6 +299,20 @@ void PrintTo(const Placement& placement, std::ostream* out) {
                         placement.ringAt.y, placement.ringSize.x, placement.tip, placement.tipAt.x, placement.tipAt.y);
 }
 
+// The text nearest the target, outside it: the first the guide's circle and hand meet.
+Ref<Text> TextBeside(RectTransform& targetRect) {
+    const Rect target = targetRect.ScreenRect();
+    Ref<Text> nearest;
+    float distance = std::numeric_limits<float>::max();
+    for (const Ref<Text>& text : PellixUIManager::FocusedPage()->Object().GetComponentsInChildren<Text>()) {
+        const Rect shown = text->GetRect().ScreenRect();
+        if (text->GetText().empty() || !shown.Intersection(target).IsEmpty()) continue;
+        if (const float each = glm::distance(shown.Center(), target.Center()); each < distance)
+            nearest = text, distance = each;
+    }
+    return nearest;
+}
+
 // A new player's start lesson, and the placement that the guide would make afresh.
 struct GuideOnItsOwn {
     Playtest::Session game;
@@ -318,19 +333,7 @@ TEST(StartPhase, TheGuidePlacesItselfAgainWhenWhatItMeetsChanges) {
     Playtest::Session& game = lesson.game;
     PellixGuideManager& guide = lesson.guide;
     const auto afresh = [&] { return lesson.Afresh(); };
-    // The text nearest the target, outside it: the first the guide's circle and hand meet.
-    const auto besideTarget = [&]() -> Ref<Text> {
-        const Rect target = guide.Target()->ScreenRect();
-        Ref<Text> nearest;
-        float distance = std::numeric_limits<float>::max();
-        for (const Ref<Text>& text : PellixUIManager::FocusedPage()->Object().GetComponentsInChildren<Text>()) {
-            const Rect shown = text->GetRect().ScreenRect();
-            if (text->GetText().empty() || !shown.Intersection(target).IsEmpty()) continue;
-            if (const float each = glm::distance(shown.Center(), target.Center()); each < distance)
-                nearest = text, distance = each;
-        }
-        return nearest;
-    };
+    const auto besideTarget = [&] { return TextBeside(*guide.Target()); };
     int moved = 0;
     for (const int step : {17, 18, 34, 40}) {
         game.Run(fmt::format("guide {}\nwait 1.5", step));
@@ -392,6 +395,57 @@ TEST(StartPhase, TheGuideKeepsWhatItWouldPlaceAfreshAndFollowsItsTarget) {
         EXPECT_EQ(PlacementOf(guide), kept) << step;
     }
     EXPECT_GT(hands, 0) << "a hand was placed";
+}
+
+// The steps that point into the main page while its task strip's reward button pulses, so that what the guide meets
+// moves every frame, and more with a text beside the target that comes and goes: frame after frame, what the guide
+// shows is what it places afresh.
+TEST_F(Lessons, TheGuideKeepsUpWithWhatMovesEveryFrameAsIfAfresh) {
+    const std::string close = "tap district:1004\ntap FacilityRefitPage/band/closeBtn\n";
+    PellixGuideManager& guide = *PellixGuideManager::Instance();
+    for (const std::string& lesson : std::array<std::string, 3>{
+             "set /NoviceStates/FilmFestivalPhase false\nraise 0.2\nwait 2\n" + close + "guide 1",
+             "set /NoviceStates/SeasonPhase false\nwait 2\n" + close + "guide 4",
+             "set /NoviceStates/BusinessReportPhase false\ntap MainPage/screeningRoomBtn\n"
+             "tap MovieSchedulePage/applyBtn\nguide 3"}) {
+        game.Run(lesson + "\nwait 1");
+        ASSERT_TRUE(guide.IsPointing()) << lesson;
+        Text& text = *TextBeside(*guide.Target());
+        RectTransform& rect = text.GetRect();
+        const std::string was = text.GetText();
+        const Vec2 at = rect.AnchoredPosition();
+        // From where it stands to the edge of the hole, on the way from the hole's middle to the screen's.
+        const Placement before = PlacementOf(guide);
+        RectTransform& mask = *guide.GetComponent<RectTransform>();
+        const Vec2 home = mask.ScreenToLocal(rect.ScreenRect().Center());
+        const Vec2 inward = glm::normalize(mask.LocalRect().Center() - before.holeCenter);
+        const Vec2 onEdge = before.holeCenter + inward * before.holeHalfSize.x - home;
+        std::set<std::array<float, 4>> pulses;
+        std::vector<Placement> shown;
+        for (int frame = 0; frame < 40; ++frame) {
+            if (frame >= 20) {
+                rect.SetAnchoredPosition(frame % 2 ? at : at + onEdge);
+                text.SetText(frame % 4 < 2 ? was : was + " " + was);
+            }
+            game.Frame();
+            const Rect pulse = Playtest::FindVisible("MainPage/taskStrip/taskBtn/taskGet")
+                                   ->GetComponent<RectTransform>()
+                                   ->ScreenRect();
+            pulses.insert({pulse.min.x, pulse.min.y, pulse.max.x, pulse.max.y});
+            shown.push_back(PlacementOf(guide));
+            // Now and then from nothing, then on from there as it goes.
+            if (frame % 3 == 0) {
+                guide.PlaceAfresh();
+                EXPECT_EQ(PlacementOf(guide), shown.back()) << lesson << ", frame " << frame;
+            }
+        }
+        rect.SetAnchoredPosition(at);
+        text.SetText(was);
+        EXPECT_GT(pulses.size(), 30) << lesson << ": the reward button pulses";
+        EXPECT_NE(std::ranges::count(shown, shown.back()), Count(shown)) << lesson << ": the guide moved";
+        Tutorial().Skip();
+        game.Run("wait 1");
+    }
 }
 
 TEST_F(Lessons, TheTaskHintComesWithIdlenessAndEndsForGood) {
