@@ -192,6 +192,25 @@ TEST_F(Lessons, TheSecondRoomIsBuiltAfterAPageCloses) {
     EXPECT_EQ(Cinema().DistrictControllers.at(701)->MainBodyController->Level, 1);
 }
 
+// A tip already on its way up as a lesson begins goes back to wait when the lesson's first speech comes over it.
+TEST_F(Lessons, ATipRisingAsALessonBeginsWaitsForItsFirstSpeech) {
+    constexpr std::string_view kTip = "Tips/pane_text/text";
+    game.Run("service ads fail\nset /NoviceStates/ExCashPhase false\nset /GameLevelRecord/1/cash 0\ntap district:1004");
+    PellixTipsPopManager::Instance()->PopText("Not enough cash");
+    ASSERT_TRUE(game.RunUntil([&] { return Playtest::FindVisible(kTip) != nullptr; }, 1));
+    game.Run("tap FacilityRefitPage/band/closeBtn");
+    ASSERT_TRUE(PellixNoviceManager::IsGuidePlaying());
+    ASSERT_TRUE(Playtest::FindVisible(kTip)) << "the tip still rises as the lesson begins";
+    ASSERT_TRUE(game.RunUntil([] { return PellixDialogManager::Instance()->IsActiveInHierarchy(); }, 2));
+    game.Run("wait 0.2");
+    const Ref<GameObject> start = Playtest::FindVisible("Feedback/Tips/content");
+    ASSERT_TRUE(start);
+    ASSERT_TRUE(IsUnderGuide(start->GetComponent<RectTransform>()->ScreenRect())) << "the speech lies where tips rise";
+    EXPECT_FALSE(Playtest::FindVisible(kTip));
+    game.Run("guide");
+    EXPECT_TRUE(game.RunUntil([&] { return Playtest::FindVisible(kTip) != nullptr; }, 1));
+}
+
 // The other lessons are played on these screens by their scripts (tests/CMakeLists.txt).
 struct Screen {
     Vec2i size;

@@ -15,7 +15,6 @@
 #include "simulation/game/game_time_manager.h"
 #include "store/analytics/analytics_util.h"
 #include "store/shop/shop_page.h"
-#include "tutorial/novice_manager.h"
 #include "tutorial/readable.h"
 #include "ui/main/fly/fly_item_manager.h"
 #include "ui/main/hud/main_page.h"
@@ -172,7 +171,7 @@ void PellixMainInfoBarPage::ShowPop(int amount) {
     const Ref<RectTransform> pop = itemPool->Get<RectTransform>();
     pop->Find<Text>("anim/text")->SetText("+" + PellixUIManager::GetMoneyStr(amount));
     pop->Find<Animator>("anim")->Play("popCash");
-    if (PellixNoviceManager::IsGuidePlaying()) shownPops.emplace_back(pop, amount);
+    shownPops.emplace_back(pop, amount);
 }
 
 void PellixMainInfoBarPage::ShowPopsWhenClear() {

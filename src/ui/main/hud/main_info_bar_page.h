@@ -56,7 +56,7 @@ private:
            parentAddCash, spriteBg1, spriteBg2, popTemplate);
 
     std::optional<Pool> itemPool;
-    // Pops in view during a lesson, with their amounts, and what waits to pop, all in one.
+    // Pops in view, with their amounts, and what waits to pop, all in one.
     std::vector<std::pair<Ref<RectTransform>, int>> shownPops;
     int heldPops = 0;
     float timeElapsed = 1;

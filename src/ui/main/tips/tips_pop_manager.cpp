@@ -69,21 +69,22 @@ void PellixTipsPopManager::OnUpdate() {
     if (timer > 0) return;
     const TipsPopInfo& tip = tipsPopInfos.front();
     const bool isLesson = PellixNoviceManager::IsGuidePlaying();
-    if (isLesson && !frontWay) frontWay = WayUp(tip);
+    if (isLesson && !frontWay) frontWay = WayUp(Fill(tip), tip);
     if (isLesson && IsInTheLessonsWay(*frontWay)) return;
     const Ref<Animator> item = Fill(tip);
+    rising.push_back({item, tip, frontWay ? *frontWay : WayUp(item, tip)});
     item->Object().SetActive(true);
     item->Play(tip.tipsPopType == TipsPopType::Icon ? "tipsPopIcon" : "tipsPop");
-    if (isLesson) rising.push_back({item, tip, *frontWay});
     tipsPopInfos.pop_front();
     frontWay.reset();
     timer = SecondsUntilNext(Count(tipsPopInfos));
 }
 
+// Those on their way are kept outside lessons too, for one that a lesson's first speech comes over.
 void PellixTipsPopManager::TakeBackFromTheLessonsWay() {
-    std::erase_if(rising, [](const Rising& each) { return !each.item->Object().IsActiveSelf(); });
+    const auto isDone = [](const Rising& each) { return !each.item->Object().IsActiveSelf(); };
+    std::erase_if(rising, isDone);
     if (!PellixNoviceManager::IsGuidePlaying()) {
-        rising.clear();
         frontWay.reset();
         return;
     }
@@ -95,7 +96,7 @@ void PellixTipsPopManager::TakeBackFromTheLessonsWay() {
         frontWay = each->way;
         timer = 0;
     }
-    std::erase_if(rising, [](const Rising& each) { return !each.item->Object().IsActiveSelf(); });
+    std::erase_if(rising, isDone);
 }
 
 Ref<Animator> PellixTipsPopManager::Fill(const TipsPopInfo& tip) {
@@ -109,9 +110,9 @@ Ref<Animator> PellixTipsPopManager::Fill(const TipsPopInfo& tip) {
 }
 
 // From where its pane starts, at the middle of the content, to as high as the animation carries it.
-Rect PellixTipsPopManager::WayUp(const TipsPopInfo& tip) {
+Rect PellixTipsPopManager::WayUp(const Ref<Animator>& filled, const TipsPopInfo& tip) const {
     const Ref<RectTransform> pane =
-        Fill(tip)->Find<RectTransform>(tip.tipsPopType == TipsPopType::Icon ? "pane_icon" : "pane_text");
+        filled->Find<RectTransform>(tip.tipsPopType == TipsPopType::Icon ? "pane_icon" : "pane_text");
     const Ref<RectTransform> start = content->GetComponent<RectTransform>();
     const Rect from = start->ScreenRect();
     const float toScreen = from.Width() / start->Size().x;

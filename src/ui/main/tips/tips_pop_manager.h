@@ -44,7 +44,7 @@ private:
     void TakeBackFromTheLessonsWay();
     // Fills a free item with the tip, which shows only once it plays.
     Ref<Animator> Fill(const TipsPopInfo& tip);
-    Rect WayUp(const TipsPopInfo& tip);
+    Rect WayUp(const Ref<Animator>& filled, const TipsPopInfo& tip) const;
 
     Template itemTemplate;
     Ref<GameObject> content;
