@@ -2,6 +2,8 @@
 
 #include "data/save/record_manager.h"
 #include "data/settings/ui_config.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/layout/layout.h"
 #include "framework/ui/ui_manager.h"
 #include "playtest/session.h"
 #include "playtest/ui_probe.h"
@@ -106,6 +108,19 @@ TEST_F(Offers, TheTripleOfferPaysInTheRewardsOwnKindAndCountsOnlyRealRefusals) {
     game.Run(std::string("tap TripleCashPage") + kWatch);
     EXPECT_EQ(Record().goldCoin, coins + 300);
     EXPECT_EQ(Cinema().SeasonPassRefuseCount, 0);
+}
+
+// The cash tab tells its sum in full, in every form that the money text takes: the widest is "10,000.00K".
+TEST_F(Offers, TheCashTabHasRoomForTheWidestSum) {
+    game.Run("until btnExCash 62");
+    const Ref<GameObject> shown = Playtest::FindVisible("btnExCash/textCash");
+    ASSERT_TRUE(shown);
+    Engine::Text& text = *shown->GetComponent<Engine::Text>();
+    for (const int64_t sum : {9'999, 9'999'999, 99'999'999}) {
+        text.SetText("+" + PellixUIManager::GetMoneyStr(sum));
+        Engine::Layout::Flush();
+        EXPECT_EQ(Playtest::FindTextProblems(text), std::vector<std::string>{}) << text.GetText();
+    }
 }
 
 // The offers at the right edge share one place: one at a time is in view and takes taps, for a turn of 2.5 s; it tells

@@ -40,7 +40,7 @@ TEST_F(TextTest, ReadsGoodMarkupAndShowsTheRestAsItStands) {
 TEST_F(TextTest, BreaksEachScriptWhereItsReadersExpect) {
     // Each box is about four and a half ideographs wide. The index is that of the second line's first character.
     const std::pair<const char*, int> cases[] = {
-        {"Box office", 4}, {"Наш театр", 4}, {"电影院里。好的", 3}, {"영화관 입니다", 4}};
+        {"Box office", 4}, {"Наш театр", 4}, {"电影院里。好的", 3}, {"영화관 입니다", 4}, {"マネージャー", 3}};
     for (const auto& [words, secondLine] : cases) {
         Paragraph paragraph(ParseLiteral(words), Typeface::Bold);
         paragraph.Arrange({.size = {90, 100}, .fontSize = 20, .minFontSize = 20});
@@ -70,6 +70,18 @@ TEST_F(TextTest, BreaksANameWithNoSpacesOnlyWhereItMay) {
         EXPECT_FALSE(broken.Overflows()) << name;
         EXPECT_EQ(broken.FontSize(), 20) << name;
         EXPECT_LT(broken.Glyphs().back().pen.y, broken.Glyphs().front().pen.y) << name;
+    }
+
+    // A word that a smaller size keeps whole on its line shrinks as it would without the flag, and is not broken.
+    for (const char* name : {"Lichtspielhaus", "Кинематограф"}) {
+        Paragraph word(ParseLiteral(name), Typeface::Bold);
+        TextBox breaking = box;
+        breaking.breaksWords = true;
+        breaking.size.x = word.LongestWord(19);
+        word.Arrange(breaking);
+        EXPECT_FALSE(word.Overflows()) << name;
+        EXPECT_LT(word.FontSize(), 20) << name;
+        EXPECT_EQ(word.Glyphs().back().pen.y, word.Glyphs().front().pen.y) << name;
     }
 }
 

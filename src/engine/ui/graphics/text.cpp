@@ -171,10 +171,11 @@ float Text::MinimumWidth() const {
 }
 
 float Text::PreferredHeight(float width) const {
-    // A word too long for the width shrinks the text rather than add a line.
+    // A word too long for the width shrinks the text rather than add a line, unless no size keeps it whole.
+    const bool breaks = style.breaksWords && Shaped().LongestWord(SmallestSize()) > width;
     const float room = style.maxLines == 1 ? Paragraph::kUnlimited
-                       : style.breaksWords  ? width
-                                            : std::max(width, Shaped().LongestWord(style.fontSize));
+                       : breaks            ? width
+                                           : std::max(width, Shaped().LongestWord(style.fontSize));
     const float height = Shaped().Measure(style.fontSize, room).y;
     const float most = static_cast<float>(style.maxLines) * Paragraph::kLineHeight * style.fontSize;
     return std::ceil(style.maxLines > 1 ? std::min(height, most) : height);

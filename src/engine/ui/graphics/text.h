@@ -18,7 +18,7 @@ struct TextStyle {
     int maxLines = 0;       // 0 for as many as it takes.
     Vec2 alignment{0.5f};
     bool richText = true;
-    bool breaksWords = false;  // Breaks inside a word too long for a line, rather than shrink or spill.
+    bool breaksWords = false;  // Breaks a word that no size keeps whole on its line, rather than spill.
     float outline = 0;
     Color outlineColor = kBlack;
     float shadow = 0;  // How far below the letters.

@@ -3,6 +3,7 @@
 #include <linebreak.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/ui/type/font.h"
 
@@ -14,6 +15,12 @@ constexpr float kShrinkStep = 0.96f;
 constexpr float kSpriteGap = 0.08f;
 
 bool IsHangul(char32_t c) { return c >= 0xAC00 && c <= 0xD7A3; }
+
+// The small kana and the long vowel mark, which Japanese never sets at the start of a line.
+bool IsKanaNonStarter(char32_t c) {
+    static constexpr std::u32string_view kSmall = U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶー";
+    return kSmall.find(c) != kSmall.npos || (c >= 0x31F0 && c <= 0x31FF) || (c >= 0xFF67 && c <= 0xFF70);
+}
 
 // Joiners, variation selectors and combining marks belong to the character before them.
 bool IsAttached(char32_t c) {
@@ -27,7 +34,8 @@ std::vector<char> FindBreaks(const std::u32string& characters) {
     set_linebreaks_utf32(codes.data(), codes.size(), nullptr, breaks.data());
     // Korean may break inside a word, but reads far better when it does not.
     for (std::size_t i = 0; i + 1 < codes.size(); ++i)
-        if (IsHangul(codes[i]) && IsHangul(codes[i + 1])) breaks[i] = LINEBREAK_NOBREAK;
+        if ((IsHangul(codes[i]) && IsHangul(codes[i + 1])) || IsKanaNonStarter(codes[i + 1]))
+            breaks[i] = LINEBREAK_NOBREAK;
     return breaks;
 }
 
@@ -142,17 +150,23 @@ float Paragraph::WidestLetter(float size) const {
 
 float Paragraph::WrapWidth(const TextBox& box) const { return box.maxLines == 1 ? kUnlimited : box.size.x / fontSize; }
 
-bool Paragraph::Fits(const TextBox& box) const {
+bool Paragraph::Fits(const TextBox& box, bool breakingWords) const {
     const Extent extent = ExtentAt(WrapWidth(box));
     const float height = extent.lines > 0 ? static_cast<float>(extent.lines - 1) * kLineHeight + 1 : 0;
-    return (!extent.splitsWord || box.breaksWords) && (box.maxLines <= 1 || extent.lines <= box.maxLines) &&
+    return (!extent.splitsWord || breakingWords) && (box.maxLines <= 1 || extent.lines <= box.maxLines) &&
            extent.width <= box.size.x / fontSize + kTolerance && height <= box.size.y / fontSize + kTolerance;
 }
 
-void Paragraph::Arrange(const TextBox& box) {
+void Paragraph::Shrink(const TextBox& box, bool breakingWords) {
     fontSize = box.fontSize;
-    while ((overflows = !Fits(box)) && fontSize > box.minFontSize)
+    while ((overflows = !Fits(box, breakingWords)) && fontSize > box.minFontSize)
         fontSize = std::max(box.minFontSize, fontSize * kShrinkStep);
+}
+
+void Paragraph::Arrange(const TextBox& box) {
+    // A word is broken only where no size down to the smallest keeps it whole.
+    Shrink(box, false);
+    if (overflows && box.breaksWords) Shrink(box, true);
 
     const float wrapWidth = WrapWidth(box), lineHeight = kLineHeight * fontSize;
     const float height = static_cast<float>(ExtentAt(wrapWidth).lines) * lineHeight;

@@ -14,10 +14,11 @@ class Font;
 struct TextBox {
     Vec2 size{0};
     float fontSize = 24;
-    float minFontSize = 24;  // How far the text may shrink to fit.
-    int maxLines = 0;        // 0 for as many as it takes.
-    Vec2 alignment{0.5f};    // (0, 0) is bottom left.
-    bool breaksWords = false;  // A word too long for a line goes on over the next, as a name with no spaces must.
+    float minFontSize = 24;    // How far the text may shrink to fit.
+    int maxLines = 0;          // 0 for as many as it takes.
+    Vec2 alignment{0.5f};      // (0, 0) is bottom left.
+    bool breaksWords = false;  // A word that no size keeps whole on a line goes on over the next, as a name with no
+                               // spaces must.
 
     bool operator==(const TextBox&) const = default;
 };
@@ -80,7 +81,8 @@ private:
     void MarkBreaks();
     Line LineFrom(std::size_t begin, float maxWidth) const;
     Extent ExtentAt(float maxWidth) const;
-    bool Fits(const TextBox& box) const;
+    bool Fits(const TextBox& box, bool breakingWords) const;
+    void Shrink(const TextBox& box, bool breakingWords);
     float WrapWidth(const TextBox& box) const;
 
     MarkedText text;
