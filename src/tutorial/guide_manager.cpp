@@ -423,8 +423,10 @@ std::optional<std::pair<GuideTipType, Vec2>> PlaceHand(GuideTipType asked, const
                 tooMuch = -1;
                 for (int i = 0; i < Count(readable) && cost < bestCost; ++i) {
                     const float each = share(i);
+                    // Rounding may leave a share a hair below nought where a corner meets the hand's edge: it hides
+                    // nothing, and must not make a place cheaper.
                     if (each <= kHandSliver) {
-                        cost += each;
+                        cost += std::max(each, 0.0f);
                         continue;
                     }
                     cost += kHidesTooMuch;
