@@ -39,6 +39,17 @@ Rect Shifted(const Rect& rect, float up, float right = 0) {
     return {rect.min + Vec2(right, up), rect.max + Vec2(right, up)};
 }
 
+// How far the box's drawing reaches past its edges, in its own units: each layer's soft edge is drawn across its blur,
+// half of it outside, and a label just beyond the edge would show through it faintly.
+float DrawnReach(const RectTransform& box) {
+    const Ref<Image> image = box.Object().GetComponent<Image>();
+    const Shape* shape = image ? image->CurrentShape() : nullptr;
+    float reach = 0;
+    if (shape)
+        for (const Shape::Layer& layer : shape->layers) reach = std::max(reach, layer.blur / 2);
+    return reach;
+}
+
 Ref<GameObject> PageInFocus() {
     const Ref<PellixUIBasePage> page = PellixUIManager::FocusedPage();
     return page ? &page->Object() : nullptr;
@@ -135,13 +146,15 @@ void PellixDialogManager::DockBox() {
         return Rect{shown.min + fromCorner.min * toScreen, shown.min + fromCorner.max * toScreen};
     };
     const std::vector<Rect> readable = ReadableInFocus();
-    const auto hidden = [&](const std::optional<SpeechSpot>& spot) {
+    const float softEdge = DrawnReach(*box);
+    // Narrowed, a spot keeps its soft edge within where its box would otherwise end.
+    const auto hidden = [&](const std::optional<SpeechSpot>& spot, float narrowedBy = 0) {
         const Place place = PlaceFor(spot);
-        const Vec2 size{place.boxWidth, box->Size().y};
+        const Vec2 size{place.boxWidth - 2 * narrowedBy, box->Size().y};
         const Vec2 corner = Vec2((room.Width() - size.x) / 2, restingBoxBottom) + place.boxShift;
         const Vec2 origin = place.poppyShift + poppyOrigin * place.poppyScale;
         const Vec2 reach = poppyReach * place.poppyScale;
-        const Rect speech = onScreen({corner, corner + size});
+        const Rect speech = onScreen({corner - softEdge, corner + size + softEdge});
         const Rect poppy = onScreen({{origin.x - reach.x, origin.y}, origin + reach});
         float area = 0;
         for (const Rect& each : readable) area += OverlapArea(each, speech) + OverlapArea(each, poppy);
@@ -152,7 +165,17 @@ void PellixDialogManager::DockBox() {
     float leastHidden = hidden(best);
     for (const SpeechSpot& spot : spots)
         if (const float area = hidden(spot); area < leastHidden) best = spot, leastHidden = area;
-    MoveTo(PlaceFor(best));
+    Place place = PlaceFor(best);
+    // Where only the soft edge of every spot would touch something, the first spot clear of it once narrowed.
+    if (leastHidden > 0)
+        for (const SpeechSpot& spot : spots)
+            if (hidden(spot, softEdge) == 0) {
+                place = PlaceFor(spot);
+                place.boxWidth -= 2 * softEdge;
+                leastHidden = 0;
+                break;
+            }
+    MoveTo(place);
     dockedFor = PageInFocus();
     if (leastHidden == 0 || readable.empty() || !dockedFor) return;
 

@@ -26,6 +26,8 @@ public:
     void SetSprite(Sprite value);
     void SetSprite(std::string_view name) { SetSprite(Sprite::Find(name)); }
     void SetShape(Shape shape);
+    // The sprite's shape or its own; none for a picture.
+    const Shape* CurrentShape() const;
     void SetNativeSize();
 
     float FillAmount() const { return fillAmount; }
@@ -49,7 +51,6 @@ private:
     void DrawContent(DrawList& list, const Brush& brush, const Rect& rect) const;
     void DrawPartly(DrawList& list, Brush brush, Rect rect) const;
     void DrawSwept(DrawList& list, Brush brush, const Rect& rect) const;
-    const Shape* CurrentShape() const;
 
     Sprite sprite;
     Shape ownShape;
