@@ -63,8 +63,7 @@ const std::array kNameSets{
     NameSet{
         "festivals",
         [] { return Translated(TableManager::TbMovieTaskIDT().DataList(), &MovieTaskIDTData::FilmFestivalNameIDT); }},
-    NameSet{"movie-descriptions",
-            [] { return Translated(TableManager::TbMovies().DataList(), &MovieData::IdtDesc); }},
+    NameSet{"movie-descriptions", [] { return Translated(TableManager::TbMovies().DataList(), &MovieData::IdtDesc); }},
     NameSet{"masteries",
             [] { return Translated(TableManager::TbMovieElite().DataList(), &MovieEliteData::IdtTypeName); }},
     NameSet{"districts", [] { return Translated(TableManager::TbDistricts().DataList(), &DistrictData::IDTName); }},
