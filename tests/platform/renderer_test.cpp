@@ -65,8 +65,9 @@ TEST_F(RendererTest, NightSparesWhatIsMaskedAndWhatGlows) {
 
 // A street lamp's pool is added to the street; it warms the street without washing it out to white.
 TEST_F(RendererTest, ALampsPoolWarmsTheStreetAtNight) {
-    Testing::AddContent(R"(<texture name="mask" size="64" span="80"><rect at="0 10" size="4 4" color="#fff"/></texture>)",
-                        "textures/fixture.xml");
+    Testing::AddContent(
+        R"(<texture name="mask" size="64" span="80"><rect at="0 10" size="4 4" color="#fff"/></texture>)",
+        "textures/fixture.xml");
     const Vec3 under{-6, 0, -14};
     Testing::Build(R"(<mesh name="Pool" position="-6 0 -14" model="lamp-light" material="street-lamp" shadow="none"/>)",
                    scene);
