@@ -39,15 +39,25 @@ Backdrop::Backdrop() : program(kVertexShader, kFragmentShader) {}
 void Backdrop::Frame(const RenderTarget& picture, GLuint framebuffer, Engine::Vec2i window, PixelArea game) const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, window.x, window.y);
-    if (game.min != Engine::Vec2i(0) || game.max != window) {
-        program.Use();
-        glUniform2f(program.Uniform("window"), static_cast<float>(window.x), static_cast<float>(window.y));
-        glUniform4f(program.Uniform("game"), static_cast<float>(game.min.x), static_cast<float>(game.min.y),
-                    static_cast<float>(game.max.x), static_cast<float>(game.max.y));
-        glBindVertexArray(noVertices);
+    // Only the bars are drawn, each in a scissor of its own: the game's picture covers the rest.
+    const PixelArea bars[] = {{{0, 0}, {game.min.x, window.y}},
+                              {{game.max.x, 0}, window},
+                              {{game.min.x, 0}, {game.max.x, game.min.y}},
+                              {{game.min.x, game.max.y}, {game.max.x, window.y}}};
+    program.Use();
+    glUniform2f(program.Uniform("window"), static_cast<float>(window.x), static_cast<float>(window.y));
+    glUniform4f(program.Uniform("game"), static_cast<float>(game.min.x), static_cast<float>(game.min.y),
+                static_cast<float>(game.max.x), static_cast<float>(game.max.y));
+    glBindVertexArray(noVertices);
+    glEnable(GL_SCISSOR_TEST);
+    for (const PixelArea& bar : bars) {
+        const Engine::Vec2i size = bar.max - bar.min;
+        if (size.x <= 0 || size.y <= 0) continue;
+        glScissor(bar.min.x, bar.min.y, size.x, size.y);
         glDrawArrays(GL_TRIANGLES, 0, 3);
-        glBindVertexArray(0);
     }
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
     picture.CopyTo(framebuffer, game.min, game.max - game.min);
 }
 
