@@ -53,6 +53,7 @@ private:
         return question && question->Query<Text>()->GetText() == Localisation::Translate("Setting_Txt_Exit");
     }
 
+    // Anywhere in the game's part of the window: a tap beside it would reach nothing.
     Vec2 AnyPoint() { return Vec2{random.Value(), random.Value()} * Vec2(session.Window().size); }
 
     Vec2 AnyButton() {
