@@ -62,10 +62,7 @@ bool ShowEntrance(const Ref<Button>& button, bool isShown) {
     return isShown;
 }
 
-// A room's bar tells what it took in the hour; one that took nothing, between shows, has none.
-bool EarnedTickets(const PellixScreeningRoomInfo& room) {
-    return room.LastMovieId > 0 && room.TicketPrice() > 0 && room.LastHourIncome() > 0;
-}
+bool EarnedTickets(const PellixScreeningRoomInfo& room) { return room.LastMovieId > 0 && room.TicketPrice() > 0; }
 
 void OpenShop() {
     if (const auto shop = PellixUIManager::Open<PellixShopPage>(Pages().ShopPage, true)) shop->pageFrom = "main";
