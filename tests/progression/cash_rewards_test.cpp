@@ -26,6 +26,13 @@ const CashReward kCashRewards[] = {
      "tap PellixStatisticsRewardPage/btnReward", true},
     {"SignIn", "max-out\nwait 2\nset /signInDaysTotal 2\ntap btnSignIn", "day3/panebottom/textValue",
      "tap SignInPage/btnGet"},
+    {"OnlineTime", "max-out\nwait 2\nset /onlineTime 7200\ntap btnSignIn\ntap SignInPage/btnOnlineTime",
+     "paneOnlineTime/textValue", "tap paneOnlineTime/btnGet"},
+    // Read behind the store's sheet: a cash reward's worth moves with the cinema's income.
+    {"ShopPack",
+     "raise 0.1\nwait 1\ntap btnShop\nuntil jumpDailyPack\ntap jumpDailyPack\nwait 1\ntap "
+     "shop_BeginnerPack/btnBuy\nuntil CheckoutSheet/btnBuy\nwait 2",
+     "shop_BeginnerPack/rewards/panel[1]/text", "tap CheckoutSheet/btnBuy\nuntil shop_BeginnerPack/purchased", true},
     {"ActivityShop",
      "max-out\nuntil btnActivity\nset /ActivityDailyCoin 100\ntap btnActivity\ntap ActivityPage/shopBtn",
      "offer101/rewardText", "tap offer101/buyBtn"},
