@@ -10,13 +10,19 @@
 namespace Pellix {
 namespace {
 
+struct Case {
+    const char* language;
+    Engine::Vec2i size;
+};
+
 // A locked season names the rating it waits for in the game's own word for it, the one its stats use, or by the
-// rating's star as the info bar does; whole, and at 18 or more.
-class SeasonPassLocked : public testing::TestWithParam<const char*> {
+// rating's star as the info bar does; whole, and at 18 or more. The languages take the five screen shapes in turn.
+class SeasonPassLocked : public testing::TestWithParam<Case> {
 protected:
     static Playtest::Options SkippingTutorial() {
         Playtest::Options options;
         options.skipTutorial = true;
+        options.size = GetParam().size;
         return options;
     }
     static std::string Shown(std::string_view path) {
@@ -27,7 +33,7 @@ protected:
 };
 
 TEST_P(SeasonPassLocked, TheButtonAndItsPageNameTheRatingItWaitsFor) {
-    session.Run(std::string("ready\nlanguage ") + GetParam() +
+    session.Run(std::string("ready\nlanguage ") + GetParam().language +
                 "\nset /GameLevelRecord/1/SeasonPassState 2\nwait 0.5\nset /GameLevelRecord/1/SeasonPassState 1\nwait "
                 "0.5\nexpect-no-problems");
     const std::string rating =
@@ -43,11 +49,16 @@ TEST_P(SeasonPassLocked, TheButtonAndItsPageNameTheRatingItWaitsFor) {
     EXPECT_NE(page.find(rating), std::string::npos) << page;
 }
 
+constexpr Engine::Vec2i kPhone{720, 1280}, kTablet{768, 1024}, kSquarish{900, 1200}, kTall{1080, 2520},
+    kLarge{1440, 3200};
+
 INSTANTIATE_TEST_SUITE_P(, SeasonPassLocked,
-                         testing::Values("English", "French", "German", "Indonesian", "Italian", "Japanese", "Korean",
-                                         "Malay", "Portuguese", "Russian", "Spanish", "Chinese_Simplified",
-                                         "Chinese_Traditional"),
-                         [](const auto& info) { return std::string(info.param); });
+                         testing::Values(Case{"English", kPhone}, Case{"French", kTablet}, Case{"German", kSquarish},
+                                         Case{"Indonesian", kTall}, Case{"Italian", kLarge}, Case{"Japanese", kPhone},
+                                         Case{"Korean", kTablet}, Case{"Malay", kSquarish}, Case{"Portuguese", kTall},
+                                         Case{"Russian", kLarge}, Case{"Spanish", kPhone},
+                                         Case{"Chinese_Simplified", kTablet}, Case{"Chinese_Traditional", kSquarish}),
+                         [](const auto& info) { return std::string(info.param.language); });
 
 }  // namespace
 }  // namespace Pellix
