@@ -210,6 +210,19 @@ Ref<PellixQuenby::PellixUIBasePage> PageOf(GameObject& object) {
     return nullptr;
 }
 
+// The open page that the object is part of, as the page manager holds it: a page nested in another is part of it. A
+// page on its way out is no longer read.
+Ref<PellixQuenby::PellixUIBasePage> OpenPageOf(GameObject& object) {
+    const Ref<Canvas>& root = PellixQuenby::PellixUIManager::RootCanvas;
+    if (!root) return nullptr;
+    for (Ref<GameObject> each = &object; each; each = each->Parent())
+        if (each->Parent().Get() == &root->Object()) {
+            auto* page = each->Query<PellixQuenby::PellixUIBasePage>();
+            return page && page->IsOpened() && !page->IsClosing() ? Ref<PellixQuenby::PellixUIBasePage>(page) : nullptr;
+        }
+    return nullptr;
+}
+
 // Pixels to a unit of a screen canvas: of the object's own, or of the pages' for a sign in the city.
 float UnitScale(GameObject& object) {
     for (Ref<GameObject> each = &object; each; each = each->Parent())
@@ -224,6 +237,77 @@ float UnitScale(GameObject& object) {
 std::vector<std::string> FindCoveredNodes() {
     std::vector<std::string> problems;
     Inspection().Run(problems);
+    std::ranges::move(FindPagesUnderEarlierOnes(), std::back_inserter(problems));
+    return problems;
+}
+
+std::vector<std::string> FindPagesUnderEarlierOnes() {
+    using PellixQuenby::PellixUIBasePage;
+    const std::span<const VisibleGraphic> visibleNow = CollectVisibleGraphics();
+    const std::vector<VisibleGraphic> graphics(visibleNow.begin(), visibleNow.end());
+    std::vector<Ref<PellixUIBasePage>> pages(graphics.size());
+    for (size_t depth = 0; depth < graphics.size(); ++depth)
+        if (graphics[depth].isOnScreenCanvas) pages[depth] = OpenPageOf(graphics[depth].graphic->Object());
+    // Everything drawn before the front pop-up lies beneath its dim.
+    size_t from = 0;
+    const std::vector<Ref<PellixUIBasePage>> open = PellixQuenby::PellixUIManager::OpenPages();
+    if (const auto front =
+            std::ranges::find_if(open.rbegin(), open.rend(), [](const auto& page) { return page->IsPopUp; });
+        front != open.rend())
+        from = std::ranges::find(pages, *front) - pages.begin();
+    // Those that the covered check above looks at already.
+    const std::vector<Ref<PellixUIBasePage>> inView = Pellix::PagesInView();
+    const auto isInspected = [&](size_t depth) {
+        const GameObject& object = graphics[depth].graphic->Object();
+        return std::ranges::count(inView, pages[depth]) &&
+               (dynamic_cast<const Text*>(graphics[depth].graphic) || object.Query<Selectable>());
+    };
+
+    std::vector<std::optional<Rect>> faces(graphics.size());
+    const auto faceOf = [&](size_t depth) -> const Rect& {
+        if (!faces[depth]) faces[depth] = SolidArea(graphics[depth]);
+        return *faces[depth];
+    };
+    std::vector<std::string> problems;
+    PathNamer pathOf;
+    for (size_t depth = from; depth < graphics.size(); ++depth) {
+        const VisibleGraphic& subject = graphics[depth];
+        const Ref<PellixUIBasePage>& page = pages[depth];
+        if (!page || subject.brush.tint.a < kOpaque || dynamic_cast<const UiParticles*>(subject.graphic) ||
+            isInspected(depth))
+            continue;
+        std::vector<size_t> above;
+        for (size_t over = depth + 1; over < graphics.size(); ++over)
+            if (pages[over] && pages[over] != page && pages[over]->ShownSince() < page->ShownSince() &&
+                !dynamic_cast<const Text*>(graphics[over].graphic) &&
+                !dynamic_cast<const UiParticles*>(graphics[over].graphic))
+                above.push_back(over);
+        if (above.empty()) continue;
+        const Rect area = faceOf(depth);
+        const bool isText = dynamic_cast<const Text*>(subject.graphic);
+        if (area.IsEmpty() || (!isText && IsBackdrop(area))) continue;
+        std::erase_if(above, [&](size_t over) { return faceOf(over).Intersection(area).IsEmpty(); });
+        if (above.empty()) continue;
+        const Vec2i samples = glm::clamp(Vec2i(area.Size() / 6.0f), Vec2i(3), Vec2i(kMostSamples));
+        int hidden = 0;
+        std::optional<size_t> worst;
+        for (int x = 0; x < samples.x; ++x)
+            for (int y = 0; y < samples.y; ++y) {
+                const Vec2 point = glm::mix(area.min, area.max, (Vec2(x, y) + 0.5f) / Vec2(samples));
+                const auto hides = [&](size_t over) { return faceOf(over).Contains(point); };
+                if (const auto found = std::ranges::find_if(above, hides); found != above.end()) {
+                    ++hidden;
+                    worst = *found;
+                }
+            }
+        const float share = static_cast<float>(hidden) / static_cast<float>(samples.x * samples.y);
+        if (share <= kSliver) continue;
+        const GameObject& object = subject.graphic->Object();
+        const Ref<Text> text = object.GetComponentInChildren<Text>();
+        problems.push_back(fmt::format("{}: {:.0f}% of it lies under {}, of a page that showed before its own (\"{}\")",
+                                       pathOf(object), share * 100, pathOf(graphics[*worst].graphic->Object()),
+                                       text ? text->PlainText() : ""));
+    }
     return problems;
 }
 
