@@ -77,8 +77,13 @@ void PellixTipsPopManager::OnUpdate() {
     const Waiting shown = std::move(*next);
     tipsPopInfos.erase(next);
     Show(shown);
-    timer = SecondsUntilNext(Count(tipsPopInfos) - TruncToInt(std::ranges::count_if(
-                                                       tipsPopInfos, [this](Waiting& each) { return IsHeld(each); })));
+    timer = SecondsUntilNext(CountFree());
+}
+
+// Those that would come next: in a lesson all, as they go in turn; after one, those that wait for no page.
+int PellixTipsPopManager::CountFree() {
+    if (PellixNoviceManager::IsGuidePlaying()) return Count(tipsPopInfos);
+    return static_cast<int>(std::ranges::count_if(tipsPopInfos, [this](Waiting& each) { return !IsHeld(each); }));
 }
 
 // In a lesson the tip at the front, once its way is clear, and all wait with it meanwhile.

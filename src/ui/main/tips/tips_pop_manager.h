@@ -53,6 +53,7 @@ private:
     void TakeBackFromTheLessonsWay();
     std::deque<Waiting>::iterator NextToShow();
     bool IsHeld(Waiting& waiting);
+    int CountFree();
     void Show(const Waiting& waiting);
     const Rect& WayOf(Waiting& waiting);
     // Fills a free item with the tip, which shows only once it plays.
