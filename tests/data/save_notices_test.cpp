@@ -1,9 +1,16 @@
 #include <fmt/format.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "data/save/record_manager.h"
+#include "engine/assets/files.h"
 #include "engine/storage/storage.h"
+#include "engine/ui/graphics/text.h"
 #include "platform/storage/sqlite_store.h"
 #include "playtest/session.h"
+#include "playtest/ui_probe.h"
 #include "support/testing.h"
 
 namespace Pellix {
@@ -46,6 +53,55 @@ TEST(SaveNotices, AFailingSaveIsToldOnceWithItsCauseAndSoIsItsRecovery) {
     save();
     EXPECT_THAT(session.Run("until CommonPop/btnOk\nui"), HasSubstr("Saving works again."));
     EXPECT_NE(Storage::SaveStore().Get(PellixRecordManager::kSaveKey), stored);
+}
+
+// What the game shows at start-up with its data folder on a disk that has this much room left, asked in a child of
+// its own that mounts a small disk where only it sees it.
+std::string NoticeOnAFullDisk(int roomLeft) {
+    constexpr int kDiskSize = 64 << 10;
+    const std::filesystem::path disk = Playtest::MakeTemporaryFolder();
+    int ends[2];
+    if (pipe(ends) != 0) return "cannot open a pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        std::string answer;
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", disk.c_str(), "tmpfs", 0, fmt::format("size={}", kDiskSize).c_str()) != 0) {
+            answer = "cannot mount a small disk";
+        } else {
+            Files::Write(disk / "filler", std::string(kDiskSize - roomLeft, 'x'));
+            try {
+                Playtest::Session session({.data = disk / "data"});
+                session.Run("until CommonPop/btnOk");
+                answer = Playtest::FindVisible("CommonPop/textDesc")->Query<Text>()->PlainText();
+            } catch (const std::exception& error) {
+                answer = error.what();
+            }
+        }
+        const bool isWritten = write(ends[1], answer.data(), answer.size()) == static_cast<ssize_t>(answer.size());
+        _exit(isWritten ? 0 : 1);
+    }
+    close(ends[1]);
+    std::string answer;
+    char buffer[4096];
+    for (ssize_t got; (got = read(ends[0], buffer, sizeof buffer)) > 0;)
+        answer.append(buffer, static_cast<size_t>(got));
+    close(ends[0]);
+    waitpid(child, nullptr, 0);
+    Playtest::RemoveTemporaryFolder(disk);
+    return answer;
+}
+
+// SQLite names a disk that is full as it writes the store, but one that fills as the store sets up its log or its
+// shared memory an I/O error.
+TEST(SaveNotices, AFullDiskAtStartUpIsNamedAsSuch) {
+    for (const int roomLeft : {0, 16 << 10}) {
+        SCOPED_TRACE(roomLeft);
+        const std::string shown = NoticeOnAFullDisk(roomLeft);
+        EXPECT_THAT(shown, HasSubstr("Matinee cannot use its data folder, so it will close."));
+        EXPECT_THAT(shown, HasSubstr("save.db: the disk is full."));
+    }
 }
 
 TEST(SaveNotices, NameAndCodeFieldsRefuseWhatCannotBeShown) {

@@ -33,10 +33,15 @@ std::string FirstColumn(sqlite3_stmt* statement) {
     return bytes ? std::string(bytes, static_cast<size_t>(sqlite3_column_bytes(statement, 0))) : std::string();
 }
 
-Engine::KeyValueStore::Fault FaultOf(int result) {
+// SQLite calls a disk that fills as it grows its shared memory or its log an I/O error, and keeps the reason apart.
+bool IsDiskFull(sqlite3* database, int result) {
+    return (result & 0xFF) == SQLITE_FULL || (database && sqlite3_system_errno(database) == ENOSPC);
+}
+
+Engine::KeyValueStore::Fault FaultOf(sqlite3* database, int result) {
     using enum Engine::KeyValueStore::Fault;
+    if (IsDiskFull(database, result)) return DiskFull;
     switch (result & 0xFF) {
-        case SQLITE_FULL: return DiskFull;
         case SQLITE_READONLY:
         case SQLITE_PERM:
         case SQLITE_CANTOPEN:
@@ -76,11 +81,14 @@ SqliteStore::SqliteStore(std::filesystem::path path) : file(std::move(path)) {
     }
     if (result != SQLITE_OK) {
         const bool unreadable = std::filesystem::exists(file, absent) && access(file.c_str(), R_OK) != 0;
+        const bool isFull = IsDiskFull(syncing ? syncing.get() : database.get(), result);
         throw std::runtime_error(
-            fmt::format("Cannot {} {}: {}. See that the folder {} can be read and written, and "
-                        "that its disk has room.",
+            fmt::format("Cannot {} {}: {}. See that the folder {} can be read and written, and that its disk has room.",
                         unreadable ? "read" : "write to", file.string(),
-                        unreadable ? std::strerror(EACCES) : sqlite3_errstr(result), file.parent_path().string()));
+                        unreadable ? std::strerror(EACCES)
+                        : isFull   ? "the disk is full"
+                                   : sqlite3_errstr(result),
+                        file.parent_path().string()));
     }
     syncer = std::thread([this] { Sync(); });
 }
@@ -155,7 +163,7 @@ bool SqliteStore::Write(std::span<const Change> changes) {
         written.notify_all();
         return true;
     }
-    lastFault = FaultOf(sqlite3_errcode(database.get()));
+    lastFault = FaultOf(database.get(), sqlite3_errcode(database.get()));
     Log::Error(fmt::format("Cannot write to {}: {}", file.string(), sqlite3_errmsg(database.get())));
     Execute("ROLLBACK");
     return false;

@@ -120,7 +120,7 @@ void PellixGameLevelManager::BeforeUnloadLevel() { CinemaRecord().levelUnloadTim
 void PellixGameLevelManager::OnQuit() {
     if (!isLevelLoaded) return;
     BeforeUnloadLevel();
-    PellixRecordManager::Instance()->Save();
+    PellixRecordManager::Instance()->SaveOnQuit();
 }
 
 void PellixGameLevelManager::BeforeLoadLevel() {
