@@ -1,8 +1,6 @@
 #include <fmt/format.h>
 #include <sched.h>
 #include <sys/mount.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "data/save/record_manager.h"
 #include "engine/assets/files.h"
@@ -58,37 +56,21 @@ TEST(SaveNotices, AFailingSaveIsToldOnceWithItsCauseAndSoIsItsRecovery) {
 // What the game shows at start-up with its data folder on a disk that has this much room left, asked in a child of
 // its own that mounts a small disk where only it sees it.
 std::string NoticeOnAFullDisk(int roomLeft) {
-    constexpr int kDiskSize = 64 << 10;
+    static constexpr int kDiskSize = 64 << 10;
     const std::filesystem::path disk = Playtest::MakeTemporaryFolder();
-    int ends[2];
-    if (pipe(ends) != 0) return "cannot open a pipe";
-    const pid_t child = fork();
-    if (child == 0) {
-        close(ends[0]);
-        std::string answer;
+    const std::string answer = Testing::AskInChild([&disk, roomLeft]() -> std::string {
         if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            mount("tmpfs", disk.c_str(), "tmpfs", 0, fmt::format("size={}", kDiskSize).c_str()) != 0) {
-            answer = "cannot mount a small disk";
-        } else {
-            Files::Write(disk / "filler", std::string(kDiskSize - roomLeft, 'x'));
-            try {
-                Playtest::Session session({.data = disk / "data"});
-                session.Run("until CommonPop/btnOk");
-                answer = Playtest::FindVisible("CommonPop/textDesc")->Query<Text>()->PlainText();
-            } catch (const std::exception& error) {
-                answer = error.what();
-            }
+            mount("tmpfs", disk.c_str(), "tmpfs", 0, fmt::format("size={}", kDiskSize).c_str()) != 0)
+            return "cannot mount a small disk";
+        Files::Write(disk / "filler", std::string(kDiskSize - roomLeft, 'x'));
+        try {
+            Playtest::Session session({.data = disk / "data"});
+            session.Run("until CommonPop/btnOk");
+            return Playtest::FindVisible("CommonPop/textDesc")->Query<Text>()->PlainText();
+        } catch (const std::exception& error) {
+            return error.what();
         }
-        const bool isWritten = write(ends[1], answer.data(), answer.size()) == static_cast<ssize_t>(answer.size());
-        _exit(isWritten ? 0 : 1);
-    }
-    close(ends[1]);
-    std::string answer;
-    char buffer[4096];
-    for (ssize_t got; (got = read(ends[0], buffer, sizeof buffer)) > 0;)
-        answer.append(buffer, static_cast<size_t>(got));
-    close(ends[0]);
-    waitpid(child, nullptr, 0);
+    });
     Playtest::RemoveTemporaryFolder(disk);
     return answer;
 }
