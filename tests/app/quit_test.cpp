@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <thread>
 
 #include "data/save/record_manager.h"
@@ -47,6 +48,14 @@ pid_t Start(const std::vector<std::string>& arguments, const fs::path& input, co
     _exit(127);
 }
 
+// A program that the test ends, or that ends with the test.
+struct Running {
+    ~Running() {
+        if (pid > 0 && kill(pid, SIGKILL) == 0) waitpid(pid, nullptr, 0);
+    }
+    pid_t pid;
+};
+
 // The exit status, or 128 and the signal that ended it.
 int WaitFor(pid_t child) {
     int status = 0;
@@ -75,6 +84,16 @@ std::optional<Json> Stored(const fs::path& data) {
 
 std::string LastSave(const std::optional<Json>& record) {
     return record ? (*record)["gameBriefInformation"].value("LastSaveTime", "") : "";
+}
+
+// The time online that the game reported as it last quit.
+double OnlineTimeSaidAtQuit(const fs::path& data) {
+    double said = -1;
+    const std::string events = Files::Read(data / "analytics" / "product.jsonl").value_or("");
+    for (const std::string_view line : Engine::SplitList(events, '\n'))
+        if (const Json event = Json::parse(line, nullptr, false); event.value("event", "") == "logout_account")
+            said = event["properties"]["online_time"].get<double>();
+    return said;
 }
 
 double OfflineSeconds(const Json& record) {
@@ -167,23 +186,25 @@ TEST_F(QuitTest, ASignalToTheRealGameKeepsWhatWasPlayed) {
 
         const fs::path nothing = folder / "nothing", log = folder / "matinee.out";
         Files::Write(nothing, "");
-        const pid_t game = Start({Program("matinee"), "--data-dir", data}, nothing, log,
-                                 {{"SDL_VIDEODRIVER", "offscreen"}, {"SDL_AUDIODRIVER", "dummy"}});
+        Running game{Start({Program("matinee"), "--data-dir", data}, nothing, log,
+                           {{"SDL_VIDEODRIVER", "offscreen"}, {"SDL_AUDIODRIVER", "dummy"}})};
         // The cinema saves once it is loaded.
         const auto giveUp = Clock::now() + std::chrono::seconds(120);
         std::optional<Json> loaded;
         while (LastSave(loaded = Stored(data)) == seeded && Clock::now() < giveUp)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        ASSERT_NE(LastSave(loaded), seeded) << "the cinema never loaded";
+        ASSERT_NE(LastSave(loaded), seeded)
+            << "the cinema never loaded: " << Files::Read(log.string() + ".log").value_or("");
         std::this_thread::sleep_for(std::chrono::seconds(3));
         const double quitAt =
             std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-        kill(game, signal);
-        ASSERT_EQ(WaitFor(game), 0);
+        kill(game.pid, signal);
+        ASSERT_EQ(WaitFor(std::exchange(game.pid, 0)), 0);
 
         const std::optional<Json> stored = Stored(data);
         ASSERT_TRUE(stored);
         EXPECT_GT((*stored)["onlineTime"].get<double>(), (*loaded)["onlineTime"].get<double>() + 2.5);
+        EXPECT_EQ((*stored)["onlineTime"].get<double>(), OnlineTimeSaidAtQuit(data));
         EXPECT_NEAR(UnixSeconds((*stored)["GameLevelRecord"]["1"]["levelUnloadTime"]), quitAt, 1);
     }
 }
