@@ -33,21 +33,22 @@ std::string FirstColumn(sqlite3_stmt* statement) {
     return bytes ? std::string(bytes, static_cast<size_t>(sqlite3_column_bytes(statement, 0))) : std::string();
 }
 
-// SQLite calls a disk that fills as it grows its shared memory or its log an I/O error, and keeps the reason apart.
-bool IsDiskFull(sqlite3* database, int result) {
-    return (result & 0xFF) == SQLITE_FULL || (database && sqlite3_system_errno(database) == ENOSPC);
-}
-
-Engine::KeyValueStore::Fault FaultOf(sqlite3* database, int result) {
+Engine::KeyValueStore::Fault FaultOf(int result) {
     using enum Engine::KeyValueStore::Fault;
-    if (IsDiskFull(database, result)) return DiskFull;
     switch (result & 0xFF) {
+        case SQLITE_FULL: return DiskFull;
         case SQLITE_READONLY:
         case SQLITE_PERM:
         case SQLITE_CANTOPEN:
         case SQLITE_AUTH: return NoAccess;
         default: return Other;
     }
+}
+
+// A disk that fills as a new store sets up its log or its shared memory is an I/O error to SQLite, which keeps the
+// reason apart.
+bool IsDiskFull(sqlite3* database, int result) {
+    return (result & 0xFF) == SQLITE_FULL || (database && sqlite3_system_errno(database) == ENOSPC);
 }
 
 // The log is copied into the database once it holds this many pages (about 4 MB), as SQLite's own connections
@@ -163,7 +164,7 @@ bool SqliteStore::Write(std::span<const Change> changes) {
         written.notify_all();
         return true;
     }
-    lastFault = FaultOf(database.get(), sqlite3_errcode(database.get()));
+    lastFault = FaultOf(sqlite3_errcode(database.get()));
     Log::Error(fmt::format("Cannot write to {}: {}", file.string(), sqlite3_errmsg(database.get())));
     Execute("ROLLBACK");
     return false;
