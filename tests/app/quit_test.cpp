@@ -161,7 +161,7 @@ TEST_F(QuitTest, TheExitQuestionKeepsWhatWasPlayed) {
         ASSERT_NE(ok, shown["nodes"].end());
         live = Json::parse(session.Run("record"));
         const Json& rect = (*ok)["rect"];
-        session.Tap(session.Flip(
+        session.Tap(session.ToEngine(
             {rect[0].get<float>() + rect[2].get<float>() / 2, rect[1].get<float>() + rect[3].get<float>() / 2}));
         EXPECT_THROW(session.Frame(), Playtest::Failure) << "the game did not quit";
         session.Quit();
