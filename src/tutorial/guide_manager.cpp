@@ -190,7 +190,7 @@ Rect PellixGuideManager::MaskToScreen(const Rect& inMask) const {
 }
 
 std::optional<Image::Hole> PellixGuideManager::HoleOnScreen() const {
-    if (!IsActiveInHierarchy() || !target || !mask->GetHole()) return std::nullopt;
+    if (!mask || !IsActiveInHierarchy() || !target || !mask->GetHole()) return std::nullopt;
     const Image::Hole& hole = *mask->GetHole();
     const Rect onScreen = MaskToScreen({hole.center - hole.halfSize, hole.center + hole.halfSize});
     const float scale = onScreen.Width() / std::max(hole.halfSize.x * 2, 1e-6f);

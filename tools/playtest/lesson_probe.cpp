@@ -32,11 +32,11 @@ struct Shown {
 };
 
 std::optional<Shown> Pointing() {
+    if (!PellixNoviceManager::IsGuidePlaying()) return std::nullopt;
     PellixGuideManager& guide = *PellixGuideManager::Instance();
     const Ref<RectTransform> target = guide.Target();
     const std::optional<Image::Hole> hole = guide.HoleOnScreen();
-    if (!PellixNoviceManager::IsGuidePlaying() || !target || !hole || guide.GetComponent<Image>()->GetColor().a == 0)
-        return std::nullopt;
+    if (!target || !hole || guide.GetComponent<Image>()->GetColor().a == 0) return std::nullopt;
     RectTransform& mask = *guide.GetComponent<RectTransform>();
     return Shown{.guide = guide,
                  .target = target->ScreenRect(),
