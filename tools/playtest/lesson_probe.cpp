@@ -46,7 +46,7 @@ std::optional<Shown> Pointing() {
 }
 
 Json TopLeftRect(const Session& session, const Rect& rect) {
-    const Vec2 corner = session.Flip({rect.min.x, rect.max.y});
+    const Vec2 corner = session.ToScript({rect.min.x, rect.max.y});
     return {RoundToInt(corner.x), RoundToInt(corner.y), RoundToInt(rect.Width()), RoundToInt(rect.Height())};
 }
 
@@ -148,7 +148,7 @@ Json LessonReport(const Session& session) {
     const std::optional<Vec2> fingertip = shown->guide.FingertipOnScreen();
     Json tip = nullptr;
     if (fingertip) {
-        const Vec2 point = session.Flip(*fingertip);
+        const Vec2 point = session.ToScript(*fingertip);
         tip = {RoundToInt(point.x), RoundToInt(point.y)};
     }
     return {{"phase", tutorial.GetCurPhase()->Name()},
