@@ -88,9 +88,18 @@ TEST_P(SponsorLesson, KeepsTheSponsorsTabInViewAndPaysTheFirstOne) {
             ASSERT_EQ(InView(), std::vector<std::string>{"btnExCash"}) << "at " << time << " s, " << moment;
             ASSERT_EQ(Shown("btnExCash"), rest) << "at " << time << " s, " << moment;
         }
+        // The tap opens the sponsor's offer, whose free button pays what it shows and closes it. The cinema stands
+        // still meanwhile, so that the cash gained is the sponsor's alone.
+        game.Run("guide 4\nuntil ExCashPage/btnFree");
+        const std::string offered = Playtest::FindVisible("ExCashPage/textValue")->GetComponent<Text>()->GetText();
+        PellixGameTimeManager::Pause = true;
+        PellixEntranceController::CanSpawn = false;
+        PellixCustomersManager::Instance()->ReclaimAll();
+        const int cash = CinemaRecord().cash;
         game.Run("guide\ngone ExCashPage");
-        EXPECT_TRUE(SaveRecord().IsComplete("ExCashPhase"));
-        EXPECT_GT(CinemaRecord().cash, 0) << "the first sponsor is free, " << moment;
+        EXPECT_EQ("+" + PellixUIManager::GetMoneyStr(CinemaRecord().cash - cash), offered) << moment;
+        PellixGameTimeManager::Pause = false;
+        PellixEntranceController::CanSpawn = true;
     }
 }
 
