@@ -1,8 +1,10 @@
 #include "data/config/table_manager.h"
 #include "data/settings/ui_config.h"
+#include "engine/core/log.h"
 #include "engine/text/format.h"
 #include "engine/ui/ui.h"
 #include "framework/ui/ui_manager.h"
+#include "playtest/ui_probe.h"
 #include "simulation/buildings/gold_coin_building_controller.h"
 #include "simulation/buildings/gold_coin_manager.h"
 #include "tutorial/lessons.h"
@@ -93,6 +95,61 @@ TEST_F(Lessons, TheCameraRidesWithTheFirstCustomerAtTheFoodCounterUntilServed) {
     ASSERT_TRUE(game.RunUntil([&] { return customer->TargetFacilityId() != kFoodCounterId; }, 120));
     game.Wait(1);
     EXPECT_FALSE(PellixNoviceManager::IsGuidePlaying());
+}
+
+// A step's target under a badge at its middle, and under a lid all over. Where a tap on some part of it reaches it, the
+// step points and waits; where none does, the phase drops after its patience and no sooner, and the log says why.
+TEST_F(Lessons, AButtonStepWaitsForATapThatCanReachItsTarget) {
+    constexpr double kPatience = 10;
+    struct Cover {
+        const char* name;
+        float share;  // Of the target's size.
+        bool isReachable;
+    };
+    GameObject& main = PellixUIManager::GetPage(UIConfig::Instance()->MainPage)->Object();
+    RectTransform& shop = *Playtest::FindVisible("MainPage/btnShop")->GetComponent<RectTransform>();
+    std::vector<Ref<RectTransform>>& targets = main.GetComponent<UIGuideTargets>()->Targets;
+    targets.push_back(&shop);
+    std::vector<std::string> warnings;
+    const Tracked listening;
+    Log::OnMessage().Add(&listening, [&warnings](Log::Severity severity, std::string_view message) {
+        if (severity == Log::Severity::Warning) warnings.emplace_back(message);
+    });
+    for (const Cover& cover : {Cover{"badge", 0.5f, true}, Cover{"lid", 1.5f, false}}) {
+        const Ref<GameObject> lid = Testing::Build(Format(R"(<image name="{0}"/>)", cover.name), &main);
+        RectTransform& rect = *lid->GetComponent<RectTransform>();
+        rect.SetSize(shop.Size() * cover.share);
+        rect.SetAnchoredPosition(main.GetComponent<RectTransform>()->ScreenToLocal(shop.ScreenRect().Center()));
+        const Ref<GameObject> root = Testing::Build(Format(R"(
+            <panel name="{0}Phase" anchor="fill" class="NovicePhase" GameLevelID="-1">
+              <panel size="130" class="PellixNoviceStepButton" page="MainPage" normalTargetIndex="{1}"/>
+            </panel>)",
+                                                           cover.name, Count(targets)),
+                                                    &Tutorial().Object());
+        game.Frame();
+        ASSERT_EQ(Playtest::FindVisible(cover.name), lid) << "over the shop's button";
+        warnings.clear();
+
+        Tutorial().ExecutePhase(root->GetComponent<NovicePhase>());
+        game.Wait(kPatience - 1);
+        EXPECT_TRUE(PellixNoviceManager::IsGuidePlaying()) << cover.name;
+        game.Wait(2);
+        EXPECT_EQ(PellixNoviceManager::IsGuidePlaying(), cover.isReachable) << cover.name;
+        EXPECT_EQ(PellixGuideManager::Instance()->IsPointing(), cover.isReachable) << cover.name;
+        if (cover.isReachable) {
+            EXPECT_THAT(warnings, testing::IsEmpty());
+            const Rect button = shop.ScreenRect();
+            game.Tap(glm::mix(button.min, button.max, Vec2(0.15f)));
+            EXPECT_FALSE(PellixNoviceManager::IsGuidePlaying());
+            EXPECT_TRUE(PellixUIManager::IsOpened(UIConfig::Instance()->ShopPage)) << "the tap went on to the button";
+            game.Run("tap ShopPage/btnClose\nwait 0.5");
+        } else {
+            EXPECT_THAT(warnings, testing::ElementsAre(testing::AllOf(
+                                      testing::HasSubstr(std::string(cover.name) + "Phase"),
+                                      testing::HasSubstr("btnShop lies under"), testing::HasSubstr(lid->Path()))));
+        }
+        lid->SetActive(false);
+    }
 }
 
 }  // namespace
