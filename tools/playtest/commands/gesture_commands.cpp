@@ -8,7 +8,7 @@ namespace {
 
 // One end of a drag: X Y, or PATH for where `tap PATH` would press, so that a drag off a button follows the button.
 Vec2 DragEnd(Session& session, Arguments& arguments) {
-    return arguments.NextIsNumber() ? session.Flip(arguments.Point()) : TapPointOf(session, arguments.Word());
+    return arguments.NextIsNumber() ? session.ToEngine(arguments.Point()) : TapPointOf(session, arguments.Word());
 }
 
 // drag FROM TO S, each end X Y or PATH: drag 642 1016 200 500 0.4, drag btnExCash 200 500 0.4.
