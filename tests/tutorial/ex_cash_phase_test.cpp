@@ -24,9 +24,7 @@ TEST_F(Lessons, ATipRisingAsALessonBeginsWaitsForItsFirstSpeech) {
     ASSERT_TRUE(Playtest::FindVisible(kTip)) << "the tip still rises as the lesson begins";
     ASSERT_TRUE(game.RunUntil([] { return PellixDialogManager::Instance()->IsActiveInHierarchy(); }, 2));
     game.Run("wait 0.2");
-    const Ref<GameObject> start = Playtest::FindVisible("Feedback/Tips/content");
-    ASSERT_TRUE(start);
-    ASSERT_TRUE(IsUnderGuide(start->GetComponent<RectTransform>()->ScreenRect())) << "the speech lies where tips rise";
+    ASSERT_TRUE(IsSpeechWhereTipsRise());
     EXPECT_FALSE(Playtest::FindVisible(kTip));
     Tutorial().Skip();
     EXPECT_TRUE(game.RunUntil([&] { return Playtest::FindVisible(kTip) != nullptr; }, 1));

@@ -1,14 +1,23 @@
 #pragma once
 
+#include "engine/ui/ui.h"
+#include "playtest/ui_probe.h"
 #include "presentation/camera/camera_controller.h"
 #include "simulation/cinema_test.h"
 #include "simulation/game/game_time_manager.h"
 #include "tutorial/guide_manager.h"
 #include "tutorial/novice_manager.h"
+#include "tutorial/readable.h"
 
 namespace Pellix {
 
 inline PellixNoviceManager& Tutorial() { return *PellixNoviceManager::Instance(); }
+
+// Whether the guide's speech lies where a tip starts on its way up.
+inline bool IsSpeechWhereTipsRise() {
+    const Ref<GameObject> start = Playtest::FindVisible("Feedback/Tips/content");
+    return start && IsUnderGuide(start->GetComponent<RectTransform>()->ScreenRect());
+}
 
 // Everything the tutorial held back is the player's again: the clock, the crowd, the touches and the camera.
 inline void ExpectFreePlay(Playtest::Session& game) {

@@ -50,9 +50,7 @@ TEST(StartPhase, KeepsAFinishedTasksBannerBackWithNoPageOpen) {
 TEST(StartPhase, ATipWaitsForTheSpeechOnItsWayUp) {
     Playtest::Session game;
     game.Run("ready\nguide 50\nwait 1.5");
-    const Ref<GameObject> start = Playtest::FindVisible("Feedback/Tips/content");
-    ASSERT_TRUE(start);
-    ASSERT_TRUE(IsUnderGuide(start->GetComponent<RectTransform>()->ScreenRect())) << "the speech lies where tips rise";
+    ASSERT_TRUE(IsSpeechWhereTipsRise());
     PellixTipsPopManager::Instance()->PopText("Not enough cash");
     game.Run("wait 1");
     EXPECT_FALSE(Playtest::FindVisible("Tips/pane_text/text"));
@@ -95,9 +93,7 @@ TEST(StartPhase, ATipOnItsWayUpGoesBackWhenTheSpeechComesOverIt) {
     ASSERT_TRUE(game.RunUntil([&] { return Playtest::FindVisible(kTip) != nullptr; }, 1));
     ASSERT_FALSE(PellixDialogManager::Instance()->IsActiveInHierarchy()) << "the tip rises before the speech";
     game.Run("wait 1.2");
-    const Ref<GameObject> start = Playtest::FindVisible("Feedback/Tips/content");
-    ASSERT_TRUE(start);
-    ASSERT_TRUE(IsUnderGuide(start->GetComponent<RectTransform>()->ScreenRect())) << "the speech lies where tips rise";
+    ASSERT_TRUE(IsSpeechWhereTipsRise());
     EXPECT_FALSE(Playtest::FindVisible(kTip));
     Tutorial().Skip();
     EXPECT_TRUE(game.RunUntil([&] { return Playtest::FindVisible(kTip) != nullptr; }, 1));
