@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/files.h"
+#include "engine/core/device.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "platform/gl/backdrop.h"
 #include "platform/window/letterbox.h"
 #include "playtest/screen.h"
 #include "presentation/crowd/bake.h"
@@ -61,6 +63,21 @@ TEST_F(RendererTest, NightSparesWhatIsMaskedAndWhatGlows) {
     EXPECT_NEAR(Seen(openStreet).r, street.r * 0.3f, 3);
 }
 
+// A street lamp's pool is added to the street; it warms the street without washing it out to white.
+TEST_F(RendererTest, ALampsPoolWarmsTheStreetAtNight) {
+    Testing::AddContent(
+        R"(<texture name="mask" size="64" span="80"><rect at="0 10" size="4 4" color="#fff"/></texture>)",
+        "textures/fixture.xml");
+    const Vec3 under{-6, 0, -14};
+    Testing::Build(R"(<mesh name="Pool" position="-6 0 -14" model="lamp-light" material="street-lamp" shadow="none"/>)",
+                   scene);
+    ShaderGlobals::Current() = {{0.3f, 0.3f, 0.6f}, 1, Texture::Named("mask"), 40};
+    const Vec3i pool = Seen(under), street = Seen(openStreet);
+    EXPECT_GT(pool.r, street.r + 60) << "the pool lights the street";
+    EXPECT_GT(pool.r, pool.b) << "warmly";
+    EXPECT_LT(std::max({pool.r, pool.g, pool.b}), 215) << "and the street shows through it";
+}
+
 TEST_F(RendererTest, GlassShowsWhatIsBehindIt) { EXPECT_NEAR(Seen({5, 0.2f, -3}).g, Seen(openStreet).g / 2, 3); }
 
 TEST_F(RendererTest, PeopleTakeTheirPoseFromTheAtlas) {
@@ -86,6 +103,35 @@ TEST(Letterbox, KeepsTheGameBetweenItsWidestAndTallestShape) {
     EXPECT_EQ(wide.size, Vec2i(810, 1080));
     EXPECT_EQ(wide.ToScreen({0.5f, 0.25f}), Vec2(405, 810));
     EXPECT_FALSE(wide.Contains(wide.ToScreen({0.1f, 0.5f})));
+    EXPECT_EQ(wide.FromWindow({1000, 100}), Vec2(445, 980));
+    EXPECT_EQ(wide.ToWindow(wide.FromWindow({1000, 100})), Vec2(1000, 100));
+}
+
+// The bars beside the game show the game's own purple, darker at their folds and in the game's shadow, the same on
+// both sides; the game's picture lies over its part unchanged.
+TEST_F(RendererTest, AWideWindowShowsTheGameBetweenCurtains) {
+    const Letterbox wide({1280, 720});
+    Device::Current().screenSize = wide.size;
+    renderer.Draw();
+    RenderTarget window;
+    window.Reshape(wide.window);
+    Backdrop().Frame(renderer.Picture(), window.Framebuffer(), wide.window, wide.Game());
+    const std::vector<uint8_t> framed = window.ReadPixels(), game = renderer.Picture().ReadPixels();
+    const auto at = [](const std::vector<uint8_t>& pixels, int width, Vec2i point) {
+        const uint8_t* pixel = &pixels.at((point.y * width + point.x) * 4);
+        return Vec3i(pixel[0], pixel[1], pixel[2]);
+    };
+    const auto seen = [&](int x, int y) { return at(framed, wide.window.x, {x, y}); };
+    for (const int x : {10, 120, 300, 1270})
+        for (const int y : {20, 700}) {
+            const Vec3i cloth = seen(x, y);
+            EXPECT_GT(cloth.b, cloth.r + 15) << x << "," << y << ": a purple";
+            EXPECT_GT(cloth.r, 20) << x << "," << y << ": not black";
+            EXPECT_EQ(cloth, seen(wide.window.x - 1 - x, y)) << x << "," << y << ": mirrored";
+        }
+    EXPECT_LT(seen(365, 360).r, seen(300, 360).r) << "the game's shadow";
+    for (const Vec2i& point : {Vec2i(0, 0), Vec2i(270, 360), Vec2i(539, 719)})
+        EXPECT_EQ(seen(wide.origin.x + point.x, point.y), at(game, wide.size.x, point));
 }
 
 }  // namespace

@@ -54,4 +54,22 @@ TEST(UiCommandsTest, ReportsImagesAndWaitsForAButtonToBeEnabled) {
     EXPECT_THAT([&] { session.Run("until locked soon"); }, ThrowsMessage<Failure>(HasSubstr("[enabled]")));
 }
 
+// A window wider than 3:4 shows the game in a column in its middle, as a player's does; a script's points and `ui`'s
+// rects are the window's.
+TEST(UiCommandsTest, AWideWindowHoldsTheGameInItsColumn) {
+    Testing::MountContent();
+    Testing::AddContent(R"(
+      <scene name="Loading"><canvas name="Form">
+        <button name="corner" anchor="top-left" size="100 80"/> <switch name="switch" anchor="bottom-right" size="80"/>
+      </canvas></scene>)",
+                        "scenes/form.xml");
+    Options options;
+    options.size = {1280, 720};
+    Session session(options);
+    EXPECT_EQ(Engine::Device::Current().screenSize, Engine::Vec2i(540, 720));
+    EXPECT_THAT(session.Run("ui"), HasSubstr(R"("path":"Form/corner","text":"","rect":[370,0,56,45])"));
+    EXPECT_THAT(session.Run("ui"), HasSubstr(R"("path":"Form/switch","text":"","rect":[865,675,45,45])"));
+    session.Run("tap 887 697\nuntil whenOn 0.1\ntap switch\nuntil whenOff 0.1");
+}
+
 }  // namespace

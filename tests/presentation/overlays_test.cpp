@@ -1,6 +1,8 @@
 #include <map>
 
 #include "data/save/record_manager.h"
+#include "engine/core/device.h"
+#include "engine/render/camera.h"
 #include "engine/ui/ui.h"
 #include "framework/ui/ui_manager.h"
 #include "presentation/camera/camera_controller.h"
@@ -127,7 +129,8 @@ protected:
 
 TEST_P(CheckoutCash, PaymentsThatWouldMeetAddUpAndNoLabelCoversAnother) {
     const Ref<PellixCustomerController> payer = Place(FacilityType::LobbySeat);
-    PellixCameraController::Instance()->DirectSet(payer->Position() * Vec3(1, 0, 1), 12);
+    // Far enough out that every label of these cases lies wholly in view, where none is moved in from the edge.
+    PellixCameraController::Instance()->DirectSet(payer->Position() * Vec3(1, 0, 1), 16);
     game.Frame();
     const Vec3 origin = payer->EmojiUIPosition()->Position();
     // The size of a label in the world, along the axes of the canvas that faces the camera.
@@ -205,6 +208,32 @@ INSTANTIATE_TEST_SUITE_P(
         std::ranges::replace_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
         return name;
     });
+
+// Zoomed in, a payer who stands just inside either edge of the screen has the sum over them read whole, still over
+// them.
+TEST_F(OverlaysTest, ASumPaidAtTheScreensEdgeIsReadWhole) {
+    const Ref<PellixCustomerController> payer = Place(FacilityType::LobbySeat);
+    const Vec3 ground = payer->Position() * Vec3(1, 0, 1), head = payer->EmojiUIPosition()->Position();
+    const Camera& camera = *Camera::Main();
+    const float width = static_cast<float>(Device::Current().screenSize.x), size = 5;
+    PellixCameraController::Instance()->DirectSet(ground, size);
+    game.Frame();
+    const Vec3 across = camera.Object().Right();
+    const float middle = camera.WorldToScreenPoint(head).x;
+    const float pixelsPerUnit = camera.WorldToScreenPoint(head + across).x - middle;
+    for (const float payerAt : {8.0f, width - 8}) {
+        PellixCameraController::Instance()->DirectSet(ground + across * ((middle - payerAt) / pixelsPerUnit), size);
+        game.Frame();
+        ASSERT_NEAR(camera.WorldToScreenPoint(head).x, payerAt, 2);
+        Overlays().ShowCheckoutCash(payer, 123456);
+        game.Wait(0.3);
+        const Rect label = Shown<PellixCheckoutCashItem>()->Find("rise")->GetComponent<RectTransform>()->ScreenRect();
+        EXPECT_GE(label.min.x, -0.5f) << "paid at " << payerAt;
+        EXPECT_LE(label.max.x, width + 0.5f) << "paid at " << payerAt;
+        EXPECT_TRUE(label.min.x <= payerAt && payerAt <= label.max.x) << "over the payer, at " << payerAt;
+        Overlays().ReclaimAll();
+    }
+}
 
 TEST_F(OverlaysTest, StarsThatWouldMeetAreOneThatCollectsThemAll) {
     auto& level = SaveRecord().GetCurrentGameLevelRecordData();

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/gl/backdrop.h"
 #include "platform/window/gl_window.h"
 #include "playtest/command.h"
 
@@ -17,10 +18,17 @@ Renderer& OffscreenRenderer(Renderer::Quality quality) {
 
 namespace {
 
-const Command shot("shot", [](Session&, Arguments& arguments) {
+// The whole window, as a player's shows it: the game in its part, the backdrop beside it.
+const Command shot("shot", [](Session& session, Arguments& arguments) {
     Renderer& renderer = OffscreenRenderer(Renderer::Quality::Fine);
     renderer.Draw();
-    renderer.SavePng(arguments.Rest());
+    const Platform::Letterbox& window = session.Window();
+    if (window.size == window.window) return renderer.SavePng(arguments.Rest());
+    static const Platform::Backdrop backdrop;
+    static Platform::RenderTarget framed;
+    framed.Reshape(window.window);
+    backdrop.Frame(renderer.Picture(), framed.Framebuffer(), window.window, window.Game());
+    framed.SavePng(arguments.Rest());
 });
 
 }  // namespace

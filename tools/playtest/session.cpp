@@ -19,10 +19,10 @@ namespace Playtest {
 // A simulated device in the zone that TZ names.
 class Session::Machine final : public Device {
 public:
-    explicit Machine(const Options& options) {
+    Machine(const Options& options, Engine::Vec2i gameSize) {
         tzset();
         Install(this);
-        screenSize = options.size;
+        screenSize = gameSize;
         language = options.language;
         dataFolder = options.data;
         isDebugBuild = options.debug;
@@ -48,7 +48,8 @@ void RemoveTemporaryFolder(const std::filesystem::path& folder) {
         Log::Warning(fmt::format("Cannot remove {}: {}", folder.string(), failure.message()));
 }
 
-Session::Session(Options given) : options(std::move(given)), ownsDataFolder(options.data.empty()) {
+Session::Session(Options given)
+    : options(std::move(given)), window(options.size), ownsDataFolder(options.data.empty()) {
     // The game's managers end with the first game for good, so a second would fail far from here and obscurely.
     static bool hasPlayed = false;
     if (std::exchange(hasPlayed, true))
@@ -56,7 +57,7 @@ Session::Session(Options given) : options(std::move(given)), ownsDataFolder(opti
     if (ownsDataFolder) options.data = MakeTemporaryFolder();
     Log::OnMessage().Add(this, &Session::OnLog);
     if (options.debug) Log::SetPrintLevel(Log::Severity::Info);
-    machine = std::make_unique<Machine>(options);
+    machine = std::make_unique<Machine>(options, window.size);
     game = std::make_unique<App::Game>(options.seed);
     BeforeStart::RunAll(*this);
     game->Start();
@@ -104,21 +105,23 @@ bool Session::RunUntil(const std::function<bool()>& condition, double seconds) {
 }
 
 void Session::Tap(Vec2 point) {
-    Input::FeedDown(0, point);
+    const bool isHeld = window.Contains(point);
+    if (isHeld) Input::FeedDown(0, point);
     Frame();
-    Input::FeedUp(0, point);
+    if (isHeld) Input::FeedUp(0, point);
     Frame();
 }
 
 void Session::Drag(Vec2 from, Vec2 to, double seconds) {
-    Input::FeedDown(0, from);
+    const bool isHeld = window.Contains(from);
+    if (isHeld) Input::FeedDown(0, from);
     Frame();
     const int frames = std::max(1, RoundToInt(seconds / options.step));
     for (int frame = 1; frame <= frames; ++frame) {
-        Input::FeedMove(0, Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
+        if (isHeld) Input::FeedMove(0, Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
         Frame();
     }
-    Input::FeedUp(0, to);
+    if (isHeld) Input::FeedUp(0, to);
     Frame();
 }
 

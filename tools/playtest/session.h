@@ -9,6 +9,7 @@
 
 #include "engine/core/device.h"
 #include "engine/core/log.h"
+#include "platform/window/letterbox.h"
 
 namespace App {
 class Game;
@@ -52,12 +53,16 @@ public:
     // False when the time runs out first.
     bool RunUntil(const std::function<bool()>& condition, double seconds);
 
-    // Through the real input path. Points are the engine's: pixels from the bottom left.
+    // Through the real input path. Points are the engine's: pixels from the bottom left. As in the window, a finger
+    // that goes down beside the game reaches nothing.
     void Tap(Engine::Vec2 point);
     void Drag(Engine::Vec2 from, Engine::Vec2 to, double seconds);
     void Back();
-    // Between the engine's points and a script's, which count from the top left. Works both ways.
-    Engine::Vec2 Flip(Engine::Vec2 point) const { return {point.x, static_cast<float>(options.size.y) - point.y}; }
+    // The window of `--size`, which fits the game into it as a player's window does: a window wider than 3:4 shows it
+    // in a column in the middle. A script's points are the window's, from its top left, as are the shots.
+    const Platform::Letterbox& Window() const { return window; }
+    Engine::Vec2 ToEngine(Engine::Vec2 scriptPoint) const { return window.FromWindow(scriptPoint); }
+    Engine::Vec2 ToScript(Engine::Vec2 enginePoint) const { return window.ToWindow(enginePoint); }
 
     void AllowErrors(std::string containing) { allowedErrors.push_back(std::move(containing)); }
     // Ends the game properly.
@@ -73,6 +78,7 @@ private:
     void ThrowIfFaulted();
 
     Options options;
+    Platform::Letterbox window;
     bool ownsDataFolder;
     std::unique_ptr<Machine> machine;
     std::unique_ptr<App::Game> game;

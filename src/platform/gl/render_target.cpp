@@ -1,5 +1,8 @@
 #include "platform/gl/render_target.h"
 
+#include <SDL_image.h>
+
+#include <memory>
 #include <stdexcept>
 
 namespace Platform {
@@ -41,6 +44,20 @@ std::vector<uint8_t> RenderTarget::ReadPixels() const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     return pixels;
+}
+
+void RenderTarget::SavePng(const std::filesystem::path& file) const {
+    const int pitch = size.x * 4;
+    std::vector<uint8_t> pixels = ReadPixels();
+    for (int row = 0; row < size.y / 2; ++row)
+        std::swap_ranges(&pixels[row * pitch], &pixels[row * pitch] + pitch, &pixels[(size.y - 1 - row) * pitch]);
+    for (size_t alpha = 3; alpha < pixels.size(); alpha += 4) pixels[alpha] = 255;
+
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size.x, size.y, 32, pitch, SDL_PIXELFORMAT_RGBA32),
+        &SDL_FreeSurface);
+    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0)
+        throw std::runtime_error("Cannot write " + file.string() + ": " + SDL_GetError());
 }
 
 }  // namespace Platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -24,6 +25,8 @@ public:
     void CopyTo(GLuint destination, Engine::Vec2i origin, Engine::Vec2i extent) const;
     // RGBA, the bottom row first.
     std::vector<uint8_t> ReadPixels() const;
+    // Opaque, the top row first.
+    void SavePng(const std::filesystem::path& file) const;
 
     GLuint Framebuffer() const { return framebuffer; }
     Engine::Vec2i Size() const { return size; }

@@ -1,7 +1,5 @@
 #include "platform/gl/renderer.h"
 
-#include <SDL_image.h>
-
 #include "engine/core/device.h"
 #include "engine/render/camera.h"
 #include "platform/gl/ui_pass.h"
@@ -70,19 +68,6 @@ void Renderer::DrawWorld(DrawStats& stats) {
     worldPicture.CopyTo(picture.Framebuffer(), {}, picture.Size());
 }
 
-void Renderer::SavePng(const std::filesystem::path& file) const {
-    const Vec2i size = picture.Size();
-    const int pitch = size.x * 4;
-    std::vector<uint8_t> pixels = picture.ReadPixels();
-    for (int row = 0; row < size.y / 2; ++row)
-        std::swap_ranges(&pixels[row * pitch], &pixels[row * pitch] + pitch, &pixels[(size.y - 1 - row) * pitch]);
-    for (size_t alpha = 3; alpha < pixels.size(); alpha += 4) pixels[alpha] = 255;
-
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size.x, size.y, 32, pitch, SDL_PIXELFORMAT_RGBA32),
-        &SDL_FreeSurface);
-    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0)
-        throw std::runtime_error("Cannot write " + file.string() + ": " + SDL_GetError());
-}
+void Renderer::SavePng(const std::filesystem::path& file) const { picture.SavePng(file); }
 
 }  // namespace Platform

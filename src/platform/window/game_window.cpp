@@ -128,12 +128,7 @@ void GameWindow::Release(int finger, Vec2 point) {
 
 void GameWindow::Present() {
     renderer.Draw();
-    if (letterbox.size != letterbox.window) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
-    renderer.Picture().CopyTo(0, letterbox.origin, letterbox.size);
+    backdrop.Frame(renderer.Picture(), 0, letterbox.window, letterbox.Game());
     SDL_GL_SwapWindow(window->Handle());
 }
 

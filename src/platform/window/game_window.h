@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "platform/gl/backdrop.h"
 #include "platform/gl/renderer.h"
 #include "platform/window/gl_window.h"
 #include "platform/window/letterbox.h"
@@ -31,6 +32,7 @@ private:
     std::unique_ptr<GlWindow> window;
     Renderer renderer;
     Letterbox letterbox;
+    Backdrop backdrop;
     std::set<int> heldFingers;
     bool isInBackground = false;
 };

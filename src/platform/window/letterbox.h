@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "platform/gl/render_target.h"
 
 namespace Platform {
 
@@ -12,10 +13,17 @@ struct Letterbox {
           origin((window - size) / 2) {}
 
     // From a place in the window, 0 to 1 from its top left, to the game's pixels from its bottom left.
-    Engine::Vec2 ToScreen(Engine::Vec2 share) const {
-        return Engine::Vec2(share.x, 1 - share.y) * Engine::Vec2(window) - Engine::Vec2(origin);
+    Engine::Vec2 ToScreen(Engine::Vec2 share) const { return FromWindow(share * Engine::Vec2(window)); }
+    // Between a place in the window, in pixels from its top left, and the game's pixels from its bottom left.
+    Engine::Vec2 FromWindow(Engine::Vec2 point) const {
+        return {point.x - static_cast<float>(origin.x), static_cast<float>(window.y - origin.y) - point.y};
+    }
+    Engine::Vec2 ToWindow(Engine::Vec2 screenPoint) const {
+        return {screenPoint.x + static_cast<float>(origin.x), static_cast<float>(window.y - origin.y) - screenPoint.y};
     }
     bool Contains(Engine::Vec2 screenPoint) const { return Engine::Rect{{}, size}.Contains(screenPoint); }
+    // The game's part of the window, from its bottom left.
+    PixelArea Game() const { return {origin, origin + size}; }
 
     Engine::Vec2i window, size, origin;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/animation/animation_set.h"
 #include "engine/animation/animator.h"
+#include "engine/core/device.h"
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/scene/registry.h"
@@ -91,6 +92,22 @@ void PellixCheckoutCashItem::Init(Ref<PellixCustomerController> payer, int cashA
     displayTime = 0;
     Object().SetPosition(payer->EmojiUIPosition()->Position());
     SetActive(true);
+    KeepWithinScreen();
+}
+
+// Along the screen's own x axis, which the canvas shares as it faces the camera.
+void PellixCheckoutCashItem::KeepWithinScreen() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return;
+    const float width = static_cast<float>(Device::Current().screenSize.x);
+    const Vec3 at = Object().Position(), across = Object().Right();
+    const float payer = camera->WorldToScreenPoint(at).x;
+    const float pixelsPerUnit = camera->WorldToScreenPoint(at + across).x - payer;
+    // A payer out of view keeps the sum with them, as the city goes on past the edge.
+    if (payer < 0 || payer > width || pixelsPerUnit <= 0) return;
+    const Rect shown = OnScreen(*GetComponent<RectTransform>());
+    const float shift = shown.min.x < 0 ? -shown.min.x : std::min(width - shown.max.x, 0.0f);
+    if (shift != 0) Object().SetPosition(at + across * (shift / pixelsPerUnit));
 }
 
 void PellixCheckoutCashItem::Rise() {

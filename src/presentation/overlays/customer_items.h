@@ -48,7 +48,8 @@ private:
 // those still rising, so that the amounts can be read; payments that come meanwhile add up in it.
 class PellixCheckoutCashItem : public Component {
 public:
-    // Takes the payment where the payer stands, out of sight until it rises.
+    // Takes the payment where the payer stands, out of sight until it rises. A payer in view at the screen's edge has
+    // the label moved in along it, so that the sum is read whole.
     void Init(Ref<PellixCustomerController> payer, int cashAmount);
     void Rise();
     void Add(int cashAmount);
@@ -80,6 +81,7 @@ public:
 
 private:
     static RiseTracks RiseOf(const GameObject& item);
+    void KeepWithinScreen();
     void OnUpdate() override;
 
     Ref<Text> cashAmountText;

@@ -6,8 +6,8 @@ namespace Playtest {
 namespace {
 
 const Command drag("drag", [](Session& session, Arguments& arguments) {
-    const Vec2 from = session.Flip(arguments.Point());
-    const Vec2 to = session.Flip(arguments.Point());
+    const Vec2 from = session.ToEngine(arguments.Point());
+    const Vec2 to = session.ToEngine(arguments.Point());
     session.Drag(from, to, arguments.Number());
 });
 

@@ -105,7 +105,7 @@ const Command guide("guide", [](Session& session, Arguments& arguments) {
 const Command guideTaps("guide-taps", [](Session& session, Arguments& arguments) {
     const int lastStep = arguments.NextIsNumber() ? static_cast<int>(arguments.Number()) : kIntMax;
     PlayPhase(session, lastStep, "", [&](int step, Vec2 point) {
-        const Vec2 topLeft = session.Flip(point);
+        const Vec2 topLeft = session.ToScript(point);
         const auto open = PellixUIManager::OpenPages();
         session.Report(fmt::format(R"({{"step":{},"tap":[{},{}],"page":"{}"}})", step, RoundToInt(topLeft.x),
                                    RoundToInt(topLeft.y), open.empty() ? "" : open.back()->Name()));

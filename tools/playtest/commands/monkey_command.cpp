@@ -53,7 +53,8 @@ private:
         return question && question->Query<Text>()->GetText() == Localisation::Translate("Setting_Txt_Exit");
     }
 
-    Vec2 AnyPoint() { return Vec2{random.Value(), random.Value()} * Vec2(session.GetOptions().size); }
+    // Anywhere in the game's part of the window: a tap beside it would reach nothing.
+    Vec2 AnyPoint() { return Vec2{random.Value(), random.Value()} * Vec2(session.Window().size); }
 
     Vec2 AnyButton() {
         std::vector<Ref<GameObject>> controls = VisibleObjects();

@@ -26,7 +26,7 @@ std::string TextOf(const GameObject& object) {
 
 Json Describe(const Session& session, const GameObject& object, std::string path) {
     const Rect rect = object.Query<RectTransform>()->ScreenRect();
-    const Vec2 corner = session.Flip({rect.min.x, rect.max.y});
+    const Vec2 corner = session.ToScript({rect.min.x, rect.max.y});
     const Selectable* control = object.Query<Selectable>();
     const Image* image = object.Query<Image>();
     // Every node has every field, so a check can read one without asking first: null where there is no image.
@@ -94,7 +94,7 @@ const Command gone("gone", [](Session& session, Arguments& arguments) {
 });
 
 const Command tap("tap", [](Session& session, Arguments& arguments) {
-    if (arguments.NextIsNumber()) return session.Tap(session.Flip(arguments.Point()));
+    if (arguments.NextIsNumber()) return session.Tap(session.ToEngine(arguments.Point()));
     constexpr std::string_view kDistrict = "district:";
     const std::string target = arguments.Word();
     if (target.starts_with(kDistrict))

@@ -12,7 +12,7 @@ const Command zoom("zoom", [](Session& session, Arguments& arguments) {
     constexpr float kFirstReach = 40;
     const double factor = arguments.Number();
     if (factor <= 0) throw Failure("a zoom factor is above 0");
-    const Vec2 middle = Vec2(session.GetOptions().size) / 2.0f;
+    const Vec2 middle = Vec2(session.Window().size) / 2.0f;
     const auto feed = [&](auto* action, int step) {
         const Vec2 reach(kFirstReach * std::pow(factor, static_cast<double>(step) / kSteps), 0);
         action(0, middle - reach);

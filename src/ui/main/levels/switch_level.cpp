@@ -1,9 +1,12 @@
+#include <algorithm>
+
 #include "data/config/table_manager.h"
 #include "data/settings/ui_config.h"
 #include "engine/scene/registry.h"
 #include "framework/ui/ui_base_page.h"
 #include "framework/ui/ui_manager.h"
 #include "simulation/game/game_level_manager.h"
+#include "ui/main/levels/cinema_standing.h"
 #include "ui/main/levels/switch_level_item.h"
 
 namespace Pellix {
@@ -37,6 +40,10 @@ private:
         }
         datas.push_back({itemNull});
         list->ReloadData();
+        // How to open the next cinema, while there is one to open.
+        textHowToOpen->SetActive(std::ranges::any_of(TableManager::TbLevels().DataList(), [](const LevelData& level) {
+            return !CinemaStanding{level}.IsOpen();
+        }));
     }
 
     void OnLevelItemClick(int levelID) {
@@ -55,8 +62,9 @@ private:
 
     Ref<Button> btn_close;
     Ref<RecyclingList> list;
+    Ref<GameObject> textHowToOpen;
     Template item_Unlock, itemLine, itemNull;
-    FIELDS(btn_close, list, item_Unlock, itemLine, itemNull);
+    FIELDS(btn_close, list, textHowToOpen, item_Unlock, itemLine, itemNull);
     std::vector<PellixSwitchItemData> datas;
 };
 
