@@ -1,6 +1,6 @@
 #include "progression/prizes.h"
 
-#include "framework/language/loc.h"
+#include "framework/ui/ui_manager.h"
 #include "simulation/districts/districts_manager.h"
 #include "simulation/game/current.h"
 #include "ui/main/fly/fly_item_manager.h"
@@ -12,8 +12,7 @@ using enum RankRewardType;
 
 void Grant(RankRewardType type, int count) {
     switch (type) {
-        case Cash:
-            return CinemaRecord().AddCash(PellixDistrictsManager::Current->GetTotalProfitByRealTime(count), false);
+        case Cash: return CinemaRecord().AddCash(Worth(type, count), false);
         case Diamond: return SaveRecord().AddDiamond(count);
         case KeyCommon: return SaveRecord().AddKeyCount(KeyType::Normal, count);
         case KeyRare: return SaveRecord().AddKeyCount(KeyType::Rare, count);
@@ -22,8 +21,12 @@ void Grant(RankRewardType type, int count) {
     }
 }
 
+int Worth(RankRewardType type, int count) {
+    return type == Cash ? PellixDistrictsManager::Current->GetTotalProfitByRealTime(static_cast<float>(count)) : count;
+}
+
 std::string Label(RankRewardType type, int count) {
-    return std::to_string(count) + (type == Cash ? Loc::GetText("Minute") : "");
+    return type == Cash ? PellixUIManager::GetMoneyStr(Worth(type, count)) : std::to_string(count);
 }
 
 void Celebrate(RankRewardType type, int count, Vec3 cashCounter, Vec3 diamondCounter, Vec3 goldCounter) {

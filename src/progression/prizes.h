@@ -14,7 +14,9 @@ static_assert(KindOf(ActivityShopRewardType::GoldCoin) == RankRewardType::GoldCo
 
 // Cash counts in minutes of income, and stops at the office's cap.
 void Grant(RankRewardType type, int count);
-// "25", or "5 min" for cash.
+// What a claim of so many gives: cash counts in minutes of income.
+int Worth(RankRewardType type, int count);
+// "25", or for cash what its minutes are worth now, in the money form.
 std::string Label(RankRewardType type, int count);
 // Flies a currency to its counter, or announces a key.
 void Celebrate(RankRewardType type, int count, Vec3 cashCounter, Vec3 diamondCounter, Vec3 goldCounter);

@@ -65,7 +65,16 @@ private:
 };
 
 // Clips the drawing and the taps of everything below it to its rectangle.
-class RectMask final : public UiComponent {};
+class RectMask final : public UiComponent {
+public:
+    // How far in from its left and right edges the drawing fades out, so that what scrolls past them is not cut hard.
+    Vec2 EdgeFades() const { return edgeFade; }
+    void SetEdgeFades(float left, float right) { edgeFade = {left, right}; }
+
+private:
+    Vec2 edgeFade{0, 0};  // Left, right.
+    FIELDS(edgeFade);
+};
 
 // From an object's own space to pixels, through the camera of the canvas that it is on.
 Affine LocalToScreen(const GameObject& object);

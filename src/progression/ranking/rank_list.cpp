@@ -4,7 +4,6 @@
 #include "engine/scene/registry.h"
 #include "engine/ui/ui.h"
 #include "progression/prizes.h"
-#include "simulation/districts/districts_manager.h"
 #include "simulation/game/current.h"
 
 namespace Pellix {
@@ -22,10 +21,7 @@ void RankPrizes::Show(int rank) const {
         const RankRewardData& prize = row->Reward[i];
         slot->FindDescendant("icon")->GetComponent<Image>()->SetSprite(iconSprites.at(ToInt(prize.RewardType)));
         const auto count = slot->FindDescendant("text")->GetComponent<Text>();
-        if (showsWorth && prize.RewardType == RankRewardType::Cash)
-            count->SetText(PellixDistrictsManager::Current->GetTotalProfitByRealTime(prize.Count));
-        else
-            count->SetText(Prizes::Label(prize.RewardType, prize.Count));
+        count->SetText(Prizes::Label(prize.RewardType, prize.Count));
     }
 }
 

@@ -16,9 +16,7 @@ public:
 
 private:
     std::vector<std::string> iconSprites;  // by RankRewardType
-    // Shows cash as what its minutes are worth now.
-    bool showsWorth = false;
-    FIELDS(iconSprites, showsWorth);
+    FIELDS(iconSprites);
 };
 
 // A line of the board, or a step of the podium.

@@ -78,7 +78,9 @@ bool PellixSeasonPassRewardButton::NeedsPaidPass() const { return isPaid && !Cin
 void PellixSeasonPassRewardButton::RefreshRewardState() {
     bubble->SetActive(false);
     bgIcon->SetSprite(isPaid ? bgPaidSprite : bgFreeSprite);
-    rewardCountText->SetText(reward.type == Collection ? "" : Format("{0:N0}", reward.count));
+    rewardCountText->SetText(reward.type == Collection  ? ""
+                             : reward.type == CashFixed ? PellixUIManager::GetMoneyStr(reward.count)
+                                                        : Format("{0:N0}", reward.count));
     ShowIcon();
     lockedTip->SetActive(NeedsPaidPass());
     claimedTip->SetActive(State() == SeasonPassRewardState::Claimed);

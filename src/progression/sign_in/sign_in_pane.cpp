@@ -32,9 +32,7 @@ const SignInData& GiftAfter(int signIns) {
 
 std::string GetValueText(CommonRewardType type, int value) {
     if (type == Movie) return Loc::GetText(TableManager::TbMovies().GetById(value).IdtName);
-    if (type == Cash)
-        return "+" + PellixUIManager::GetMoneyStr(PellixRewardManager::Instance()->GetRewardValue(Cash, value));
-    return "+" + std::to_string(value);
+    return "+" + PellixRewardManager::Instance()->GetRewardValueStr(type, value);
 }
 
 Sprite GetSprite(CommonRewardType type, int value) {

@@ -98,6 +98,10 @@ void JumpToDistrict(const TaskData& task, bool selectsFacility) {
 Sprite GetRewardIcon(TaskRewardType type) { return UIConfig::Instance()->GetSpriteByName(LookOf(type).icon); }
 Color GetRewardDescColor(TaskRewardType type) { return (*UIConfig::Instance()).*LookOf(type).color; }
 
+std::string AmountText(TaskRewardType type, int amount) {
+    return type == TaskRewardType::Cash ? PellixUIManager::GetMoneyStr(amount) : PellixUIManager::GetDiamondStr(amount);
+}
+
 bool Claim(int slotIndex, int taskIndex) {
     PellixTaskManager& tasks = *PellixTaskManager::Current;
     if (tasks.GetCurTaskIndex(slotIndex) != taskIndex) return false;

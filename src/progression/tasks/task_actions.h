@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "data/config/enums.h"
 #include "engine/core/callback.h"
 #include "engine/core/math.h"
@@ -12,6 +14,8 @@ namespace Pellix::TaskActions {
 
 Sprite GetRewardIcon(TaskRewardType type);
 Color GetRewardDescColor(TaskRewardType type);
+// So many of a reward, as its tile writes it: cash in the money form.
+std::string AmountText(TaskRewardType type, int amount);
 
 // Pays, moves the slot on and saves; but only while the slot still holds that task, so that none pays twice.
 bool Claim(int slotIndex, int taskIndex);

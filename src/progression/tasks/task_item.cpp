@@ -75,7 +75,7 @@ void PellixTaskItem::ShowReward(TaskRewardType type, int amount) {
     rewardType = type;
     rewardValue = amount;
     rewardIcon->SetSprite(TaskActions::GetRewardIcon(type));
-    rewardDescText->SetText("x " + PellixUIManager::GetDiamondStr(amount));
+    rewardDescText->SetText("x " + TaskActions::AmountText(type, amount));
     rewardDescText->SetColor(TaskActions::GetRewardDescColor(type));
 }
 

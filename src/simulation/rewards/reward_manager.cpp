@@ -2,6 +2,7 @@
 
 #include "data/config/table_extensions.h"
 #include "data/settings/ui_config.h"
+#include "framework/ui/ui_manager.h"
 #include "simulation/districts/districts_manager.h"
 #include "simulation/game/current.h"
 #include "simulation/movies/movies_manager.h"
@@ -113,6 +114,11 @@ RewardResult PellixRewardManager::ApplyReward(CommonRewardType type, int value) 
 
 int PellixRewardManager::GetRewardValue(CommonRewardType type, int value) const {
     return type == Cash ? PellixDistrictsManager::Current->GetTotalProfitByRealTime(static_cast<float>(value)) : value;
+}
+
+std::string PellixRewardManager::GetRewardValueStr(CommonRewardType type, int value) const {
+    if (type == Cash || type == CashFixed) return PellixUIManager::GetMoneyStr(GetRewardValue(type, value));
+    return std::to_string(value);
 }
 
 Sprite PellixRewardManager::GetRewardIcon(CommonRewardType type, int value) const {

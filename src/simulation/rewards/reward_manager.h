@@ -30,6 +30,8 @@ public:
     RewardResult ApplyReward(CommonRewardType type, int value);
 
     int GetRewardValue(CommonRewardType type, int value) const;
+    // What a claim gives, as a tile or a tip writes it: cash, of minutes of income or fixed, in the money form.
+    std::string GetRewardValueStr(CommonRewardType type, int value) const;
     Sprite GetRewardIcon(CommonRewardType type, int value) const;
     Sprite GetMovieTaskRewardIcon(CommonRewardType type, int value) const;
     Sprite GetSeasonPassRewardIcon(CommonRewardType type, int value) const;

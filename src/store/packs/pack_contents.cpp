@@ -20,8 +20,7 @@ using enum CommonRewardType;
 
 std::string AmountText(CommonRewardType type, int amount) {
     if (type == NoAds) return Loc::GetText("Pack_NoAds");
-    if (type == Cash)
-        return "+" + PellixUIManager::GetMoneyStr(PellixRewardManager::Instance()->GetRewardValue(Cash, amount));
+    if (type == Cash) return "+" + PellixRewardManager::Instance()->GetRewardValueStr(Cash, amount);
     return "+" + PellixUIManager::GetDiamondStr(type == Assistant ? 1 : amount);
 }
 

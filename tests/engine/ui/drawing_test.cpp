@@ -17,7 +17,8 @@ float InkedArea() {
     for (std::size_t i = 0; i < list.Indices().size(); i += 3) {
         const auto corner = [&](std::size_t n) { return list.Vertices()[list.Indices()[i + n]]; };
         const Affine edges{{}, corner(1).position - corner(0).position, corner(2).position - corner(0).position};
-        area += std::abs(edges.Determinant()) / 2 * corner(0).color.a;
+        // Opacity changes evenly across a triangle, so its mean is that of the corners.
+        area += std::abs(edges.Determinant()) / 2 * (corner(0).color.a + corner(1).color.a + corner(2).color.a) / 3;
     }
     return area;
 }
@@ -29,6 +30,9 @@ TEST_F(DrawingTest, FillsMasksAndGroupsDecideWhatIsDrawn) {
         {R"(<icon sprite="🍿" size="100" fillAmount="7"/>)", 10000},
         {R"(<panel clip="true" size="40"><icon sprite="🍿" size="100" rotation="0 0 30"/></panel>)", 1600},
         {R"(<panel alpha="0.5"><icon sprite="🍿" size="100" alpha="0.5"/></panel>)", 2500},
+        // A clip whose sides fade takes half of each fading strip.
+        {R"(<panel clip="true" edgeFade="20 20" size="100"><image fill="#fff" size="100"/></panel>)", 8000},
+        {R"(<panel clip="true" edgeFade="0 30" size="100"><image fill="#fff" size="200 100"/></panel>)", 8500},
         {R"(<icon size="100"/>)", 0},
         {R"(<pattern sprite="🍿" size="300 200"/>)", 60000},
         {R"(<image fill="#fff" size="599 499"/>)", 300000},

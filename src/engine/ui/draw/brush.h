@@ -16,6 +16,9 @@ struct Brush {
 
     Affine toScreen;
     Rect clip;  // In pixels.
+    // Fades to nothing inside the left and right sides of `faded`, over so many pixels from each.
+    Rect faded;
+    Vec2 fades{0, 0};
     std::array<std::optional<Cut>, 2> cuts;
     Color tint;
     float grey = 0;

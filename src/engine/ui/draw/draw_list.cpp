@@ -63,6 +63,29 @@ Polygon Visible(const Brush& brush, const Rect& area) {
     return polygon;
 }
 
+// The share of a pixel's colour that a fading clip lets through, at a point so far across the screen.
+float FadeAt(const Brush& brush, float x) {
+    const auto through = [](float depth, float width) { return width > 0 ? Clamp01(depth / width) : 1.0f; };
+    return through(x - brush.faded.min.x, brush.fades.x) * through(brush.faded.max.x - x, brush.fades.y);
+}
+
+// The pieces of a polygon between the lines where a fading clip's fade begins and ends, within each of which the fade
+// changes evenly, so that the corners' colours carry it exactly.
+template <class Emit>
+void ForEachFadePiece(const Brush& brush, const Polygon& whole, Emit emit) {
+    if (brush.fades == Vec2(0, 0)) return emit(whole);
+    const float inner = brush.faded.min.x + brush.fades.x;
+    const float outer = std::max(inner, brush.faded.max.x - brush.fades.y);
+    const auto x = [&](Vec2 point) { return brush.toScreen(point).x; };
+    Polygon left = whole, middle = whole, right = whole;
+    left.Cut([&](Vec2 point) { return inner - x(point); });
+    middle.Cut([&](Vec2 point) { return x(point) - inner; });
+    middle.Cut([&](Vec2 point) { return outer - x(point); });
+    right.Cut([&](Vec2 point) { return x(point) - outer; });
+    for (const Polygon* piece : {&left, &middle, &right})
+        if (piece->Corners().size() >= 3) emit(*piece);
+}
+
 bool Shows(const Brush& brush, const Rect& rect) {
     return brush.tint.a > 0 && !rect.IsEmpty() && !brush.toScreen.Around(rect).Intersection(brush.clip).IsEmpty();
 }
@@ -251,25 +274,27 @@ void DrawList::AddPart(const Brush& brush, const Quad& quad, const Rect& part, b
                     .threshold = quad.threshold,
                     .sharpness = quad.sharpness};
 
-    const auto first = static_cast<uint32_t>(vertices.size());
-    const Polygon polygon = Visible(brush, part);
     const Vec2 areaSize = quad.area.Size(), boxCenter = quad.box.Center();
     const Shine shine(quad.area, brush.shine);
-    for (const Vec2& corner : polygon.Corners()) {
-        const Vec2 across = (corner - quad.area.min) / areaSize;
-        const Color color = Lerp(quad.fill.bottom, quad.fill.top, across.y) * brush.tint;
-        vertex.position = brush.toScreen(corner);
-        vertex.local = corner - boxCenter;
-        vertex.color = Vec4(color.r, color.g, color.b, 1) * color.a;
-        vertex.shine = shine.Distance(corner);
-        if (quad.uv) vertex.uv = glm::mix(quad.uv->min, quad.uv->max, (corner - quad.image.min) / quad.image.Size());
-        vertices.push_back(vertex);
-    }
-    for (uint32_t i = first + 2; i < vertices.size(); ++i) {
-        indices.push_back(first);
-        indices.push_back(i - 1);
-        indices.push_back(i);
-    }
+    ForEachFadePiece(brush, Visible(brush, part), [&](const Polygon& piece) {
+        const auto first = static_cast<uint32_t>(vertices.size());
+        for (const Vec2& corner : piece.Corners()) {
+            const Vec2 across = (corner - quad.area.min) / areaSize;
+            const Color color = Lerp(quad.fill.bottom, quad.fill.top, across.y) * brush.tint;
+            vertex.position = brush.toScreen(corner);
+            vertex.local = corner - boxCenter;
+            vertex.color = Vec4(color.r, color.g, color.b, 1) * color.a * FadeAt(brush, vertex.position.x);
+            vertex.shine = shine.Distance(corner);
+            if (quad.uv)
+                vertex.uv = glm::mix(quad.uv->min, quad.uv->max, (corner - quad.image.min) / quad.image.Size());
+            vertices.push_back(vertex);
+        }
+        for (uint32_t i = first + 2; i < vertices.size(); ++i) {
+            indices.push_back(first);
+            indices.push_back(i - 1);
+            indices.push_back(i);
+        }
+    });
     batches.back().count = Count(indices) - batches.back().first;
 }
 

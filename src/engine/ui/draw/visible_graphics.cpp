@@ -23,6 +23,8 @@ struct Inherited {
     bool isOnScreenCanvas;
     int sortingOrder;
     Rect clip = WholeScreen();
+    Rect faded;
+    Vec2 fades{0, 0};
     Affine sinking;
     float alpha = 1, grey = 0;
     bool takesInput = true;
@@ -84,16 +86,26 @@ void Visit(const GameObject& object, Inherited state) {
 
     if (parts.graphic && parts.rect && resting.Determinant() != 0 && !state.clip.IsEmpty()) {
         const float grey = parts.control && parts.control->LooksDisabled() ? 1 : state.grey;
-        visible.push_back(
-            {parts.graphic,
-             {.toScreen = toScreen, .clip = state.clip, .tint = kWhite.WithAlpha(state.alpha), .grey = grey},
-             resting,
-             state.takesInput,
-             state.isOnScreenCanvas,
-             state.sortingOrder,
-             Count(visible)});
+        visible.push_back({parts.graphic,
+                           {.toScreen = toScreen,
+                            .clip = state.clip,
+                            .faded = state.faded,
+                            .fades = state.fades,
+                            .tint = kWhite.WithAlpha(state.alpha),
+                            .grey = grey},
+                           resting,
+                           state.takesInput,
+                           state.isOnScreenCanvas,
+                           state.sortingOrder,
+                           Count(visible)});
     }
-    if (parts.mask) state.clip = state.clip.Intersection(toScreen.Around(rect));
+    if (parts.mask) {
+        state.clip = state.clip.Intersection(toScreen.Around(rect));
+        if (parts.mask->EdgeFades() != Vec2(0, 0)) {
+            state.faded = toScreen.Around(rect);
+            state.fades = parts.mask->EdgeFades() * toScreen.Scale();
+        }
+    }
     for (const auto& child : object.ChildSpan())
         if (child->IsActiveSelf()) Visit(*child, state);
 }

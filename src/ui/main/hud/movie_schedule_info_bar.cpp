@@ -59,12 +59,22 @@ private:
     void OnEnable() override { PlaceAtX(GetRect(), initAnchoredX); }
 
     void FreshData() {
-        constexpr float kScrollSeconds = 60;
         infoText->SetText("");
         if (!PellixGameTimeManager::Pause) WriteNews();
+        Scroll();
+    }
+
+    // Runs the news past at one pace, and once its end has left the strip, from the start again, so that it keeps
+    // going while the clock stands still.
+    void Scroll() {
+        constexpr float kScrollSeconds = 60;
         scroll.Kill();
         PlaceAtX(GetRect(), initAnchoredX);
-        scroll = SlideToX(&GetRect(), endAnchoredX, kScrollSeconds).SetEase(Easing::Linear);
+        if (infoText->GetText().empty()) return;
+        const float end = -infoText->PreferredWidth();
+        const float speed = (initAnchoredX - endAnchoredX) / kScrollSeconds;
+        scroll = SlideToX(&GetRect(), end, (initAnchoredX - end) / speed).SetEase(Easing::Linear);
+        scroll.OnComplete([this] { Scroll(); });
     }
 
     void WriteNews() {

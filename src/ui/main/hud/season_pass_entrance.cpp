@@ -33,7 +33,8 @@ void PellixSeasonPassEntrance::RefreshState() {
     switch (shownState) {
         case Locked:
             countDownGo->SetActive(false);
-            return lockedInfoText->SetText(Loc::GetModelText("SeasonPass_Unlock", config.ActiveRank));
+            // The rating's own star, as on the info bar: its word does not fit the button in every language.
+            return lockedInfoText->SetText(config.ActiveRank);
         case Enable: {
             const int need = CinemaRow().SeasonPassRewardList().at(record.CurrentSeasonLevel)->Exp;
             return ShowBar(Format("{0}/{1}", record.CurrentSeasonLevelEXP, need),

@@ -62,7 +62,7 @@ void TaskStrip::ShowFinishedTask(int slotIndex) {
     const TaskData& task = *PellixTaskManager::Current->GetNormalTaskData(taskIndex);
     ShowTask(taskIndex);
     taskRewardIcon->SetSprite(TaskActions::GetRewardIcon(task.RewardType));
-    taskGetRewardCount->SetText(PellixUIManager::GetDiamondStr(task.RewardValue));
+    taskGetRewardCount->SetText(TaskActions::AmountText(task.RewardType, task.RewardValue));
     taskGet->SetOnClick(this, [this, slotIndex, taskIndex] { Claim(slotIndex, taskIndex); });
 }
 

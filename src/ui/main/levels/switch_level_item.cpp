@@ -63,10 +63,10 @@ void PellixSwitchLevelItem::UpdatePaneUnlocked() {
     textTaskProgress->SetText(Format("{0}/{1}", done, all));
     for (int i = 0; i < Count(rewardIcons); ++i) {
         const Vec2 reward = levelData->LevelTaskRewards.at(i);
-        rewardIcons[i]->SetSprite(
-            PellixRewardManager::Instance()->GetMovieTaskRewardIcon(CommonRewardType{TruncToInt(reward.x)}, 0));
+        const CommonRewardType kind{RoundToInt(reward.x)};
+        rewardIcons[i]->SetSprite(PellixRewardManager::Instance()->GetMovieTaskRewardIcon(kind, 0));
         rewardIcons[i]->SetGrey(record.GetLevelTaskRewardState(i) == kClaimed ? 1 : 0);
-        rewardNums[i]->SetText(ToString(reward.y));
+        rewardNums[i]->SetText(PellixRewardManager::Instance()->GetRewardValueStr(kind, RoundToInt(reward.y)));
     }
     map_box03->SetActive(done >= all && record.GetLevelTaskRewardState(0) != kClaimed);
 }

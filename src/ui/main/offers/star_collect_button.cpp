@@ -5,6 +5,7 @@
 #include "engine/scene/registry.h"
 #include "engine/ui/ui.h"
 #include "framework/audio/audio_manager.h"
+#include "framework/ui/ui_manager.h"
 #include "simulation/game/game_level_manager.h"
 #include "store/analytics/analytics_util.h"
 #include "ui/main/fly/fly_item_manager.h"
@@ -23,7 +24,7 @@ class PellixStarCollectButton : public Component {
         const int rating = TruncToInt(
             PellixGameLevelManager::CurrentLevelTableData->GetTotalDataValueCurLevel(FacilityDataType::Rating));
         const int cash = rating * (rating / kStarsPerBonus + kCashPerStar);
-        starCashCount->SetText(cash);
+        starCashCount->SetText(PellixUIManager::GetMoneyStr(cash));
         starCountAnim->SetActive(true);
         starCountAnim->SetTrigger("Play");
         PellixFlyItemManager::Instance()->FlyFromWorldPos(FlyItemType::Cash, starForeground->GetRect().WorldPosition(),

@@ -33,9 +33,10 @@ private:
         textTotal->SetText(PellixUIManager::GetMoneyStr(Goal().Goal));
         for (int i = 0; i < Count(rewardIcons); ++i) {
             const Vec2 reward = Goal().Reward.at(i);
-            rewardIcons[i]->SetSprite(PellixRewardManager::Instance()->GetRewardIcon(
-                CommonRewardType{TruncToInt(reward.x)}, RoundToInt(reward.y)));
-            textValues[i]->SetText(RoundToInt(reward.y));
+            const CommonRewardType kind{TruncToInt(reward.x)};
+            rewardIcons[i]->SetSprite(PellixRewardManager::Instance()->GetRewardIcon(kind, RoundToInt(reward.y)));
+            textValues[i]->SetText(kind == CommonRewardType::Cash ? PellixUIManager::GetMoneyStr(CashOf(reward))
+                                                                  : std::to_string(RoundToInt(reward.y)));
         }
     }
 
@@ -55,12 +56,14 @@ private:
             PellixTipsPopManager::Instance()->PopReward(kind, RoundToInt(reward.y));
             // Unlike other cash rewards, this one is a gift: the office's cap does not apply.
             if (kind == CommonRewardType::Cash)
-                PellixRecordManager::Data()->GetCurrentGameLevelRecordData().AddCash(
-                    PellixDistrictsManager::Current->GetTotalProfitByRealTime(reward.y), true);
+                PellixRecordManager::Data()->GetCurrentGameLevelRecordData().AddCash(CashOf(reward), true);
             else
                 PellixRewardManager::Instance()->ApplyReward(kind, RoundToInt(reward.y));
         }
     }
+
+    // A cash reward is so many minutes of income, taken unrounded.
+    static int CashOf(Vec2 reward) { return PellixDistrictsManager::Current->GetTotalProfitByRealTime(reward.y); }
 
     static std::shared_ptr<StatisticsRecordData> TodaysFigures() {
         const PellixDistrictsManager& cinema = *PellixDistrictsManager::Current;

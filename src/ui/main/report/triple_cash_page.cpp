@@ -5,6 +5,7 @@
 #include "engine/scene/registry.h"
 #include "engine/ui/ui.h"
 #include "framework/audio/audio_manager.h"
+#include "progression/tasks/task_actions.h"
 #include "ui/main/fly/fly_item_manager.h"
 
 namespace Pellix {
@@ -40,7 +41,7 @@ void PellixTripleCashPage::OnCreate() {
 void PellixTripleCashPage::SetTaskRewardValue(int value, TaskRewardType rewardType) {
     rewardValue = SaturateToInt(int64_t{value} * kFactor);
     RewardType = rewardType;
-    textValue->SetText("+ " + std::to_string(rewardValue));
+    textValue->SetText("+ " + TaskActions::AmountText(rewardType, rewardValue));
     rewardIcon->SetSprite(kIcons[ToInt(rewardType)]);
 }
 

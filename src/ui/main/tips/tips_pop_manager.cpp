@@ -50,7 +50,7 @@ void PellixTipsPopManager::PopReward(CommonRewardType type, float valueRaw) {
     const int value = RoundToInt(valueRaw);
     const PellixRewardManager& rewards = *PellixRewardManager::Instance();
     if (IsCounted(type))
-        PopIconText(rewards.GetRewardIcon(type, value), "+" + std::to_string(rewards.GetRewardValue(type, value)));
+        PopIconText(rewards.GetRewardIcon(type, value), "+" + rewards.GetRewardValueStr(type, value));
     else if (type == CommonRewardType::Assistant)
         PopText(Loc::GetText(TableManager::TbAssistant().GetById(value).NameIdt));
 }

@@ -59,6 +59,7 @@ public:
 
 private:
     static constexpr float kScrollSlack = 0.09f;
+    static constexpr float kEdgeFade = 40;
 
     void OnCreate() override {
         btnBuy->OnClick(this, &PellixDiyMoviePackCellItem::OnBuyClicked);
@@ -66,8 +67,12 @@ private:
     }
 
     void OnUpdate() override {
-        arrowLeft->SetActive(slotList->ScrollPosition() > kScrollSlack);
-        arrowRight->SetActive(slotList->ScrollPosition() < slotList->ScrollSize() - kScrollSlack);
+        const bool isPastStart = slotList->ScrollPosition() > kScrollSlack;
+        const bool isShortOfEnd = slotList->ScrollPosition() < slotList->ScrollSize() - kScrollSlack;
+        arrowLeft->SetActive(isPastStart);
+        arrowRight->SetActive(isShortOfEnd);
+        // The slots that run on past an edge fade out under its arrow rather than being cut.
+        slotList->GetComponent<RectMask>()->SetEdgeFades(isPastStart ? kEdgeFade : 0, isShortOfEnd ? kEdgeFade : 0);
     }
 
     void OnBuyClicked() {

@@ -6,6 +6,7 @@
 #include "engine/ui/ui.h"
 #include "framework/core/messenger.h"
 #include "framework/ui/ui_base_page.h"
+#include "framework/ui/ui_manager.h"
 #include "ui/main/fly/fly_item_manager.h"
 
 namespace Pellix {
@@ -16,9 +17,14 @@ void PellixSpecialBuildingRewardPop::OnCreate() { btnOk->OnClick(this, &PellixSp
 
 void PellixSpecialBuildingRewardPop::SetReward(CommonRewardType type, Callback<> onClaim) {
     SetCallBack(std::move(onClaim));
-    if (type != CommonRewardType::CashFixed) return;
+    isCash = type == CommonRewardType::CashFixed;
+    if (!isCash) return;
     imageIcon->SetSprite(spriteCash);
     imageIconPop->SetSprite(spriteCash);
+}
+
+std::string PellixSpecialBuildingRewardPop::AmountText() const {
+    return isCash ? PellixUIManager::GetMoneyStr(rewardValue) : std::to_string(rewardValue);
 }
 
 void PellixSpecialBuildingRewardPop::SetValue(int value, float progress, float progressTime) {
@@ -26,14 +32,14 @@ void PellixSpecialBuildingRewardPop::SetValue(int value, float progress, float p
     btnOk->SetActive(value > 0);
     imageProgressBtn->SetFillAmount(progress);
     imageProgressTime->SetFillAmount(progressTime);
-    textCount->SetText(value);
+    textCount->SetText(AmountText());
 }
 
 void PellixSpecialBuildingRewardPop::ColletGoldCoin() {
     if (rewardValue <= 0) return;
     btnOk->SetActive(false);
     onClaimed();
-    textCountPop->SetText("+" + std::to_string(rewardValue));
+    textCountPop->SetText("+" + AmountText());
     animPanePop->SetActive(true);
     animPanePop->SetTrigger("pop");
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/component.h"
 #include "engine/ui/forward.h"
 #include "engine/ui/sprites/sprite.h"
@@ -32,6 +34,8 @@ public:
 private:
     void OnCreate() override;
     void OnClaimClick();
+    // Cash in the money form, gold coins as they are.
+    std::string AmountText() const;
 
     Ref<Button> btnOk;
     Ref<Image> imageIcon, imageIconPop, imageProgressBtn, imageProgressTime;
@@ -43,6 +47,7 @@ private:
            animPanePop, spriteCash);
 
     int rewardValue = 0;
+    bool isCash = false;
     Callback<> onClaimed;
 };
 
