@@ -1,9 +1,14 @@
 #include <fmt/format.h>
+#include <sched.h>
+#include <sys/mount.h>
 
 #include "data/save/record_manager.h"
+#include "engine/assets/files.h"
 #include "engine/storage/storage.h"
+#include "engine/ui/graphics/text.h"
 #include "platform/storage/sqlite_store.h"
 #include "playtest/session.h"
+#include "playtest/ui_probe.h"
 #include "support/testing.h"
 
 namespace Pellix {
@@ -46,6 +51,39 @@ TEST(SaveNotices, AFailingSaveIsToldOnceWithItsCauseAndSoIsItsRecovery) {
     save();
     EXPECT_THAT(session.Run("until CommonPop/btnOk\nui"), HasSubstr("Saving works again."));
     EXPECT_NE(Storage::SaveStore().Get(PellixRecordManager::kSaveKey), stored);
+}
+
+// What the game shows at start-up with its data folder on a disk that has this much room left, asked in a child of
+// its own that mounts a small disk where only it sees it.
+std::string NoticeOnAFullDisk(int roomLeft) {
+    static constexpr int kDiskSize = 64 << 10;
+    const std::filesystem::path disk = Playtest::MakeTemporaryFolder();
+    const std::string answer = Testing::AskInChild([&disk, roomLeft]() -> std::string {
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", disk.c_str(), "tmpfs", 0, fmt::format("size={}", kDiskSize).c_str()) != 0)
+            return "cannot mount a small disk";
+        Files::Write(disk / "filler", std::string(kDiskSize - roomLeft, 'x'));
+        try {
+            Playtest::Session session({.data = disk / "data"});
+            session.Run("until CommonPop/btnOk");
+            return Playtest::FindVisible("CommonPop/textDesc")->Query<Text>()->PlainText();
+        } catch (const std::exception& error) {
+            return error.what();
+        }
+    });
+    Playtest::RemoveTemporaryFolder(disk);
+    return answer;
+}
+
+// SQLite names a disk that is full as it writes the store, but one that fills as the store sets up its log or its
+// shared memory an I/O error.
+TEST(SaveNotices, AFullDiskAtStartUpIsNamedAsSuch) {
+    for (const int roomLeft : {0, 16 << 10}) {
+        SCOPED_TRACE(roomLeft);
+        const std::string shown = NoticeOnAFullDisk(roomLeft);
+        EXPECT_THAT(shown, HasSubstr("Matinee cannot use its data folder, so it will close."));
+        EXPECT_THAT(shown, HasSubstr("save.db: the disk is full."));
+    }
 }
 
 TEST(SaveNotices, NameAndCodeFieldsRefuseWhatCannotBeShown) {

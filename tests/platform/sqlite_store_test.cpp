@@ -26,23 +26,8 @@ std::string AskUnprivileged(const std::filesystem::path& folder, const std::func
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
         if (chown(entry.path().c_str(), kNobody, kNobody) != 0) return "cannot hand the files over";
     if (chown(folder.c_str(), kNobody, kNobody) != 0) return "cannot hand the folder over";
-    int ends[2];
-    if (pipe(ends) != 0) return "cannot open a pipe";
-    const pid_t child = fork();
-    if (child == 0) {
-        close(ends[0]);
-        const std::string answer = setgid(kNobody) == 0 && setuid(kNobody) == 0 ? ask() : "cannot give up rights";
-        const bool isWritten = write(ends[1], answer.data(), answer.size()) == static_cast<ssize_t>(answer.size());
-        _exit(isWritten ? 0 : 1);
-    }
-    close(ends[1]);
-    std::string answer;
-    char buffer[512];
-    for (ssize_t got; (got = read(ends[0], buffer, sizeof buffer)) > 0;)
-        answer.append(buffer, static_cast<size_t>(got));
-    close(ends[0]);
-    waitpid(child, nullptr, 0);
-    return answer;
+    return Testing::AskInChild(
+        [&ask] { return setgid(kNobody) == 0 && setuid(kNobody) == 0 ? ask() : "cannot give up rights"; });
 }
 
 class SqliteStoreTest : public testing::Test {

@@ -1,6 +1,8 @@
 #include "support/testing.h"
 
 #include <fmt/format.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/assets/expander.h"
 #include "engine/assets/resources.h"
@@ -86,6 +88,26 @@ Ref<GameObject> Build(std::string_view xml, Ref<GameObject> parent) {
 }
 
 void ExpectError(std::string text) { expectedErrors.emplace(std::move(text), false); }
+
+std::string AskInChild(const std::function<std::string()>& ask) {
+    int ends[2];
+    if (pipe(ends) != 0) return "cannot open a pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        const std::string answer = ask();
+        const bool isWritten = write(ends[1], answer.data(), answer.size()) == static_cast<ssize_t>(answer.size());
+        _exit(isWritten ? 0 : 1);
+    }
+    close(ends[1]);
+    std::string answer;
+    char buffer[4096];
+    for (ssize_t got; (got = read(ends[0], buffer, sizeof buffer)) > 0;)
+        answer.append(buffer, static_cast<size_t>(got));
+    close(ends[0]);
+    waitpid(child, nullptr, 0);
+    return answer;
+}
 
 }  // namespace Testing
 

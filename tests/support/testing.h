@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -26,5 +27,8 @@ Engine::Ref<Engine::GameObject> Build(std::string_view xml, Engine::Ref<Engine::
 
 // The test must log an error that contains this text, and is not failed by such errors.
 void ExpectError(std::string text);
+
+// Asks in a child process, which may give up rights or see mounts of its own, and gives its answer.
+std::string AskInChild(const std::function<std::string()>& ask);
 
 }  // namespace Testing

@@ -207,7 +207,7 @@ TEST_F(Lessons, ATipRisingAsALessonBeginsWaitsForItsFirstSpeech) {
     ASSERT_TRUE(start);
     ASSERT_TRUE(IsUnderGuide(start->GetComponent<RectTransform>()->ScreenRect())) << "the speech lies where tips rise";
     EXPECT_FALSE(Playtest::FindVisible(kTip));
-    game.Run("guide");
+    Tutorial().Skip();
     EXPECT_TRUE(game.RunUntil([&] { return Playtest::FindVisible(kTip) != nullptr; }, 1));
 }
 

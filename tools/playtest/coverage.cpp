@@ -210,6 +210,19 @@ Ref<PellixQuenby::PellixUIBasePage> PageOf(GameObject& object) {
     return nullptr;
 }
 
+// The open page that the object is part of, as the page manager holds it: a page nested in another is part of it. A
+// page on its way out is no longer read.
+Ref<PellixQuenby::PellixUIBasePage> OpenPageOf(GameObject& object) {
+    const Ref<Canvas>& root = PellixQuenby::PellixUIManager::RootCanvas;
+    if (!root) return nullptr;
+    for (Ref<GameObject> each = &object; each; each = each->Parent())
+        if (each->Parent().Get() == &root->Object()) {
+            auto* page = each->Query<PellixQuenby::PellixUIBasePage>();
+            return page && page->IsOpened() && !page->IsClosing() ? Ref<PellixQuenby::PellixUIBasePage>(page) : nullptr;
+        }
+    return nullptr;
+}
+
 // Pixels to a unit of a screen canvas: of the object's own, or of the pages' for a sign in the city.
 float UnitScale(GameObject& object) {
     for (Ref<GameObject> each = &object; each; each = each->Parent())
@@ -219,11 +232,105 @@ float UnitScale(GameObject& object) {
     return pages ? pages->ScaleFactor() : 1;
 }
 
+// Pages lie in the order they began to show: of each open page, what lies under a page that showed before it.
+class PageOrderInspection {
+public:
+    PageOrderInspection() : graphics(CollectVisibleGraphics().begin(), CollectVisibleGraphics().end()) {
+        pages.resize(graphics.size());
+        faces.resize(graphics.size());
+        for (size_t depth = 0; depth < graphics.size(); ++depth)
+            if (graphics[depth].isOnScreenCanvas) pages[depth] = OpenPageOf(graphics[depth].graphic->Object());
+        // Everything drawn before the front pop-up lies beneath its dim.
+        const std::vector<Ref<PellixUIBasePage>> open = PellixQuenby::PellixUIManager::OpenPages();
+        const auto isPopUp = [](const auto& page) { return page->IsPopUp; };
+        if (const auto front = std::ranges::find_if(open.rbegin(), open.rend(), isPopUp); front != open.rend())
+            from = std::ranges::find(pages, *front) - pages.begin();
+        inView = Pellix::PagesInView();
+    }
+
+    void Run(std::vector<std::string>& problems) {
+        PathNamer pathOf;
+        for (size_t depth = from; depth < graphics.size(); ++depth) {
+            if (!IsSubject(depth)) continue;
+            std::vector<size_t> above = EarlierPagesOver(depth);
+            if (above.empty()) continue;
+            const Rect& area = FaceOf(depth);
+            if (area.IsEmpty() || (!dynamic_cast<const Text*>(graphics[depth].graphic) && IsBackdrop(area))) continue;
+            std::erase_if(above, [&](size_t over) { return FaceOf(over).Intersection(area).IsEmpty(); });
+            size_t worst = 0;
+            const float share = above.empty() ? 0 : HiddenShare(area, above, worst);
+            if (share <= kSliver) continue;
+            const GameObject& object = graphics[depth].graphic->Object();
+            const Ref<Text> text = object.GetComponentInChildren<Text>();
+            problems.push_back(fmt::format(
+                "{}: {:.0f}% of it lies under {}, of a page that showed before its own (\"{}\")", pathOf(object),
+                share * 100, pathOf(graphics[worst].graphic->Object()), text ? text->PlainText() : ""));
+        }
+    }
+
+private:
+    using PellixUIBasePage = PellixQuenby::PellixUIBasePage;
+
+    // What the covered check above looks at already is left to it: the texts and buttons of the pages in view.
+    bool IsSubject(size_t depth) const {
+        const VisibleGraphic& subject = graphics[depth];
+        if (!pages[depth] || subject.brush.tint.a < kOpaque || dynamic_cast<const UiParticles*>(subject.graphic))
+            return false;
+        const bool isInspected =
+            dynamic_cast<const Text*>(subject.graphic) || subject.graphic->Object().Query<Selectable>();
+        return !isInspected || !std::ranges::count(inView, pages[depth]);
+    }
+
+    // What is drawn over it by pages that showed before its own; a text is read on a backing, which is what hides.
+    std::vector<size_t> EarlierPagesOver(size_t depth) const {
+        std::vector<size_t> over;
+        const Ref<PellixUIBasePage>& page = pages[depth];
+        for (size_t each = depth + 1; each < graphics.size(); ++each)
+            if (pages[each] && pages[each] != page && pages[each]->ShownSince() < page->ShownSince() &&
+                !dynamic_cast<const Text*>(graphics[each].graphic) &&
+                !dynamic_cast<const UiParticles*>(graphics[each].graphic))
+                over.push_back(each);
+        return over;
+    }
+
+    float HiddenShare(const Rect& area, const std::vector<size_t>& above, size_t& worst) {
+        const Vec2i samples = glm::clamp(Vec2i(area.Size() / 6.0f), Vec2i(3), Vec2i(kMostSamples));
+        int hidden = 0;
+        for (int x = 0; x < samples.x; ++x)
+            for (int y = 0; y < samples.y; ++y) {
+                const Vec2 point = glm::mix(area.min, area.max, (Vec2(x, y) + 0.5f) / Vec2(samples));
+                const auto hides = [&](size_t over) { return FaceOf(over).Contains(point); };
+                if (const auto found = std::ranges::find_if(above, hides); found != above.end()) {
+                    ++hidden;
+                    worst = *found;
+                }
+            }
+        return static_cast<float>(hidden) / static_cast<float>(samples.x * samples.y);
+    }
+
+    const Rect& FaceOf(size_t depth) {
+        if (!faces[depth]) faces[depth] = SolidArea(graphics[depth]);
+        return *faces[depth];
+    }
+
+    std::vector<VisibleGraphic> graphics;
+    std::vector<Ref<PellixUIBasePage>> pages, inView;
+    std::vector<std::optional<Rect>> faces;
+    size_t from = 0;
+};
+
 }  // namespace
 
 std::vector<std::string> FindCoveredNodes() {
     std::vector<std::string> problems;
     Inspection().Run(problems);
+    std::ranges::move(FindPagesUnderEarlierOnes(), std::back_inserter(problems));
+    return problems;
+}
+
+std::vector<std::string> FindPagesUnderEarlierOnes() {
+    std::vector<std::string> problems;
+    PageOrderInspection().Run(problems);
     return problems;
 }
 

@@ -12,6 +12,11 @@ namespace Playtest {
 // only over its own target, since darkening the rest is its purpose.
 std::vector<std::string> FindCoveredNodes();
 
+// Pages lie in the order they began to show. Something of an open page, its letters or the face of a panel or picture,
+// of which more than a sliver lies under something of a page that began to show before it, as a banner under the
+// main page's buttons. The pages beneath a pop-up's dim, and those on their way out, are set aside.
+std::vector<std::string> FindPagesUnderEarlierOnes();
+
 // A text whose letters run over an icon of its page, a picture smaller than they are that it is not written on, such
 // as a title over its card's quality letter.
 std::vector<std::string> FindLettersOverPictures();

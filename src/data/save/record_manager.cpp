@@ -157,7 +157,16 @@ void PellixRecordManager::ShowRecoveryNotice() {
 }
 
 void PellixRecordManager::Save() {
-    if (!initted || PellixNoviceManager::IsStartNoviceNotComplete() || waitingForRestart) return;
+    // A cloud copy that could not be fetched may be further ahead, and is not overwritten unasked.
+    if (Store() && !PellixPlayFabManager::Instance()->HasReadFailed()) Upload(savedText);
+}
+
+// The cloud gets it from the next start's first save, after the comparison at login: an upload begun as the game ends
+// may never arrive, and one that did could put a record that fell behind the cloud over it before the player is asked.
+void PellixRecordManager::SaveOnQuit() { Store(); }
+
+bool PellixRecordManager::Store() {
+    if (!initted || PellixNoviceManager::IsStartNoviceNotComplete() || waitingForRestart) return false;
     // Worked out once for both: it adds up every room and district of the cinema.
     const std::optional<int64_t> dailyIncome =
         HasIncomeFigures() ? std::optional(ToWholeCash(PellixDistrictsManager::Current->GetTotalProfitPerDay()))
@@ -165,12 +174,13 @@ void PellixRecordManager::Save() {
     CheckGameVriefInformation(dailyIncome);
     CheckGameStatistics(dailyIncome);
     IOUtils::SerializeObject(*data, savedText);
-    const std::string& text = savedText;
-    if (!IOUtils::SaveDataViaStore(kSaveKey, text)) return OnSaveFailed(Storage::SaveStore().LastFault());
-    RenewBackupFile(text);
+    if (!IOUtils::SaveDataViaStore(kSaveKey, savedText)) {
+        OnSaveFailed(Storage::SaveStore().LastFault());
+        return false;
+    }
+    RenewBackupFile(savedText);
     if (std::exchange(isSaveFailing, false)) Tell(Loc::GetText("Save_Txt_Working"), kHappySprite);
-    // A cloud copy that could not be fetched may be further ahead, and is not overwritten unasked.
-    if (!PellixPlayFabManager::Instance()->HasReadFailed()) Upload(text);
+    return true;
 }
 
 // Said once until a save works again: the next saves retry in silence.

@@ -36,6 +36,8 @@ public:
     // Does nothing before Init, during the start tutorial and while a restart is pending. The first save that fails
     // tells the player why, and the first that works after it says so.
     void Save();
+    // The same on the device alone, as the game quits.
+    void SaveOnQuit();
     bool IsSaveFailing() const { return isSaveFailing; }
     // Both part of Save, with the cinema's income a day; none while its districts and rooms are not set up.
     void CheckGameVriefInformation(std::optional<int64_t> dailyIncome);
@@ -60,6 +62,8 @@ public:
 private:
     static constexpr float kUploadInterval = 60;
 
+    // Writes the record into the store, when saving is allowed; whether it did.
+    bool Store();
     Source LoadStored(const std::string& stored);
     static bool BackupHoldsProgress();
     static std::shared_ptr<RecordData> LoadBackup(RecordRepairs* repairs = nullptr);

@@ -23,6 +23,8 @@ public:
     // True until the closing animation is over.
     bool IsOpened() const;
     bool IsClosing() const { return isClosing; }
+    // When it began to show, counted over the run: pages lie over those that began before them.
+    uint64_t ShownSince() const { return shownSince; }
     Ref<Canvas> GetCanvas() const { return canvas; }
     Ref<CanvasGroup> GetCanvasGroup() const { return canvasGroup; }
     Ref<Animator> GetAnimator() const { return animator; }
@@ -72,6 +74,7 @@ private:
     Callback<> backAction;
     RealTimeWait waitForSecondsRealtime{kAnimationSeconds};
     bool isClosing = false;
+    uint64_t shownSince = 0;
 };
 
 }  // namespace PellixQuenby

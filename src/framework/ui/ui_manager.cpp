@@ -47,7 +47,7 @@ Ref<PellixUIBasePage> PellixUIManager::Open(const Template& page, bool hasChildP
     if (!instance) instance = Instantiate(page);
     instance->SetActive(true);
     // Raised first, so that a page can bring the info bar back above itself as it opens.
-    instance->Object().SetAsLastSibling();
+    Raise(*instance);
     for (const Ref<PellixUIBasePage>& each : PagesIn(instance, hasChildPage)) each->OnOpen();
     if (instance->IsPopUp) UpdatePageOrder(*instance, isTopMost);
     return instance;
@@ -60,6 +60,28 @@ Ref<PellixUIBasePage> PellixUIManager::Instantiate(const Template& page) {
     const Ref<PellixUIBasePage> instance = Pages[page.Name()] = object->GetComponent<PellixUIBasePage>();
     object->SetActive(true);
     return instance;
+}
+
+// Pages lie in the order they began to show, so that a banner lies over the pages it crosses. The main page, the
+// city's own, counts as shown since play began: it comes back beneath the pages that opened over it and still show.
+void PellixUIManager::Raise(PellixUIBasePage& page) {
+    page.Object().SetAsLastSibling();
+    if (&page != GetPage(UIConfig::Instance()->MainPage).Get() || page.shownSince == 0) {
+        page.shownSince = ++shows;
+        return;
+    }
+    std::vector<Ref<GameObject>> later;
+    for (const auto& child : RootCanvas->Object().ChildSpan())
+        if (auto* each = child->Query<PellixUIBasePage>();
+            each && each->IsOpened() && !each->IsClosing() && each->shownSince > page.shownSince)
+            later.emplace_back(&*child);
+    for (const Ref<GameObject>& each : later) each->SetAsLastSibling();
+}
+
+void PellixUIManager::BringToFront(PellixUIBasePage& page) {
+    page.Object().SetAsLastSibling();
+    page.shownSince = ++shows;
+    if (page.IsPopUp) UpdatePageOrder(page, false);
 }
 
 void PellixUIManager::UpdatePageOrder(PellixUIBasePage& page, bool isTopMost) {

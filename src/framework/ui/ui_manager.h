@@ -37,6 +37,9 @@ public:
     static bool IsFocusOn(Ref<PellixUIBasePage> page);
     // Bottom to top.
     static std::vector<Ref<PellixUIBasePage>> OpenPages();
+    // For a page that shows itself anew while open, such as a banner that crosses once the way is clear: it comes to
+    // the front, as if it opened now.
+    static void BringToFront(PellixUIBasePage& page);
     // False while a page animates, when neither pages nor the world take touches.
     static bool IsInputOn();
     static bool IsHitUI();
@@ -98,9 +101,11 @@ private:
     void OnUpdate() override;
     static Ref<PellixUIBasePage> Instantiate(const Template& page);
     static void UpdatePageOrder(PellixUIBasePage& page, bool isTopMost);
+    static void Raise(PellixUIBasePage& page);
     static void FillTerm(Ref<Text> text, std::span<const FormatArg> arguments);
 
     static inline int deltaSortingOrder = 1;
+    static inline uint64_t shows = 0;
     static inline bool isClosing = false;
     static inline std::shared_ptr<Pool> popUpBgPool;
 };

@@ -45,6 +45,12 @@ Engine::KeyValueStore::Fault FaultOf(int result) {
     }
 }
 
+// A disk that fills as a new store sets up its log or its shared memory is an I/O error to SQLite, which keeps the
+// reason apart.
+bool IsDiskFull(sqlite3* database, int result) {
+    return (result & 0xFF) == SQLITE_FULL || (database && sqlite3_system_errno(database) == ENOSPC);
+}
+
 // The log is copied into the database once it holds this many pages (about 4 MB), as SQLite's own connections
 // would. A copy empties the log, and the next write then waits for the disk to start it afresh.
 constexpr int kLogPagesBeforeCopy = 1000;
@@ -76,11 +82,14 @@ SqliteStore::SqliteStore(std::filesystem::path path) : file(std::move(path)) {
     }
     if (result != SQLITE_OK) {
         const bool unreadable = std::filesystem::exists(file, absent) && access(file.c_str(), R_OK) != 0;
+        const bool isFull = IsDiskFull(syncing ? syncing.get() : database.get(), result);
         throw std::runtime_error(
-            fmt::format("Cannot {} {}: {}. See that the folder {} can be read and written, and "
-                        "that its disk has room.",
+            fmt::format("Cannot {} {}: {}. See that the folder {} can be read and written, and that its disk has room.",
                         unreadable ? "read" : "write to", file.string(),
-                        unreadable ? std::strerror(EACCES) : sqlite3_errstr(result), file.parent_path().string()));
+                        unreadable ? std::strerror(EACCES)
+                        : isFull   ? "the disk is full"
+                                   : sqlite3_errstr(result),
+                        file.parent_path().string()));
     }
     syncer = std::thread([this] { Sync(); });
 }

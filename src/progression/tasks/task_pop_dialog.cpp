@@ -51,6 +51,8 @@ void PellixTaskPopDialog::Cross() {
     PlaceAtX(*popPanel, -kOffScreen);
     isWaiting = IsHeldBack();
     if (isWaiting) return;
+    // It shows now, over whatever came back while it waited.
+    PellixUIManager::BringToFront(*this);
     sequence = Tweens::Sequence(this)
                    .SetUnscaled()
                    .Append(SlideToX(popPanel, 0, kSlideSeconds))

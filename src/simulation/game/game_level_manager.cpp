@@ -115,6 +115,14 @@ void PellixGameLevelManager::SwitchLevel(ProgressStage* progressStage) {
 
 void PellixGameLevelManager::BeforeUnloadLevel() { CinemaRecord().levelUnloadTime = DateTime::UtcNow(); }
 
+// The next start then counts the time away from now. During the start tutorial the save does nothing, and the lesson
+// starts again on the record as it was.
+void PellixGameLevelManager::OnQuit() {
+    if (!isLevelLoaded) return;
+    BeforeUnloadLevel();
+    PellixRecordManager::Instance()->SaveOnQuit();
+}
+
 void PellixGameLevelManager::BeforeLoadLevel() {
     isLevelLoaded = false;
     PellixGameTimeManager::Pause = true;

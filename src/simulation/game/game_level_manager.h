@@ -27,6 +27,8 @@ public:
 
 private:
     void OnUpdate() override;
+    // A quit leaves the cinema as a switch does, and keeps what was played since the last save.
+    void OnQuit() override;
     void SwitchLevel(ProgressStage* progressStage);
     void BeforeUnloadLevel();
     void BeforeLoadLevel();

@@ -38,9 +38,11 @@ TEST_F(TextTest, ReadsGoodMarkupAndShowsTheRestAsItStands) {
 }
 
 TEST_F(TextTest, BreaksEachScriptWhereItsReadersExpect) {
-    // Each box is about four and a half ideographs wide. The index is that of the second line's first character.
-    const std::pair<const char*, int> cases[] = {
-        {"Box office", 4}, {"Наш театр", 4}, {"电影院里。好的", 3}, {"영화관 입니다", 4}, {"マネージャー", 3}};
+    // Each box is about four and a half ideographs wide. The index is that of the second line's first character. A
+    // small kana or ー never starts a line of its own accord, but does after a forced break.
+    const std::pair<const char*, int> cases[] = {{"Box office", 4},    {"Наш театр", 4},    {"电影院里。好的", 3},
+                                                 {"영화관 입니다", 4}, {"マネージャー", 3}, {"ア\nイ", 2},
+                                                 {"ア\nー", 2},        {"ア\nッ", 2}};
     for (const auto& [words, secondLine] : cases) {
         Paragraph paragraph(ParseLiteral(words), Typeface::Bold);
         paragraph.Arrange({.size = {90, 100}, .fontSize = 20, .minFontSize = 20});

@@ -32,9 +32,10 @@ std::vector<char> FindBreaks(const std::u32string& characters) {
     const std::vector<utf32_t> codes(characters.begin(), characters.end());
     std::vector<char> breaks(codes.size());
     set_linebreaks_utf32(codes.data(), codes.size(), nullptr, breaks.data());
-    // Korean may break inside a word, but reads far better when it does not.
+    // Korean may break inside a word, but reads far better when it does not. A forced break always breaks.
     for (std::size_t i = 0; i + 1 < codes.size(); ++i)
-        if ((IsHangul(codes[i]) && IsHangul(codes[i + 1])) || IsKanaNonStarter(codes[i + 1]))
+        if (breaks[i] == LINEBREAK_ALLOWBREAK &&
+            ((IsHangul(codes[i]) && IsHangul(codes[i + 1])) || IsKanaNonStarter(codes[i + 1])))
             breaks[i] = LINEBREAK_NOBREAK;
     return breaks;
 }

@@ -168,14 +168,20 @@ void PellixMainInfoBarPage::PopCash(int amount) {
 }
 
 void PellixMainInfoBarPage::ShowPop(int amount) {
+    ForgetGonePops();
     const Ref<RectTransform> pop = itemPool->Get<RectTransform>();
     pop->Find<Text>("anim/text")->SetText("+" + PellixUIManager::GetMoneyStr(amount));
     pop->Find<Animator>("anim")->Play("popCash");
     shownPops.emplace_back(pop, amount);
 }
 
-void PellixMainInfoBarPage::ShowPopsWhenClear() {
+// A pop that went while the bar was away, and so was not looked at, may come back from the pool as a new one.
+void PellixMainInfoBarPage::ForgetGonePops() {
     std::erase_if(shownPops, [](const auto& pop) { return !pop.first->IsActiveSelf(); });
+}
+
+void PellixMainInfoBarPage::ShowPopsWhenClear() {
+    ForgetGonePops();
     if (shownPops.empty() && heldPops == 0) return;
     const bool isCovered = IsUnderGuide(PopArea());
     if (isCovered)

@@ -36,6 +36,7 @@ private:
     void ShowPop(int amount);
     // While the guide lies over the place of the "+cash" pop, pops wait, and one in view goes back to wait with them.
     void ShowPopsWhenClear();
+    void ForgetGonePops();
     Rect PopArea() const;
     void OnFlyDone(const std::string& type);
 

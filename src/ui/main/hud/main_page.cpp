@@ -121,7 +121,7 @@ void PellixMainPage::OnOpen() {
 void PellixMainPage::OnClose() {
     PellixUIBasePage::OnClose();
     for (const auto& bar : infoBarParent->ChildSpan()) bar->SetActive(false);
-    areTakingsDue = false;
+    areTakingsDue = isTakingsSoundDue = false;
 }
 
 void PellixMainPage::ResetOpenTime() {
@@ -235,7 +235,7 @@ void PellixMainPage::RefreshEvents() {
 // While the guide lies where the bars would slide in, they wait: an hour's news can, and the next hour's replaces it.
 // They read the hour as it stands when they show, which is the hour that was settled until the next one is.
 void PellixMainPage::OnHourSettled() {
-    areTakingsDue = true;
+    areTakingsDue = isTakingsSoundDue = true;
     ShowTakingsWhenClear();
 }
 
@@ -261,8 +261,9 @@ void PellixMainPage::ShowTakingsWhenClear() {
     RefreshClockInfoBar();
 }
 
+// The hour's takings sound once, as they first show: bars that went back for the guide come again in silence.
 void PellixMainPage::RefreshClockInfoBar() {
-    AudioManager::PlaySound(AudioConfig::Instance()->EarnMoney);
+    if (std::exchange(isTakingsSoundDue, false)) AudioManager::PlaySound(AudioConfig::Instance()->EarnMoney);
     tipInfoBarPool->Get<PellixClockInfoBar_Tip>()->Init();
     int line = 0;
     for (const PellixScreeningRoomInfo& room : PellixScreeningRoomsManager::Current->Rooms()) {

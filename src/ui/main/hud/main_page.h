@@ -80,7 +80,7 @@ private:
            btnLeftGift1, btnLeftGift2, taskStrip, offerPanes, trainInfoBarTemplate, tipInfoBarTemplate);
 
     std::optional<Pool> trainInfoBarPool, tipInfoBarPool;
-    bool areTakingsDue = false;
+    bool areTakingsDue = false, isTakingsSoundDue = false;
     int frameCount = 0;
     float fpsTotal = 0, checkDisplayTaskInterval = 0;
     std::vector<int> markedReadyMovieTasks;

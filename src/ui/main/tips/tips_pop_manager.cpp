@@ -39,11 +39,11 @@ bool IsCounted(CommonRewardType type) {
 void PellixTipsPopManager::Init() { itemPool.emplace(itemTemplate, content); }
 
 void PellixTipsPopManager::PopText(std::string text) {
-    tipsPopInfos.push_back({TipsPopType::Text, std::move(text), {}});
+    tipsPopInfos.push_back({{TipsPopType::Text, std::move(text), {}}});
 }
 
 void PellixTipsPopManager::PopIconText(Sprite sprite, std::string text) {
-    tipsPopInfos.push_back({TipsPopType::Icon, std::move(text), sprite});
+    tipsPopInfos.push_back({{TipsPopType::Icon, std::move(text), sprite}});
 }
 
 void PellixTipsPopManager::PopReward(CommonRewardType type, float valueRaw) {
@@ -62,30 +62,53 @@ void PellixTipsPopManager::PopRewards(std::string_view iapId) {
 }
 
 // During a lesson a tip waits while its way up lies over the guide or the lesson's page, and one already on its way
-// that the guide or a page of the lesson comes over goes back to the front of the queue, to rise again once clear.
-// What waited for a lesson still waits, once it has ended, while its way lies over the page that the lesson left open,
-// which the player now reads, and rises when the player is back on the city.
+// that the guide or a page of the lesson comes over goes back to the front of the queue, to go on once clear. What
+// waited for a lesson still waits, once it has ended, while its way lies over the page that the lesson left open,
+// which the player now reads, and rises when the player is back on the city; a tip that came after the lesson shows
+// meanwhile, as it would have without one.
 void PellixTipsPopManager::OnUpdate() {
     if (!itemPool) return;
     TakeBackFromTheLessonsWay();
     if (tipsPopInfos.empty()) return;
     timer -= Time::UnscaledDelta();
     if (timer > 0) return;
-    const TipsPopInfo& tip = tipsPopInfos.front();
-    const bool isLesson = PellixNoviceManager::IsGuidePlaying();
-    if ((isLesson || isHeldForALesson) && !frontWay) frontWay = WayUp(Fill(tip), tip);
-    if (isLesson ? IsInTheLessonsWay(*frontWay) : isHeldForALesson && IsOverAPage(*frontWay)) {
-        isHeldForALesson = true;
-        return;
-    }
-    const Ref<Animator> item = Fill(tip);
-    rising.push_back({item, tip, frontWay ? *frontWay : WayUp(item, tip)});
+    const auto next = NextToShow();
+    if (next == tipsPopInfos.end()) return;
+    const Waiting shown = std::move(*next);
+    tipsPopInfos.erase(next);
+    Show(shown);
+    timer = SecondsUntilNext(CountFree());
+}
+
+// Those that would come next: in a lesson all, as they go in turn; after one, those that wait for no page.
+int PellixTipsPopManager::CountFree() {
+    if (PellixNoviceManager::IsGuidePlaying()) return Count(tipsPopInfos);
+    return static_cast<int>(std::ranges::count_if(tipsPopInfos, [this](Waiting& each) { return !IsHeld(each); }));
+}
+
+// In a lesson the tip at the front, once its way is clear, and all wait with it meanwhile.
+std::deque<PellixTipsPopManager::Waiting>::iterator PellixTipsPopManager::NextToShow() {
+    if (!PellixNoviceManager::IsGuidePlaying())
+        return std::ranges::find_if(tipsPopInfos, [this](Waiting& each) { return !IsHeld(each); });
+    if (!IsInTheLessonsWay(WayOf(tipsPopInfos.front()))) return tipsPopInfos.begin();
+    for (Waiting& each : tipsPopInfos) each.hasWaitedForALesson = true;
+    return tipsPopInfos.end();
+}
+
+bool PellixTipsPopManager::IsHeld(Waiting& waiting) {
+    return waiting.hasWaitedForALesson && IsOverAPage(WayOf(waiting));
+}
+
+const Rect& PellixTipsPopManager::WayOf(Waiting& waiting) {
+    if (!waiting.way) waiting.way = WayUp(Fill(waiting.tip), waiting.tip);
+    return *waiting.way;
+}
+
+void PellixTipsPopManager::Show(const Waiting& waiting) {
+    const Ref<Animator> item = Fill(waiting.tip);
+    rising.push_back({item, waiting.tip, waiting.way ? *waiting.way : WayUp(item, waiting.tip)});
     item->Object().SetActive(true);
-    item->Play(tip.tipsPopType == TipsPopType::Icon ? "tipsPopIcon" : "tipsPop");
-    tipsPopInfos.pop_front();
-    frontWay.reset();
-    isHeldForALesson = false;
-    timer = SecondsUntilNext(Count(tipsPopInfos));
+    item->Play(waiting.tip.tipsPopType == TipsPopType::Icon ? "tipsPopIcon" : "tipsPop", waiting.from);
 }
 
 // A page open over the city, such as the one a lesson ends on, whose texts or buttons that part of the screen crosses.
@@ -99,16 +122,12 @@ bool PellixTipsPopManager::IsOverAPage(const Rect& onScreen) {
 void PellixTipsPopManager::TakeBackFromTheLessonsWay() {
     const auto isDone = [](const Rising& each) { return !each.item->Object().IsActiveSelf(); };
     std::erase_if(rising, isDone);
-    if (!PellixNoviceManager::IsGuidePlaying()) {
-        if (!isHeldForALesson) frontWay.reset();
-        return;
-    }
+    if (!PellixNoviceManager::IsGuidePlaying()) return;
     // Latest first, so that they queue again in the order they came.
     for (auto each = rising.rbegin(); each != rising.rend(); ++each) {
         if (!IsInTheLessonsWay(each->way)) continue;
+        tipsPopInfos.push_front({each->tip, true, each->item->CurrentState().normalizedTime, each->way});
         each->item->Object().SetActive(false);
-        tipsPopInfos.push_front(each->tip);
-        frontWay = each->way;
         timer = 0;
     }
     std::erase_if(rising, isDone);

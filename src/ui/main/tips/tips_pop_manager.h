@@ -33,6 +33,15 @@ public:
     void PopRewards(std::string_view iapId);
 
 private:
+    // A tip in the queue. One that a lesson held waits on, once the lesson is over, while its way lies over the page
+    // that the lesson left open; one that the guide came over on its way up goes on from where it was.
+    struct Waiting {
+        TipsPopInfo tip;
+        bool hasWaitedForALesson = false;
+        float from = 0;  // Of its animation.
+        // From where it starts, once it has had to wait.
+        std::optional<Rect> way;
+    };
     // A tip on its way up, and the part of the screen it crosses.
     struct Rising {
         Ref<Animator> item;
@@ -42,6 +51,11 @@ private:
 
     void OnUpdate() override;
     void TakeBackFromTheLessonsWay();
+    std::deque<Waiting>::iterator NextToShow();
+    bool IsHeld(Waiting& waiting);
+    int CountFree();
+    void Show(const Waiting& waiting);
+    const Rect& WayOf(Waiting& waiting);
     // Fills a free item with the tip, which shows only once it plays.
     Ref<Animator> Fill(const TipsPopInfo& tip);
     Rect WayUp(const Ref<Animator>& filled, const TipsPopInfo& tip) const;
@@ -51,12 +65,8 @@ private:
     Ref<GameObject> content;
     FIELDS(itemTemplate, content);
     std::optional<Pool> itemPool;
-    std::deque<TipsPopInfo> tipsPopInfos;
-    // The way up of the tip at the front, once it has had to wait for a lesson.
-    std::optional<Rect> frontWay;
+    std::deque<Waiting> tipsPopInfos;
     std::vector<Rising> rising;
-    // The tip at the front has waited for a lesson, and waits on while the page it left open is read.
-    bool isHeldForALesson = false;
     float timer = 0;
 };
 
