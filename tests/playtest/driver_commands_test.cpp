@@ -109,7 +109,9 @@ TEST(DriverCommandsTest, EveryProblemNamesItsNodesByPathsThatResolve) {
     ASSERT_THAT(text->Path(), HasSubstr("(Clone) "));
     Pellix::PellixGuideManager& guide = *Pellix::PellixGuideManager::Instance();
     const Ref<RectTransform> rect = text->GetComponent<RectTransform>();
-    guide.Guide(rect, Pellix::GuideShapeType::Rect, Pellix::GuideTipType::None, false);
+    // The hand points elsewhere: over what it points at, it is meant to lie.
+    guide.Guide(FindVisible("MainPage/taskStrip/taskBtn")->GetComponent<RectTransform>(), Pellix::GuideShapeType::Rect,
+                Pellix::GuideTipType::None, false);
     const Vec2 handFromFingertip{54, -47};
     guide.ShowTip(Pellix::GuideTipType::CircleRight,
                   guide.GetComponent<RectTransform>()->ScreenToLocal(rect->ScreenRect().Center()) - handFromFingertip);

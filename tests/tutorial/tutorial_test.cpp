@@ -162,8 +162,13 @@ TEST(StartPhase, TheCashPopWaitsForTheHand) {
     const Ref<GameObject> cash = Playtest::FindVisible("MainInfoBarPage/btnAddCash");
     const Ref<GameObject> place = Playtest::FindVisible("MainInfoBarPage/parentAddCash");
     ASSERT_TRUE(cash && place);
-    PellixGuideManager::Instance()->Guide(cash->GetComponent<RectTransform>(), GuideShapeType::Circle,
-                                          GuideTipType::CircleLeft);
+    PellixGuideManager& guide = *PellixGuideManager::Instance();
+    guide.Guide(cash->GetComponent<RectTransform>(), GuideShapeType::Circle, GuideTipType::CircleLeft);
+    // The hand's middle, that of a left tip's, over the pop's place.
+    const Vec2 handFromFingertip{-55, -47};
+    RectTransform& mask = *guide.GetComponent<RectTransform>();
+    guide.ShowTip(GuideTipType::CircleLeft,
+                  mask.ScreenToLocal(place->GetComponent<RectTransform>()->ScreenRect().Center()) - handFromFingertip);
     ASSERT_TRUE(IsUnderGuide(place->GetComponent<RectTransform>()->ScreenRect())) << "the hand lies over the pop";
     Messenger<Vec2i>::Broadcast("FlyCash", {1, 500});
     Messenger<Vec2i>::Broadcast("FlyCash", {1, 700});
