@@ -3,20 +3,15 @@
 #include "engine/core/named_enum.h"
 #include "engine/ui/events/pointer_event.h"
 #include "engine/ui/forward.h"
+#include "engine/ui/graphics/image.h"
 #include "framework/core/singleton.h"
+#include "tutorial/hand_placement.h"
 
 namespace Pellix {
 
 NAMED_ENUM(GuideShapeType, Rect, Circle);
 // Where the hand comes from.
 NAMED_ENUM(GuideTipType, CircleLeft, CircleRight, CircleLeftBottom, CircleRightBottom, None);
-
-// How a tip's hand lies: turned about its fingertip, and its square picture's middle from the fingertip, unturned.
-struct HandPose {
-    float degrees = 0;
-    Vec2 fromFingertip{0};
-    float halfSide = 0;
-};
 
 // The mask that leaves a hole over what the player should tap. It catches every touch, those in the hole too, and
 // decides itself which of them go on to what lies beneath.
@@ -40,14 +35,18 @@ public:
     Rect HandArea() const;
     // Whether the hole asks for a tap on its target, with a hand or, where a hand would hide the page, without.
     bool IsPointing() const { return isPointing; }
+    // The hole on screen, with its shape; none while it blocks all touches or is hidden.
+    std::optional<Image::Hole> HoleOnScreen() const;
+    // The ring round the hole, on screen, as laid out before it ripples out; empty while none shows.
+    Rect RingOnScreen() const;
+    // The fingertip of the hand that shows, on screen.
+    std::optional<Vec2> FingertipOnScreen() const;
     // What the player is asked to touch now, if anything.
     Ref<RectTransform> Target() const { return IsActiveInHierarchy() ? target : nullptr; }
     // The element that a step points at, from when it finds it until the step ends. Whatever moves or takes turns by
     // itself holds that element still and in view meanwhile.
     void PointAt(Ref<GameObject> element) { pointedAt = std::move(element); }
     bool IsPointingInto(const GameObject& object) const;
-    // Whether a tap at the element's middle reaches it, as one in the hole would: nothing else lies over it there.
-    bool WouldReach(RectTransform& element) const;
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerClick(const PointerEvent& event) override;
@@ -60,37 +59,34 @@ public:
     // A click in the hole counts only if something beneath takes it.
     bool PassEventEnable = true;
 
+private:
     // How far what the page shows reaches into a placement of the hole, the ring and the hand: a text or button that
-    // lies further off from all of this changes nothing in it, whether it moves, comes or goes.
+    // lies clear of the room that the hole may take and of every place where the hand was tried changes nothing in it,
+    // whether it moves, comes or goes.
     struct Reach {
-        // A pop-up's circle holds all of them.
-        bool holdsAll = false;
-        // Whatever lies mostly within the circle round the target, which the hole holds.
-        Vec2 middle{0};
-        float around = -1;
-        // Where circles were tried, and the widest of them.
-        Rect centers{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-        float widest = -1;
-        // Wherever the hand was tried, where it rests or bobbed back.
+        Rect hole{Vec2(0), Vec2(-1)};
         Rect hands{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
 
         bool Meets(const Rect& each) const;
     };
-
-private:
-    // What a placement was made for. While none of it changes, the hole, the ring and the hand stay as they are.
+    // What a placement was made for, in the mask's space. While none of it changes, the hole, the ring and the hand
+    // stay as they are.
     struct View {
         Ref<RectTransform> target;
         GuideShapeType shape = GuideShapeType::Circle;
         GuideTipType tip = GuideTipType::None;
-        bool isOverPopUp = false;
+        // Whether the mask dims what lies beyond the hole.
+        bool dims = true;
         Rect area, room;
-        std::vector<Rect> readable;
+        std::vector<Rect> texts, buttons;
         Reach reach;
         // Whether a placement made for this view holds for `now`.
         bool Holds(const View& now) const;
     };
 
+    void Place(View& view);
+    void ShowRing(const Image::Hole& hole);
+    Rect MaskToScreen(const Rect& inMask) const;
     void Show(Ref<RectTransform> newTarget, float darkness);
     bool IsInHole(Vec2 point) const;
     std::vector<Ref<GameObject>> Beneath(Vec2 point) const;
@@ -110,9 +106,8 @@ private:
     // What lay beneath the finger, in the hole, when it went down: a tap goes there, whatever has moved since.
     std::vector<Ref<GameObject>> pressedBeneath;
     std::optional<View> placedFor;
-    // What the searches for the hole and the hand keep from one placement to the next, till it blocks all touches.
-    struct Searches;
-    std::shared_ptr<Searches> searches;
+    // What the hand's search keeps from one placement to the next, till the mask blocks all touches.
+    std::unique_ptr<HandSearch> handSearch;
 };
 
 // The room that a graphic's raycast margins take from its width and height. Without a left margin they do not count.

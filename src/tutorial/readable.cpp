@@ -107,10 +107,10 @@ std::vector<Ref<PellixUIBasePage>> PagesInView() {
     return pages;
 }
 
-std::vector<Rect> ReadableInFocus() {
+ReadableParts ReadablePartsInFocus() {
     // One for each page that may be in view: the page in focus, and the info bar.
     static std::array<Found, 2> kept;
-    std::vector<Rect> found;
+    ReadableParts found;
     const std::vector<Ref<PellixUIBasePage>> pages = PagesInView();
     for (size_t i = 0; i < pages.size() && i < kept.size(); ++i) {
         const Found& on = FoundOn(pages[i]->Object(), kept[i]);
@@ -120,7 +120,7 @@ std::vector<Rect> ReadableInFocus() {
                        shown = text.GetRect().ScreenRect();
             if (ink.IsEmpty() || laidOut.IsEmpty() || !text.IsEnabled()) continue;
             const Vec2 scale = shown.Size() / laidOut.Size();
-            found.push_back(Showing(
+            found.texts.push_back(Showing(
                 each, {shown.min + (ink.min - laidOut.min) * scale, shown.min + (ink.max - laidOut.min) * scale}));
         }
         // A backdrop that closes the page on a tap is no button to read; one that is off for now still shows.
@@ -128,10 +128,18 @@ std::vector<Rect> ReadableInFocus() {
         for (const Part<Selectable>& button : on.buttons)
             if (const Rect shown = button.part->GetRect().ScreenRect();
                 shown.Width() < screen.x || shown.Height() < screen.y)
-                found.push_back(Showing(button, shown));
+                found.buttons.push_back(Showing(button, shown));
     }
-    std::erase_if(found, [](const Rect& each) { return each.IsEmpty(); });
+    const auto isEmpty = [](const Rect& each) { return each.IsEmpty(); };
+    std::erase_if(found.texts, isEmpty);
+    std::erase_if(found.buttons, isEmpty);
     return found;
+}
+
+std::vector<Rect> ReadableInFocus() {
+    ReadableParts parts = ReadablePartsInFocus();
+    parts.texts.insert(parts.texts.end(), parts.buttons.begin(), parts.buttons.end());
+    return std::move(parts.texts);
 }
 
 bool IsUnderGuide(const Rect& onScreen) {

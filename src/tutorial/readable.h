@@ -14,6 +14,11 @@ std::vector<Ref<PellixUIBasePage>> PagesInView();
 // neither the screen's edge nor a list's window cuts them off. The tutorial keeps its speech, its hand and the edge of
 // its dim off them.
 std::vector<Engine::Rect> ReadableInFocus();
+// The same, its texts apart from its buttons.
+struct ReadableParts {
+    std::vector<Engine::Rect> texts, buttons;
+};
+ReadableParts ReadablePartsInFocus();
 
 // Whether the guide shows itself over any of that part of the screen: its speech box, Poppy or the pointing hand. What
 // rises over the pages by itself, such as the hour's takings or a tip, waits while its place lies under them.

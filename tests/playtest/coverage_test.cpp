@@ -44,16 +44,23 @@ TEST(CoverageTest, FindsWhatTheGuideHidesOfItsTargetAndOfWhatItsHoleHolds) {
     game.Frame();
     EXPECT_THAT(FindCoveredNodes(), IsEmpty()) << "the hand points from beside it, and the rest of the page is dimmed";
 
-    // The hand itself, rather than its fingertip, laid over the button.
+    // The hand itself, rather than its fingertip, laid over the button that it points at, and over the title: in the
+    // dim that is nothing the player reads now, in the light it hides the title.
     const Vec2 handFromFingertip{54, -47};
     guide.ShowTip(GuideTipType::CircleRight, InMask(guide, close->ScreenRect().Center()) - handFromFingertip);
     game.Frame();
-    EXPECT_THAT(FindCoveredNodes(), Contains(AllOf(HasSubstr("closeBtn: "), HasSubstr("circleRightTip"))));
-
-    // A hole over the title that holds most of it, but not its first letters.
+    EXPECT_THAT(FindCoveredNodes(), IsEmpty());
     Text& title = *FindVisible("TaskPage/textTitle")->GetComponent<Text>();
     const Rect letters = title.InkRect(), box = title.GetRect().LaidOutRect(), shown = title.GetRect().ScreenRect();
     const Vec2 middle = shown.min + (letters.Center() - box.min) * shown.Size() / box.Size();
+    guide.ShowTip(GuideTipType::CircleRight, InMask(guide, middle) - handFromFingertip);
+    game.Frame();
+    EXPECT_THAT(FindCoveredNodes(), IsEmpty()) << "the title lies under the dim";
+    guide.GetComponent<Image>()->SetHole(Image::Hole::Circle(InMask(guide, middle), letters.Width() * 2));
+    game.Frame();
+    EXPECT_THAT(FindCoveredNodes(), Contains(AllOf(HasSubstr("textTitle: "), HasSubstr("circleRightTip"))));
+
+    // A hole over the title that holds most of it, but not its first letters.
     guide.Guide(title.GetComponent<RectTransform>(), GuideShapeType::Circle, GuideTipType::None);
     guide.GetComponent<Image>()->SetHole(Image::Hole::Circle(InMask(guide, middle), letters.Width() * 0.4f));
     game.Frame();
@@ -68,13 +75,12 @@ TEST(CoverageTest, FindsWhatTheGuideHidesOfItsTargetAndOfWhatItsHoleHolds) {
     guide.GetComponent<Image>()->SetHole(Image::Hole::Circle(InMask(guide, middle), letters.Width() * 2));
     game.Frame();
     EXPECT_THAT(FindCoveredNodes(), Not(Contains(HasSubstr("textTitle: ")))) << "a hole that holds it whole is fine";
-    // A hole round the close button alone, which leaves the rest of the pop-up that the step is about dark.
+    // A hole round the close button alone, which leaves the rest of the pop-up under the dim, whole.
     const Rect button = close->ScreenRect();
     guide.GetComponent<Image>()->SetHole(
         Image::Hole::Circle(InMask(guide, button.Center()), glm::length(button.Size()) / 2 + 4));
     game.Frame();
-    EXPECT_THAT(FindCoveredNodes(), AllOf(Contains(AllOf(HasSubstr("textTitle: "), HasSubstr("dim darkens it"))),
-                                          Not(Contains(HasSubstr("closeBtn: ")))));
+    EXPECT_THAT(FindCoveredNodes(), IsEmpty());
 
     guide.Hide();
     game.Frame();

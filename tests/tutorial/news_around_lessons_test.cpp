@@ -130,8 +130,14 @@ TEST(NewsAfterALesson, ACashPopCountsOnceThoughItsObjectComesBack) {
     ASSERT_EQ(Playtest::FindVisible(kCashPop)->GetComponent<Text>()->PlainText(), "+700");
     const Ref<GameObject> cash = Playtest::FindVisible("MainInfoBarPage/btnAddCash");
     ASSERT_TRUE(cash);
-    PellixGuideManager::Instance()->Guide(cash->GetComponent<RectTransform>(), GuideShapeType::Circle,
-                                          GuideTipType::CircleLeft);
+    PellixGuideManager& guide = *PellixGuideManager::Instance();
+    guide.Guide(cash->GetComponent<RectTransform>(), GuideShapeType::Circle, GuideTipType::CircleLeft);
+    // The hand's middle, that of a left tip's, over the pop's place.
+    const Vec2 handFromFingertip{-55, -47};
+    const Ref<GameObject> place = Playtest::FindVisible("MainInfoBarPage/parentAddCash");
+    guide.ShowTip(GuideTipType::CircleLeft, guide.GetComponent<RectTransform>()->ScreenToLocal(
+                                                place->GetComponent<RectTransform>()->ScreenRect().Center()) -
+                                                handFromFingertip);
     ASSERT_TRUE(game.RunUntil([] { return !Shows(kCashPop); }, 1)) << "the pop goes for the hand";
     PellixNoviceManager::Instance()->Skip();
     ASSERT_TRUE(game.RunUntil([] { return Shows(kCashPop); }, 1));

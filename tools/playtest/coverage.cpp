@@ -89,7 +89,10 @@ public:
         // Found rather than asked for, since asking would make one where the game has none.
         const Ref<Pellix::PellixGuideManager> guide =
             Scenes::FindComponent<Pellix::PellixGuideManager>(Inactive::Include);
-        if (const Ref<RectTransform> pointedAt = guide ? guide->Target() : nullptr) target = pointedAt->ScreenRect();
+        if (const Ref<RectTransform> pointedAt = guide ? guide->Target() : nullptr) {
+            target = pointedAt->ScreenRect();
+            guideMask = &guide->Object();
+        }
         for (int depth = 0; depth < Count(graphics); ++depth) {
             const VisibleGraphic& visible = graphics[depth];
             const Ref<GameObject> object = &visible.graphic->Object();
@@ -115,8 +118,6 @@ public:
     void Run(std::vector<std::string>& problems) {
         PathNamer pathOf;
         const std::vector<Ref<PellixQuenby::PellixUIBasePage>> pages = Pellix::PagesInView();
-        // A step taken on a pop-up is about the whole of it, as the guide takes it.
-        const bool isStepOnPopUp = !target.IsEmpty() && !pages.empty() && pages.front()->IsPopUp;
         // A tip is read over whatever page it rises on, and must not pass under the guide.
         const Ref<Pellix::PellixTipsPopManager> tips =
             Scenes::FindComponent<Pellix::PellixTipsPopManager>(Inactive::Include);
@@ -132,36 +133,32 @@ public:
             const Rect area = SolidArea(visible);
             const bool isTarget = !target.IsEmpty() && target.Contains(area.Center());
             if (home == pages.end())
-                Inspect(visible, depth, area, &tips->Object(), isTarget, false, false, pathOf, problems);
+                Inspect(visible, depth, area, &tips->Object(), isTarget, false, pathOf, problems);
             else
-                Inspect(visible, depth, area, &(*home)->Object(), isTarget, (*home)->IsPopUp,
-                        isStepOnPopUp && home == pages.begin(), pathOf, problems);
+                Inspect(visible, depth, area, &(*home)->Object(), isTarget, (*home)->IsPopUp, pathOf, problems);
         }
     }
 
 private:
-    bool IsNearTarget(Vec2 point) const {
-        return !target.IsEmpty() && glm::length(point - target.Center()) < glm::length(target.Size() / 2.0f);
-    }
-
     void Inspect(const VisibleGraphic& subject, int depth, const Rect& area, const Ref<GameObject>& home, bool isTarget,
-                 bool isOnPopUp, bool isOnStepsPopUp, PathNamer& pathOf, std::vector<std::string>& problems) const {
+                 bool isOnPopUp, PathNamer& pathOf, std::vector<std::string>& problems) const {
         if (area.IsEmpty() || subject.brush.tint.a < kOpaque) return;
         std::vector<const Cover*> above;
         const Cover* dim = nullptr;
         for (const Cover& cover : covers) {
             if (cover.depth <= depth || cover.object->IsWithin(*home)) continue;
+            // The hand points with its fingertip on the target.
+            if (isTarget && !cover.dim && guideMask && cover.object->IsWithin(*guideMask)) continue;
             if (cover.dim)
                 dim = &cover;
             else if (!cover.area.Intersection(area).IsEmpty())
                 above.push_back(&cover);
         }
         if (above.empty() && !dim) return;
-        // Beneath the dim a page is set aside on purpose, but what the tutorial points at is not, nor what lies mostly
-        // within the circle around it; and nothing of a pop-up, which is all the step is about, may be cut by the
-        // hole's edge, half in the light, nor left dark whole on the pop-up that the step is taken on. On a page that
-        // fills the screen the dim keeps to the target's neighbourhood.
-        const bool isInFocus = isTarget || IsNearTarget(area.Center());
+        // Beneath the dim a page is set aside on purpose, but what the tutorial points at is not; and nothing of a
+        // pop-up may be cut by the hole's edge, half in the light. The rest of a pop-up may lie under the dim, whole:
+        // the hole hugs what to tap.
+        const bool isInFocus = isTarget;
 
         const Vec2i samples = glm::clamp(Vec2i(area.Size() / 6.0f), Vec2i(3), Vec2i(kMostSamples));
         int hidden = 0, dimmed = 0;
@@ -171,7 +168,10 @@ private:
                 const Vec2 point = glm::mix(area.min, area.max, (Vec2(x, y) + 0.5f) / Vec2(samples));
                 const bool isDimmed = dim && dim->Hides(point);
                 dimmed += isDimmed;
-                const auto hides = [&](const Cover* cover) { return cover->Hides(point); };
+                // Beneath the dim, the guide's hand beside its target hides nothing that the player reads now.
+                const auto hides = [&](const Cover* cover) {
+                    return cover->Hides(point) && !(isDimmed && guideMask && cover->object->IsWithin(*guideMask));
+                };
                 if (const auto found = std::ranges::find_if(above, hides); found != above.end()) {
                     ++hidden;
                     worst = *found;
@@ -192,16 +192,12 @@ private:
         if (1 - dimmedShare > kSliver)
             problems.push_back(fmt::format("{}: the edge of the tutorial's hole cuts it, {:.0f}% of it dimmed (\"{}\")",
                                            pathOf(object), dimmedShare * 100, shows));
-        else if (isOnStepsPopUp)
-            problems.push_back(
-                fmt::format("{}: the tutorial's dim darkens it on the pop-up that the step is about "
-                            "(\"{}\")",
-                            pathOf(object), shows));
     }
 
     std::vector<VisibleGraphic> graphics;
     std::vector<Cover> covers;
     Rect target;  // What the tutorial points at, on screen.
+    Ref<GameObject> guideMask;
 };
 
 Ref<PellixQuenby::PellixUIBasePage> PageOf(GameObject& object) {

@@ -8,6 +8,7 @@
 #include "engine/ui/ui.h"
 #include "framework/ui/ui_manager.h"
 #include "playtest/command.h"
+#include "playtest/lesson_probe.h"
 #include "playtest/session.h"
 #include "playtest/ui_probe.h"
 #include "tutorial/dialog_manager.h"
@@ -59,7 +60,8 @@ void PlayStep(Session& session, const std::string& shotFolder, const TapWatcher&
             Time::RealTime() > deadline)
             throw Failure(fmt::format("{} stalls at step {}", phase->Name(), step));
         if (session.RunUntil(isOver, kReactionSeconds) || !IsAskingForTap()) continue;
-        if (const auto problems = FindUiProblems(); !problems.empty()) throw Failure(problems.front());
+        for (const auto& problems : {FindUiProblems(), FindGuideProblems()})
+            if (!problems.empty()) throw Failure(fmt::format("{} step {}: {}", phase->Name(), step, problems.front()));
         if (!shotFolder.empty() && taps < 2)
             session.Run(fmt::format("shot {}/{}-{:02}-{}.png", shotFolder, phase->Name(), step, taps));
         if (isOver() || !IsAskingForTap()) continue;

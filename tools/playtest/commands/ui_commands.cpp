@@ -8,6 +8,7 @@
 #include "engine/ui/ui.h"
 #include "framework/ui/ui_manager.h"
 #include "playtest/command.h"
+#include "playtest/lesson_probe.h"
 #include "playtest/ui_probe.h"
 
 using namespace Engine;
@@ -71,6 +72,7 @@ const Command ui("ui", [](Session& session, Arguments& arguments) {
         if (!isShown) node["inactive"] = true;
         report["nodes"].push_back(std::move(node));
     }
+    report["lesson"] = LessonReport(session);
     session.Report(report.dump());
 });
 

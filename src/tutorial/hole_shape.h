@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/ui/graphics/image.h"
+
+namespace Pellix {
+
+// What lies around a target that the edge of a hole over it must keep clear of.
+struct AroundTarget {
+    std::vector<Engine::Rect> texts;
+    // The middles of the other buttons: neither the target's own, nor one that holds it, nor one inside it.
+    std::vector<Engine::Vec2> buttons;
+};
+
+// How far a hole may reach past its target on every side: a quarter of the target's shorter side and a fingertip more.
+Engine::Rect HoleRoom(const Engine::Rect& target);
+
+// The hole that hugs a target: the circle round it where its edge cuts no text and it holds no other button's middle,
+// or else the rounded rectangle round it that cuts the fewest texts. Either lies within `HoleRoom`, so that what the
+// hole lights is the target, and a tap anywhere in it reaches no other button.
+Engine::Image::Hole HoleHugging(const Engine::Rect& target, const AroundTarget& around);
+
+}  // namespace Pellix

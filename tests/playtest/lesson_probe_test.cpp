@@ -1,0 +1,55 @@
+#include "playtest/lesson_probe.h"
+
+#include "engine/ui/ui.h"
+#include "playtest/session.h"
+#include "playtest/ui_probe.h"
+#include "tutorial/guide_manager.h"
+
+using namespace Engine;
+using namespace Playtest;
+using Pellix::GuideTipType;
+using Pellix::PellixGuideManager;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+// At the start lesson's "Finish now", what the guide shows is reported, and each way of showing it wrongly is named.
+TEST(LessonProbe, ReportsWhatALessonPointsAtAndNamesWhatIsWrongWithIt) {
+    Session game;
+    EXPECT_TRUE(LessonReport(game).is_null());
+    game.Run("ready\nguide 13\nwait 1.5");
+    ASSERT_THAT(FindGuideProblems(), IsEmpty());
+    const nlohmann::ordered_json lesson = LessonReport(game);
+    EXPECT_EQ(lesson["phase"], "StartPhase");
+    EXPECT_EQ(lesson["step"], 13);
+    EXPECT_EQ(lesson["hole"]["shape"], "rect") << "a wide button's circle would light what lies around it";
+    EXPECT_EQ(lesson["ring"], lesson["hole"]["rect"]);
+    ASSERT_FALSE(lesson["tip"].is_null());
+
+    PellixGuideManager& guide = *PellixGuideManager::Instance();
+    Image& mask = *guide.GetComponent<Image>();
+    RectTransform& room = *guide.GetComponent<RectTransform>();
+    const Rect target = guide.Target()->ScreenRect();
+    const Image::Hole hugging = *mask.GetHole();
+    const Vec2 middle = room.ScreenToLocal(target.Center());
+    // A circle as wide as the page, which the guide once cut here: past its room, round "Skip", off its ring.
+    mask.SetHole(Image::Hole::Circle(middle, 400));
+    const auto problems = FindGuideProblems();
+    EXPECT_THAT(problems, Contains(HasSubstr("reaches beyond its target")));
+    EXPECT_THAT(problems, Contains(HasSubstr("row/adBtn: its middle lies in the tutorial's hole")));
+    EXPECT_THAT(problems, Contains(HasSubstr("is off its hole's edge")));
+    // The same rectangle, with round corners all the way: its ring is a rectangle still.
+    mask.SetHole(Image::Hole{hugging.center, hugging.halfSize, 999});
+    EXPECT_THAT(FindGuideProblems(), Contains(HasSubstr("ring is a rectangle round a hole that is round")));
+    mask.SetHole(hugging);
+
+    // The hand's fingertip on the bar above, and the hand off the screen's foot.
+    guide.ShowTip(GuideTipType::CircleLeftBottom, middle + Vec2(0, 110));
+    EXPECT_THAT(FindGuideProblems(), Contains(HasSubstr("fingertip lies")));
+    guide.ShowTip(GuideTipType::CircleLeftBottom, room.ScreenToLocal({target.Center().x, 0}));
+    EXPECT_THAT(FindGuideProblems(), Contains(HasSubstr("is not wholly on screen")));
+}
+
+}  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+// Looks at what a lesson points at as a player does: the hole, the ring round it and the hand.
+namespace Playtest {
+
+class Session;
+
+// While a lesson points: {"phase", "step", "target": PATH, "hole": {"shape": "circle" or "rect", "rect": [x, y, w, h]},
+// "ring": [x, y, w, h], "tip": [x, y] or null}, origin top left; null otherwise.
+nlohmann::ordered_json LessonReport(const Session& session);
+
+// What is wrong with what the lesson points at, one line each: a hole that reaches beyond its target grown by a quarter
+// of its shorter side and 16 units, a circle whose edge cuts a text, a ring off the hole's edge or in another shape,
+// another button's middle in the hole, a hand not wholly on screen or with its fingertip over 16 units off the target.
+std::vector<std::string> FindGuideProblems();
+
+}  // namespace Playtest
