@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "data/settings/ui_config.h"
 #include "engine/core/device.h"
 #include "engine/ui/draw/draw_list.h"
 #include "engine/ui/draw/visible_graphics.h"
@@ -83,6 +84,23 @@ Rect SolidArea(const VisibleGraphic& visible) {
     return solid.Intersection(visible.brush.clip);
 }
 
+// The page of the root canvas that the object is drawn on, open or not.
+const PellixQuenby::PellixUIBasePage* RootPageOf(const GameObject& object) {
+    const Ref<Canvas>& root = PellixQuenby::PellixUIManager::RootCanvas;
+    if (!root) return nullptr;
+    for (Ref<GameObject> each = const_cast<GameObject*>(&object); each; each = each->Parent())
+        if (each->Parent().Get() == &root->Object()) return each->Query<PellixQuenby::PellixUIBasePage>();
+    return nullptr;
+}
+
+// A page that began to show after another, and takes no focus from it, lies over it on purpose: a banner over the
+// main page it passes. The info bar, which the pages keep clear of, is not one.
+bool ShowedAfter(const GameObject& cover, const GameObject& home) {
+    const auto *over = RootPageOf(cover), *under = RootPageOf(home);
+    const auto bar = PellixQuenby::PellixUIManager::GetPage(PellixQuenby::UIConfig::Instance()->MainInfoBarPage);
+    return over && under && over != under && over != bar.Get() && over->ShownSince() > under->ShownSince();
+}
+
 class Inspection {
 public:
     Inspection() : graphics(CollectVisibleGraphics().begin(), CollectVisibleGraphics().end()) {
@@ -146,7 +164,7 @@ private:
         std::vector<const Cover*> above;
         const Cover* dim = nullptr;
         for (const Cover& cover : covers) {
-            if (cover.depth <= depth || cover.object->IsWithin(*home)) continue;
+            if (cover.depth <= depth || cover.object->IsWithin(*home) || ShowedAfter(*cover.object, *home)) continue;
             // The hand points with its fingertip on the target.
             if (isTarget && !cover.dim && guideMask && cover.object->IsWithin(*guideMask)) continue;
             if (cover.dim)

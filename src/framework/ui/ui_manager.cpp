@@ -134,7 +134,10 @@ std::vector<Ref<PellixUIBasePage>> PellixUIManager::OpenPages() {
 Ref<PellixUIBasePage> PellixUIManager::FocusedPage() {
     std::vector<Ref<PellixUIBasePage>> open = OpenPages();
     if (open.empty()) return nullptr;  // Nor is there a configuration to name the info bar before any page opens.
+    // Neither the info bar nor a finished task's banner takes the focus: both pass over the page the player is on,
+    // which keeps the back key and its taps while the banner crosses.
     std::erase(open, GetPage(UIConfig::Instance()->MainInfoBarPage));
+    std::erase(open, GetPage(UIConfig::Instance()->TaskPopDialog));
     return open.empty() || open.back()->IsClosing() ? nullptr : open.back();
 }
 

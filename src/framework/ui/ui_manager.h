@@ -32,7 +32,7 @@ public:
         return GetPage(page).template As<Page>();
     }
     static bool IsOpened(const Template& page);
-    // The topmost open page, unless it is closing; never the info bar.
+    // The topmost open page, unless it is closing; never the info bar nor a finished task's banner.
     static Ref<PellixUIBasePage> FocusedPage();
     static bool IsFocusOn(Ref<PellixUIBasePage> page);
     // Bottom to top.
