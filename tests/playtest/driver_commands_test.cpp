@@ -85,6 +85,7 @@ TEST(DriverCommandsTest, TheRecordIsCheckedWholeOrAgainstABound) {
         {"expect-record /diamond > 77", "is 77, not > 77"},
         {"expect-record /diamond < 77", "is 77, not < 77"},
         {"expect-record /cinemaName >= 1", "not a number"},
+        {"expect-record /diamond >= 1689 1700", "unexpected \"1700\""},
     };
     for (const auto& [script, message] : failures)
         EXPECT_THAT([&] { session.Run(script); }, ThrowsMessage<Failure>(HasSubstr(message))) << script;

@@ -104,8 +104,12 @@ const Command expectRecord("expect-record", [](Session&, Arguments& arguments) {
     const std::string rest = arguments.Rest();
     if (Arguments words(rest); !words.IsEmpty()) {
         const std::string first = words.Word();
-        if (first == ">=" || first == "<=" || first == ">" || first == "<")
-            return ExpectFigure(pointer, actual, first, words.Number());
+        if (first == ">=" || first == "<=" || first == ">" || first == "<") {
+            const double bound = words.Number();
+            // The words are read apart from the line's, so what is left of them is looked at here.
+            if (!words.IsEmpty()) throw Failure(fmt::format("unexpected \"{}\"", words.Rest()));
+            return ExpectFigure(pointer, actual, first, bound);
+        }
     }
     const Json expected = Json::Parse(rest);
     if (actual != expected) throw Failure(fmt::format("{} is {}, not {}", pointer, actual.Dump(), expected.Dump()));
