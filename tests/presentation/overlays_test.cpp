@@ -209,8 +209,8 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-// Zoomed in, a payer who stands just inside either edge of the screen has the sum over them read whole, still over
-// them.
+// Zoomed in, a payer who stands just inside either edge of the screen, or just beyond it, has the sum over them read
+// whole; one inside still sees it over them.
 TEST_F(OverlaysTest, ASumPaidAtTheScreensEdgeIsReadWhole) {
     const Ref<PellixCustomerController> payer = Place(FacilityType::LobbySeat);
     const Vec3 ground = payer->Position() * Vec3(1, 0, 1), head = payer->EmojiUIPosition()->Position();
@@ -221,7 +221,7 @@ TEST_F(OverlaysTest, ASumPaidAtTheScreensEdgeIsReadWhole) {
     const Vec3 across = camera.Object().Right();
     const float middle = camera.WorldToScreenPoint(head).x;
     const float pixelsPerUnit = camera.WorldToScreenPoint(head + across).x - middle;
-    for (const float payerAt : {8.0f, width - 8}) {
+    for (const float payerAt : {8.0f, width - 8, -20.0f, width + 20}) {
         PellixCameraController::Instance()->DirectSet(ground + across * ((middle - payerAt) / pixelsPerUnit), size);
         game.Frame();
         ASSERT_NEAR(camera.WorldToScreenPoint(head).x, payerAt, 2);
@@ -230,7 +230,8 @@ TEST_F(OverlaysTest, ASumPaidAtTheScreensEdgeIsReadWhole) {
         const Rect label = Shown<PellixCheckoutCashItem>()->Find("rise")->GetComponent<RectTransform>()->ScreenRect();
         EXPECT_GE(label.min.x, -0.5f) << "paid at " << payerAt;
         EXPECT_LE(label.max.x, width + 0.5f) << "paid at " << payerAt;
-        EXPECT_TRUE(label.min.x <= payerAt && payerAt <= label.max.x) << "over the payer, at " << payerAt;
+        if (payerAt > 0 && payerAt < width)
+            EXPECT_TRUE(label.min.x <= payerAt && payerAt <= label.max.x) << "over the payer, at " << payerAt;
         Overlays().ReclaimAll();
     }
 }

@@ -101,11 +101,10 @@ void PellixCheckoutCashItem::KeepWithinScreen() {
     if (!camera) return;
     const float width = static_cast<float>(Device::Current().screenSize.x);
     const Vec3 at = Object().Position(), across = Object().Right();
-    const float payer = camera->WorldToScreenPoint(at).x;
-    const float pixelsPerUnit = camera->WorldToScreenPoint(at + across).x - payer;
-    // A payer out of view keeps the sum with them, as the city goes on past the edge.
-    if (payer < 0 || payer > width || pixelsPerUnit <= 0) return;
+    const float pixelsPerUnit = camera->WorldToScreenPoint(at + across).x - camera->WorldToScreenPoint(at).x;
     const Rect shown = OnScreen(*GetComponent<RectTransform>());
+    // One wholly beyond the edge shows nothing to cut, and stays with its payer.
+    if (pixelsPerUnit <= 0 || shown.max.x <= 0 || shown.min.x >= width) return;
     const float shift = shown.min.x < 0 ? -shown.min.x : std::min(width - shown.max.x, 0.0f);
     if (shift != 0) Object().SetPosition(at + across * (shift / pixelsPerUnit));
 }

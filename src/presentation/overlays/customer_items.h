@@ -48,8 +48,8 @@ private:
 // those still rising, so that the amounts can be read; payments that come meanwhile add up in it.
 class PellixCheckoutCashItem : public Component {
 public:
-    // Takes the payment where the payer stands, out of sight until it rises. A payer in view at the screen's edge has
-    // the label moved in along it, so that the sum is read whole.
+    // Takes the payment where the payer stands, out of sight until it rises. A label that the screen's edge would cut
+    // is moved in along it, so that the sum is read whole.
     void Init(Ref<PellixCustomerController> payer, int cashAmount);
     void Rise();
     void Add(int cashAmount);
