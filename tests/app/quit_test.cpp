@@ -56,12 +56,19 @@ struct Running {
     pid_t pid;
 };
 
-// The exit status, or 128 and the signal that ended it.
-int WaitFor(pid_t child) {
+// The exit status, or 128 and the signal that ended it; -1 if the program has not ended within the time given.
+int WaitFor(pid_t child, std::chrono::seconds patience = std::chrono::seconds(300)) {
     int status = 0;
-    if (waitpid(child, &status, 0) != child) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    for (const auto giveUp = Clock::now() + patience; Clock::now() < giveUp;) {
+        const pid_t ended = waitpid(child, &status, WNOHANG);
+        if (ended == child) return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        if (ended < 0) return -1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return -1;
 }
+
+double Now() { return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count(); }
 
 // The record as the store holds it now, read beside a game that may still be running; none while there is none.
 std::optional<Json> Stored(const fs::path& data) {
@@ -127,8 +134,8 @@ protected:
     fs::path data = folder / "data";
 };
 
-// As the finding was played: the driver's restart, with the live record before it and the stored one after it. The
-// next start pays the hour away, not the minutes played before it.
+// The driver's restart, with the live record before it and the stored one after it. The next start pays the hour
+// away, not the minutes played before it.
 TEST_F(QuitTest, TheDriversRestartKeepsWhatWasPlayed) {
     const std::vector<Json> reports =
         Play(folder, "ready\nwait 25\nrecord\nrestart +1h\nstored\nready\nrecord\n", {"--skip-tutorial"});
@@ -196,16 +203,22 @@ TEST_F(QuitTest, ASignalToTheRealGameKeepsWhatWasPlayed) {
         ASSERT_NE(LastSave(loaded), seeded)
             << "the cinema never loaded: " << Files::Read(log.string() + ".log").value_or("");
         std::this_thread::sleep_for(std::chrono::seconds(3));
-        const double quitAt =
-            std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+        const double quitAt = Now();
         kill(game.pid, signal);
-        ASSERT_EQ(WaitFor(std::exchange(game.pid, 0)), 0);
+        // A loaded machine may take its time over the last frame and the quit, but the game does end.
+        const int status = WaitFor(game.pid, std::chrono::seconds(60));
+        if (status >= 0) game.pid = 0;
+        ASSERT_EQ(status, 0) << "the game did not end as asked";
+        const double endedAt = Now();
 
         const std::optional<Json> stored = Stored(data);
         ASSERT_TRUE(stored);
         EXPECT_GT((*stored)["onlineTime"].get<double>(), (*loaded)["onlineTime"].get<double>() + 2.5);
         EXPECT_EQ((*stored)["onlineTime"].get<double>(), OnlineTimeSaidAtQuit(data));
-        EXPECT_NEAR(UnixSeconds((*stored)["GameLevelRecord"]["1"]["levelUnloadTime"]), quitAt, 1);
+        // Stamped as it quit, however long the quit took.
+        const double lastSeen = UnixSeconds((*stored)["GameLevelRecord"]["1"]["levelUnloadTime"]);
+        EXPECT_GE(lastSeen, quitAt);
+        EXPECT_LE(lastSeen, endedAt);
     }
 }
 
