@@ -105,17 +105,6 @@ std::vector<Ref<GameObject>> PellixGuideManager::Beneath(Vec2 point) const {
     return hits;
 }
 
-bool PellixGuideManager::WouldReach(RectTransform& element) const {
-    const std::vector<Ref<GameObject>> hits = Beneath(element.ScreenRect().Center());
-    if (hits.empty()) return false;
-    // A hit on the element, on something inside it, or on what holds it, such as the button round a label.
-    for (Ref<GameObject> each = hits.front(); each; each = each->Parent())
-        if (each.Get() == &element.Object()) return true;
-    for (Ref<GameObject> each = element.Object().Parent(); each; each = each->Parent())
-        if (each == hits.front()) return true;
-    return false;
-}
-
 void PellixGuideManager::Show(Ref<RectTransform> newTarget, float darkness) {
     scrollRect = {};
     target = newTarget;

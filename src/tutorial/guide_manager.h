@@ -47,8 +47,6 @@ public:
     // itself holds that element still and in view meanwhile.
     void PointAt(Ref<GameObject> element) { pointedAt = std::move(element); }
     bool IsPointingInto(const GameObject& object) const;
-    // Whether a tap at the element's middle reaches it, as one in the hole would: nothing else lies over it there.
-    bool WouldReach(RectTransform& element) const;
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerClick(const PointerEvent& event) override;

@@ -74,6 +74,22 @@ TEST(DriverCommandsTest, TheClockTakesSumsOfUnits) {
         EXPECT_THAT([&] { session.Run(wrong); }, ThrowsMessage<Failure>(HasSubstr("needs a unit"))) << wrong;
 }
 
+// A figure that moves on its own is checked against a bound; anything else is compared whole.
+TEST(DriverCommandsTest, TheRecordIsCheckedWholeOrAgainstABound) {
+    Session session({.skipTutorial = true});
+    session.Run(
+        "ready\nset /diamond 77\nexpect-record /diamond 77\nexpect-record /diamond >= 77\n"
+        "expect-record /diamond > 76.5\nexpect-record /diamond <= 77\nexpect-record /diamond < 78");
+    const std::pair<const char*, const char*> failures[] = {
+        {"expect-record /diamond 78", "is 77, not 78"},
+        {"expect-record /diamond > 77", "is 77, not > 77"},
+        {"expect-record /diamond < 77", "is 77, not < 77"},
+        {"expect-record /cinemaName >= 1", "not a number"},
+    };
+    for (const auto& [script, message] : failures)
+        EXPECT_THAT([&] { session.Run(script); }, ThrowsMessage<Failure>(HasSubstr(message))) << script;
+}
+
 // Every path that `ui` prints leads back to its node, pooled copies and the city's signs included, and one that
 // `ui all` prints for a hidden node is written as a script can write it.
 TEST(DriverCommandsTest, EveryPathThatUiPrintsResolvesToItsNode) {

@@ -1,4 +1,6 @@
+#include "engine/ui/ui.h"
 #include "playtest/session.h"
+#include "playtest/ui_probe.h"
 #include "support/testing.h"
 
 using namespace Playtest;
@@ -52,6 +54,27 @@ TEST(UiCommandsTest, ReportsImagesAndWaitsForAButtonToBeEnabled) {
     EXPECT_THAT([&] { session.Run("until locked enabled 0.1"); },
                 ThrowsMessage<Failure>(HasSubstr("Form/locked stayed disabled")));
     EXPECT_THAT([&] { session.Run("until locked soon"); }, ThrowsMessage<Failure>(HasSubstr("[enabled]")));
+}
+
+// A drag that starts or ends at a node presses where a tap on it would, wherever the node has gone.
+TEST(UiCommandsTest, ADragFromANodeStartsWhereItStands) {
+    Testing::MountContent();
+    Testing::AddContent(R"(
+      <scene name="Loading"><canvas name="Form">
+        <scroll name="list" anchor="top" at="0 -100" size="300 400"><column>
+          <repeat count="12"><button name="row" size="300 100" text="${i}"/></repeat>
+        </column></scroll>
+        <button name="buried" anchor="bottom" size="80"/> <image name="lid" anchor="bottom" size="90"/>
+      </canvas></scene>)",
+                        "scenes/form.xml");
+    Session session;
+    const auto rowAt = [] { return FindVisible("list/row[1]")->GetComponent<Engine::RectTransform>()->ScreenRect(); };
+    const Engine::Rect before = rowAt();
+    session.Run("drag list/row[1] 360 20 0.3\nwait 1");
+    EXPECT_GT(rowAt().min.y, before.min.y + 100) << "the list went up with the finger";
+    // One under something else is not pressed at all, as a tap on it would not be.
+    EXPECT_THAT([&] { session.Run("drag buried 360 20 0.3"); },
+                ThrowsMessage<Failure>(HasSubstr("would go to Form/lid")));
 }
 
 // A window wider than 3:4 shows the game in a column in its middle, as a player's does; a script's points and `ui`'s

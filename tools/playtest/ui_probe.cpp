@@ -246,11 +246,11 @@ Ref<GameObject> WaitFor(Session& session, std::string_view path, double seconds,
     throw Failure(IsInputOn(*node) ? PathOf(*node) + " stayed disabled" : "input stayed off for " + PathOf(*node));
 }
 
-void TapNode(Session& session, std::string_view path) {
+Vec2 TapPointOf(Session& session, std::string_view path) {
     Ref<GameObject> node = WaitFor(session, path);
     std::optional<Vec2> point;
     if (session.RunUntil([&] { return (node = FindVisible(path)) && (point = TapPoint(*node)); }, kSettleSeconds))
-        return session.Tap(*point);
+        return *point;
 
     if (!node) throw Failure(fmt::format("{} went away before it could be tapped", path));
     const Rect showing = ShowingRect(*node);
@@ -258,5 +258,7 @@ void TapNode(Session& session, std::string_view path) {
     const Ref<GameObject> other = Receiver(showing.Center());
     throw Failure(fmt::format("a tap on {} would go to {}", PathOf(*node), other ? PathOf(*other) : "nothing"));
 }
+
+void TapNode(Session& session, std::string_view path) { session.Tap(TapPointOf(session, path)); }
 
 }  // namespace Playtest

@@ -50,6 +50,8 @@ std::vector<std::string> FindTextProblems(Engine::Text& text);
 // With `enabled`, until its control takes input as well.
 Engine::Ref<Engine::GameObject> WaitFor(Session& session, std::string_view path, double seconds = 10,
                                         bool enabled = false);
+// Where `tap PATH` presses: once the node shows, a point at which a tap would reach it.
+Engine::Vec2 TapPointOf(Session& session, std::string_view path);
 void TapNode(Session& session, std::string_view path);
 
 }  // namespace Playtest

@@ -1,4 +1,6 @@
 // The steps that open pages, point into them and wait for them.
+#include <fmt/format.h>
+
 #include "data/settings/ui_config.h"
 #include "engine/core/log.h"
 #include "engine/scene/registry.h"
@@ -11,6 +13,7 @@
 #include "tutorial/novice_manager.h"
 #include "tutorial/novice_npc_renderer.h"
 #include "tutorial/steps/step_base.h"
+#include "tutorial/steps/tap_reach.h"
 #include "tutorial/ui_guide_targets.h"
 
 namespace Pellix {
@@ -27,19 +30,6 @@ Ref<RectTransform> TargetOn(const Template& page, int index) {
 }
 
 bool IsRenaming() { return PellixUIManager::IsOpened(UIConfig::Instance()->ChangeNamePop); }
-
-// Faded out or out of reach, as an offer that waits its turn is; or carried by a list that still glides or coasts,
-// which would take it away from the hole.
-bool IsInSightAndAtRest(const RectTransform& element) {
-    for (Ref<GameObject> each = &element.Object(); each; each = each->Parent()) {
-        if (const CanvasGroup* group = each->Query<CanvasGroup>();
-            group && (group->Alpha() <= 0 || !group->BlocksRaycasts()))
-            return false;
-        if (const ScrollView* list = each->Query<ScrollView>(); list && (list->IsScrolling() || list->IsTweening()))
-            return false;
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -103,15 +93,19 @@ class PellixNoviceStepButton : public PellixNoviceStepBase {
             const Ref<RectTransform> target = FindTarget();
             const bool isThere = target && target->IsActiveInHierarchy();
             if (isThere) Mask().PointAt(&target->Object());
+            const std::string amiss = Amiss(target);
             const bool hasWaitedLong = Time::UnscaledTime() - lastSeen > kPatienceSeconds;
-            if (isThere && IsInSightAndAtRest(*target) && Reaches(*target)) {
+            if (amiss.empty()) {
                 lastSeen = Time::UnscaledTime();
                 PlaceOver(*target, offset);
                 CutHole(guideTipType, dimsPage);
             } else if (isOptional && (!isThere || hasWaitedLong)) {
                 co_return End();
             } else if (hasWaitedLong) {
-                Log::Warning("The tutorial found nothing to point at on " + page.Name());
+                Log::Warning(fmt::format("The tutorial leaves {} at step {}: on {}, {} after {} s",
+                                         PellixNoviceManager::Instance()->GetCurPhase()->Name(),
+                                         PellixNoviceManager::Instance()->CurStep(), page.Name(), amiss,
+                                         kPatienceSeconds));
                 co_return PellixNoviceManager::Instance()->Skip();
             } else {
                 Mask().BlockAll();
@@ -120,15 +114,22 @@ class PellixNoviceStepButton : public PellixNoviceStepBase {
         }
     }
 
-    // Whether a tap at the target's middle would reach it. That looks through every graphic on the screen, so it is
-    // looked at again only when the target has moved, or a while after the last look.
-    bool Reaches(RectTransform& target) {
+    // Why a tap would not reach the target now; empty when it would.
+    std::string Amiss(const Ref<RectTransform>& target) {
+        if (!target) return "it finds nothing to point at";
+        if (std::string why = WhyOutOfSight(*target); !why.empty()) return why;
+        return Covered(*target);
+    }
+
+    // That looks through every graphic on the screen, so it is looked at again only when the target has moved, or a
+    // while after the last look.
+    std::string Covered(RectTransform& target) {
         static constexpr double kLookAgainSeconds = 0.25;
         const Rect rect = target.ScreenRect();
         const double now = Time::UnscaledTime();
         if (reach.target != &target || reach.rect != rect || now - reach.time > kLookAgainSeconds)
-            reach = {&target, rect, now, Mask().WouldReach(target)};
-        return reach.reaches;
+            reach = {&target, rect, now, WhyCovered(target)};
+        return reach.cover;
     }
 
     Ref<RectTransform> FindTarget() const {
@@ -152,7 +153,7 @@ class PellixNoviceStepButton : public PellixNoviceStepBase {
         Ref<RectTransform> target;
         Rect rect;
         double time = 0;
-        bool reaches = false;
+        std::string cover;
     } reach;
 };
 REGISTER_COMPONENT(PellixNoviceStepButton);

@@ -86,10 +86,28 @@ const Command stored("stored", [](Session& session, Arguments&) {
     session.Report(IOUtils::ReadDataViaStore(PellixRecordManager::kSaveKey).value_or("null"));
 });
 
+// For a figure that moves on its own, as cash does while customers pay: POINTER >= N, and <=, < and > the same.
+void ExpectFigure(const std::string& pointer, const Json& actual, std::string_view comparison, double bound) {
+    if (!actual.IsNumber()) throw Failure(fmt::format("{} is {}, not a number", pointer, actual.Dump()));
+    const double value = actual.AsDouble();
+    const bool holds = comparison == ">="   ? value >= bound
+                       : comparison == "<=" ? value <= bound
+                       : comparison == ">"  ? value > bound
+                                            : value < bound;
+    if (!holds) throw Failure(fmt::format("{} is {}, not {} {}", pointer, actual.Dump(), comparison, bound));
+}
+
+// expect-record POINTER JSON, or POINTER >= N.
 const Command expectRecord("expect-record", [](Session&, Arguments& arguments) {
     const std::string pointer = arguments.Word();
     const Json actual = ValueAt(LiveJson(), pointer);
-    const Json expected = Json::Parse(arguments.Rest());
+    const std::string rest = arguments.Rest();
+    if (Arguments words(rest); !words.IsEmpty()) {
+        const std::string first = words.Word();
+        if (first == ">=" || first == "<=" || first == ">" || first == "<")
+            return ExpectFigure(pointer, actual, first, words.Number());
+    }
+    const Json expected = Json::Parse(rest);
     if (actual != expected) throw Failure(fmt::format("{} is {}, not {}", pointer, actual.Dump(), expected.Dump()));
 });
 
