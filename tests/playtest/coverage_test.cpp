@@ -87,6 +87,26 @@ TEST(CoverageTest, FindsWhatTheGuideHidesOfItsTargetAndOfWhatItsHoleHolds) {
     EXPECT_THAT(FindCoveredNodes(), IsEmpty());
 }
 
+// The hand's fingertip rests on its target's face, but the hand may not hide the label that says what the target does.
+TEST(CoverageTest, FindsTheLabelOfWhatTheGuidePointsAtUnderTheHand) {
+    Session game;
+    game.Run("ready\nguide 13\nwait 1.5");
+    ASSERT_THAT(FindCoveredNodes(), IsEmpty());
+    PellixGuideManager& guide = *PellixGuideManager::Instance();
+    // "Finish now", the label of the button that the lesson points at.
+    const Rect target = guide.Target()->ScreenRect();
+    Ref<Text> label;
+    for (const Ref<GameObject>& object : VisibleObjects())
+        if (const Ref<Text> text = object->Query<Text>();
+            text && target.Contains(text->GetRect().ScreenRect().Center()))
+            label = text;
+    ASSERT_TRUE(label);
+    const Vec2 handFromFingertip{54, -47};
+    guide.ShowTip(GuideTipType::CircleRight, InMask(guide, label->GetRect().ScreenRect().Center()) - handFromFingertip);
+    game.Frame();
+    EXPECT_THAT(FindCoveredNodes(), Contains(AllOf(HasSubstr("circleRightTip"), HasSubstr(label->PlainText()))));
+}
+
 // On a page full of buttons, a hole that grew past every one its edge would cut would light the whole page and no
 // longer show what to tap: it keeps to its target's neighbourhood, and lights its target whole.
 TEST(CoverageTest, AHoleOnABusyPageLightsItsTargetAndLeavesThePageDimmed) {

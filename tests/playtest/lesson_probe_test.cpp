@@ -40,6 +40,7 @@ TEST(LessonProbe, ReportsWhatALessonPointsAtAndNamesWhatIsWrongWithIt) {
     EXPECT_THAT(problems, Contains(HasSubstr("reaches beyond its target")));
     EXPECT_THAT(problems, Contains(HasSubstr("row/adBtn: its middle lies in the tutorial's hole")));
     EXPECT_THAT(problems, Contains(HasSubstr("is off its hole's edge")));
+    EXPECT_THAT(problems, Contains(HasSubstr("the edge of the tutorial's circle cuts it")));
     // The same rectangle, with round corners all the way: its ring is a rectangle still.
     mask.SetHole(Image::Hole{hugging.center, hugging.halfSize, 999});
     EXPECT_THAT(FindGuideProblems(), Contains(HasSubstr("ring is a rectangle round a hole that is round")));

@@ -163,10 +163,11 @@ private:
         if (area.IsEmpty() || subject.brush.tint.a < kOpaque) return;
         std::vector<const Cover*> above;
         const Cover* dim = nullptr;
+        const bool isText = dynamic_cast<const Text*>(subject.graphic) != nullptr;
         for (const Cover& cover : covers) {
             if (cover.depth <= depth || cover.object->IsWithin(*home) || ShowedAfter(*cover.object, *home)) continue;
-            // The hand points with its fingertip on the target.
-            if (isTarget && !cover.dim && guideMask && cover.object->IsWithin(*guideMask)) continue;
+            // The hand points with its fingertip on the target's face, but must leave its label to be read.
+            if (isTarget && !isText && !cover.dim && guideMask && cover.object->IsWithin(*guideMask)) continue;
             if (cover.dim)
                 dim = &cover;
             else if (!cover.area.Intersection(area).IsEmpty())
