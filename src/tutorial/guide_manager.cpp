@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "engine/animation/animator.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/ui.h"
 #include "framework/ui/ui_manager.h"
@@ -39,6 +40,15 @@ std::vector<Rect> UnderHand(const Rect& target, const std::vector<Rect>& texts, 
 }
 
 void SendDone() { PellixNoviceManager::Instance()->PostExecute(); }
+
+void RoundCorners(Image& outline, float radius) {
+    const Shape* shape = outline.CurrentShape();
+    if (!shape || std::ranges::all_of(shape->layers, [&](const auto& layer) { return layer.radii == Vec4(radius); }))
+        return;
+    Shape rounded = *shape;
+    for (Shape::Layer& layer : rounded.layers) layer.radii = Vec4(radius);
+    outline.SetShape(std::move(rounded));
+}
 
 }  // namespace
 
@@ -129,7 +139,7 @@ void PellixGuideManager::Guide(Ref<RectTransform> newTarget, GuideShapeType shap
     ReadableParts readable = ReadablePartsInFocus();
     for (const Rect& each : readable.texts) view.texts.push_back(InMask(room, each));
     for (const Rect& each : readable.buttons) view.buttons.push_back(InMask(room, each));
-    if (placedFor && placedFor->Holds(view)) return;
+    if (placedFor && placedFor->Holds(view)) return ReachOut();
     placedFor = std::move(view);
     Place(*placedFor);
 }
@@ -141,7 +151,7 @@ void PellixGuideManager::Place(View& view) {
                                  : Image::Hole{area.Center(), area.Size() / 2.0f - RaycastMargins(*target)};
     view.reach.hole = HoleRoom(area);
     mask->SetHole(hole);
-    ShowRing(hole);
+    ShowRing(hole, view.texts);
     isPointing = false;
     if (view.tip == GuideTipType::None) return ShowTip(view.tip, hole.center);
     // Where the hand would hide the page, the ring alone shows the way. Without the dim, all of it is to be read.
@@ -155,19 +165,21 @@ void PellixGuideManager::Place(View& view) {
     ShowTip(static_cast<GuideTipType>(hand->pose), hand->fingertip);
 }
 
-// On the hole's edge and in its shape: a circle's corners are rounded all the way.
-void PellixGuideManager::ShowRing(const Image::Hole& hole) {
+// On the hole's edge and in its shape, and so is its ripple, which grows outward from there as far as the texts beyond
+// the hole leave it room: a circle's corners are rounded all the way.
+void PellixGuideManager::ShowRing(const Image::Hole& hole, const std::vector<Rect>& texts) {
     ring->SetActive(true);
     ring->SetAnchoredPosition(hole.center);
     ring->SetSize(hole.halfSize * 2.0f);
-    const Ref<Image> outline = ring->GetComponent<Image>();
-    const Shape* shape = outline ? outline->CurrentShape() : nullptr;
-    if (!shape ||
-        std::ranges::all_of(shape->layers, [&](const auto& layer) { return layer.radii == Vec4(hole.cornerRadius); }))
-        return;
-    Shape rounded = *shape;
-    for (Shape::Layer& layer : rounded.layers) layer.radii = Vec4(hole.cornerRadius);
-    outline->SetShape(std::move(rounded));
+    for (const Ref<Image>& outline : ring->Object().GetComponentsInChildren<Image>(Inactive::Include))
+        RoundCorners(*outline, hole.cornerRadius);
+    rippleReach = RippleReach(hole, texts, ringRipple);
+    ReachOut();
+}
+
+// Switching the mask off sets the ring's animation back, and its ripple's reach with it.
+void PellixGuideManager::ReachOut() {
+    if (const Ref<Animator> ripple = ring->GetComponent<Animator>()) ripple->SetFloat("reach", rippleReach);
 }
 
 // The mask lies upright over the whole screen: its space is the screen's, moved and scaled.

@@ -85,7 +85,8 @@ private:
     };
 
     void Place(View& view);
-    void ShowRing(const Image::Hole& hole);
+    void ShowRing(const Image::Hole& hole, const std::vector<Rect>& texts);
+    void ReachOut();
     Rect MaskToScreen(const Rect& inMask) const;
     void Show(Ref<RectTransform> newTarget, float darkness);
     bool IsInHole(Vec2 point) const;
@@ -96,7 +97,9 @@ private:
     Ref<RectTransform> circleLeftTip, circleRightTip, circleLeftBottomTip, circleRightBottomTip, ring;
     // How far the hand bobs back along its arm.
     float handBob = 0;
-    FIELDS(circleLeftTip, circleRightTip, circleLeftBottomTip, circleRightBottomTip, ring, handBob);
+    // How far the ring's ripple grows past the hole's edge where no text lies near.
+    float ringRipple = 0;
+    FIELDS(circleLeftTip, circleRightTip, circleLeftBottomTip, circleRightBottomTip, ring, handBob, ringRipple);
     std::array<HandPose, 4> handPoses;
     GuideTipType shownTip = GuideTipType::None;
     bool isPointing = false;
@@ -106,6 +109,7 @@ private:
     // What lay beneath the finger, in the hole, when it went down: a tap goes there, whatever has moved since.
     std::vector<Ref<GameObject>> pressedBeneath;
     std::optional<View> placedFor;
+    float rippleReach = 0;
     // What the hand's search keeps from one placement to the next, till the mask blocks all touches.
     std::unique_ptr<HandSearch> handSearch;
 };

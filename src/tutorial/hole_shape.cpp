@@ -103,4 +103,19 @@ Image::Hole HoleHugging(const Rect& target, const AroundTarget& around) {
     return RoundedRectangle(target, around, target.min.x - room.min.x);
 }
 
+// A rounded rectangle is its inner rectangle grown by its corner's radius all round.
+float DistanceBeyond(const Image::Hole& hole, const Rect& rect) {
+    const Vec2 inner = glm::max(hole.halfSize - hole.cornerRadius, 0.0f);
+    const Vec2 gap = glm::max(glm::max(rect.min - (hole.center + inner), (hole.center - inner) - rect.max), 0.0f);
+    return std::max(glm::length(gap) - hole.cornerRadius, 0.0f);
+}
+
+float RippleReach(const Image::Hole& hole, const std::vector<Rect>& texts, float most) {
+    constexpr float kGap = 2, kLeast = 4;
+    float reach = most;
+    for (const Rect& text : texts)
+        if (const float beyond = DistanceBeyond(hole, text); beyond > 0) reach = std::min(reach, beyond - kGap);
+    return std::clamp(reach, std::min(kLeast, most), most);
+}
+
 }  // namespace Pellix

@@ -22,4 +22,11 @@ Engine::Rect HoleRoom(const Engine::Rect& target);
 // hole lights is the target, and a tap anywhere in it reaches no other button.
 Engine::Image::Hole HoleHugging(const Engine::Rect& target, const AroundTarget& around);
 
+// How far a rectangle lies beyond the hole's edge; 0 where they meet.
+float DistanceBeyond(const Engine::Image::Hole& hole, const Engine::Rect& rect);
+
+// How far the ring's ripple grows past the hole's edge: up to `most`, yet clear of the texts beyond the hole, as far as
+// it can while it still shows.
+float RippleReach(const Engine::Image::Hole& hole, const std::vector<Engine::Rect>& texts, float most);
+
 }  // namespace Pellix

@@ -53,4 +53,37 @@ TEST(LessonProbe, ReportsWhatALessonPointsAtAndNamesWhatIsWrongWithIt) {
     EXPECT_THAT(FindGuideProblems(), Contains(HasSubstr("is not wholly on screen")));
 }
 
+// The ring is judged as drawn: its scale and its ripple's growth count. The ripple that once scaled the whole ring by
+// 1.22 drew a 600-wide ring 66 units past the hole on each side. Here the hole's edge lies 12 units below the form's
+// question.
+TEST(LessonProbe, JudgesTheRingAsItIsDrawn) {
+    Session game;
+    game.Run("ready\nguide 5\nwait 1.5");
+    ASSERT_THAT(FindGuideProblems(), IsEmpty());
+    PellixGuideManager& guide = *PellixGuideManager::Instance();
+    GameObject& ring = *guide.Object().Find("ring");
+    Image& ripple = *ring.Find("ripple")->GetComponent<Image>();
+    ripple.Object().GetOrAddComponent<CanvasGroup>()->SetAlpha(1);
+    struct Case {
+        float ringScale, rippleScale, rippleOutset;
+        const char* problem;
+    };
+    for (const Case& each : {Case{1.22f, 1, 0, "the tutorial's ring [-6,401 732x337] is off its hole's edge"},
+                             Case{1.02f, 1, 0, "the tutorial's ring [54,429 612x282] is off its hole's edge"},
+                             Case{1, 1, 24, "the tutorial's ring's ripple [36,408 648x324] is off its hole's edge"},
+                             Case{1, 1.03f, 0, "the tutorial's ring's ripple [51,427 618x284] is off its hole's edge"},
+                             Case{1, 1, 14, "text: the ring's ripple, 14 units past the hole's edge, runs over it"},
+                             Case{1, 1, 10, nullptr}}) {
+        SCOPED_TRACE(
+            fmt::format("ring x{}, ripple x{} grown by {}", each.ringScale, each.rippleScale, each.rippleOutset));
+        ring.SetLocalScale(each.ringScale);
+        ripple.Object().SetLocalScale(each.rippleScale);
+        ripple.SetOutset(each.rippleOutset);
+        if (each.problem)
+            EXPECT_THAT(FindGuideProblems(), Contains(HasSubstr(each.problem)));
+        else
+            EXPECT_THAT(FindGuideProblems(), IsEmpty());
+    }
+}
+
 }  // namespace

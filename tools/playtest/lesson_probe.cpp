@@ -8,6 +8,7 @@
 #include "playtest/session.h"
 #include "playtest/ui_probe.h"
 #include "tutorial/guide_manager.h"
+#include "tutorial/hole_shape.h"
 #include "tutorial/novice_manager.h"
 #include "tutorial/readable.h"
 
@@ -85,19 +86,85 @@ void CheckHole(const Shown& shown, std::vector<std::string>& problems) {
     if (hole.Intersection(room) != hole)
         problems.push_back(fmt::format("the tutorial's hole {} reaches beyond its target {} grown by {:.0f}",
                                        Describe(hole), Describe(target), reach));
-    const Rect ring = shown.guide.RingOnScreen();
-    const Vec2 off = glm::max(glm::abs(ring.min - hole.min), glm::abs(ring.max - hole.max));
-    if (std::max(off.x, off.y) > kRounding)
-        problems.push_back(
-            fmt::format("the tutorial's ring {} is off its hole's edge {}", Describe(ring), Describe(hole)));
-    const Ref<Image> outline =
-        shown.guide.RingOnScreen().IsEmpty() ? nullptr : FindVisible("Tutorial/GuideMask/ring")->GetComponent<Image>();
-    if (const Shape* shape = outline ? outline->CurrentShape() : nullptr; shape && !shape->layers.empty()) {
-        const Vec2 half = ring.Size() / 2.0f / shown.unit;
-        const bool isRingRound = shape->layers.back().radii.x >= std::min(half.x, half.y) - 0.5f;
-        if (isRingRound != shown.isRound)
+}
+
+// The ring and its ripple as drawn, each on screen: with their scale, grown by their outset, and the radius of their
+// corners.
+struct Outline {
+    Ref<GameObject> object;
+    Rect drawn;
+    float corner;
+};
+
+std::vector<Outline> RingAsDrawn() {
+    std::vector<Outline> outlines;
+    const std::vector<Ref<GameObject>> visible = VisibleObjects();
+    const std::vector<Ref<GameObject>> rings = FindAllAmong(visible, "Tutorial/GuideMask/ring");
+    if (rings.empty()) return outlines;
+    for (const Ref<GameObject>& object : visible) {
+        const Image* image = object->IsWithin(*rings.front()) ? object->Query<Image>() : nullptr;
+        const Shape* shape = image && image->IsEnabled() ? image->CurrentShape() : nullptr;
+        if (!shape || shape->layers.empty()) continue;
+        RectTransform& rect = image->GetRect();
+        const Rect laidOut = rect.ScreenRect();
+        const float scale = laidOut.Width() / std::max(rect.LaidOutRect().Width(), 1e-6f);
+        const Rect drawn{laidOut.min - image->Outset() * scale, laidOut.max + image->Outset() * scale};
+        const float corner = (shape->layers.back().radii.x + image->Outset()) * scale;
+        outlines.push_back({object, drawn, std::min({corner, drawn.Width() / 2, drawn.Height() / 2})});
+    }
+    return outlines;
+}
+
+// The ring lies on the hole's edge and its ripple grows out from there, evenly and no further than this; either is
+// rounded as the hole is, its corners grown with it. The ripple keeps a unit off a text beyond the hole, unless that
+// lies so near the edge that the ripple would not show.
+constexpr float kRippleReach = 16, kLeastRipple = 4;
+
+void CheckRippleClear(const Shown& shown, float growth, std::vector<std::string>& problems) {
+    if (growth <= kLeastRipple * shown.unit + kRounding) return;
+    for (const Ref<GameObject>& object : VisibleObjects()) {
+        Text* text = IsOnPageInView(*object) ? object->Query<Text>() : nullptr;
+        const Rect ink = text && text->IsEnabled() ? InkOnScreen(*text) : Rect{};
+        if (ink.IsEmpty()) continue;
+        const float beyond = Pellix::DistanceBeyond(shown.hole, ink);
+        if (beyond > 0 && growth > std::max(beyond - shown.unit, kLeastRipple * shown.unit) + kRounding)
+            problems.push_back(
+                fmt::format("{}: the ring's ripple, {:.0f} units past the hole's edge, runs over it, "
+                            "{:.0f} units beyond (\"{}\")",
+                            PathOf(*object), growth / shown.unit, beyond / shown.unit, text->PlainText()));
+    }
+}
+
+void CheckRing(const Shown& shown, std::vector<std::string>& problems) {
+    const Image::Hole& cut = shown.hole;
+    const Rect hole{cut.center - cut.halfSize, cut.center + cut.halfSize};
+    for (const Outline& outline : RingAsDrawn()) {
+        const bool isRipple = outline.object->Name() != "ring";
+        const Vec4 growth{hole.min.x - outline.drawn.min.x, hole.min.y - outline.drawn.min.y,
+                          outline.drawn.max.x - hole.max.x, outline.drawn.max.y - hole.max.y};
+        const float least = std::min({growth.x, growth.y, growth.z, growth.w});
+        const float most = std::max({growth.x, growth.y, growth.z, growth.w});
+        const float reach = isRipple ? kRippleReach * shown.unit : 0;
+        if (least < -kRounding || most > reach + kRounding || most - least > kRounding) {
+            problems.push_back(
+                fmt::format("the tutorial's {} {} is off its hole's edge {}: it lies {:.0f} to {:.0f} "
+                            "units outside it, where {:.0f} are allowed",
+                            isRipple ? "ring's " + outline.object->Name() : "ring", Describe(outline.drawn),
+                            Describe(hole), least / shown.unit, most / shown.unit, reach / shown.unit));
+            continue;
+        }
+        if (isRipple) CheckRippleClear(shown, most, problems);
+        const Vec2 half = outline.drawn.Size() / 2.0f;
+        const bool isRound = outline.corner >= std::min(half.x, half.y) - kRounding;
+        const float wanted = std::min({cut.cornerRadius + most, half.x, half.y});
+        if (isRound != shown.isRound)
             problems.push_back(fmt::format("the tutorial's ring is {} round a hole that is {}",
-                                           isRingRound ? "a circle" : "a rectangle", shown.isRound ? "round" : "not"));
+                                           isRound ? "a circle" : "a rectangle", shown.isRound ? "round" : "not"));
+        else if (std::abs(outline.corner - wanted) > kRounding)
+            problems.push_back(
+                fmt::format("the tutorial's ring's corners are rounded by {:.0f} units, its hole's edge "
+                            "grown to it by {:.0f}",
+                            outline.corner / shown.unit, wanted / shown.unit));
     }
 }
 
@@ -151,13 +218,19 @@ Json LessonReport(const Session& session) {
         const Vec2 point = session.ToScript(*fingertip);
         tip = {RoundToInt(point.x), RoundToInt(point.y)};
     }
+    const std::vector<Outline> ring = RingAsDrawn();
+    const auto drawn = [&](std::string_view name) -> Json {
+        const auto found = std::ranges::find(ring, name, [](const Outline& each) { return each.object->Name(); });
+        return found == ring.end() ? Json(nullptr) : TopLeftRect(session, found->drawn);
+    };
     return {{"phase", tutorial.GetCurPhase()->Name()},
             {"step", tutorial.CurStep()},
             {"target", PathOf(shown->guide.Target()->Object())},
             {"hole",
              {{"shape", shown->isRound ? "circle" : "rect"},
               {"rect", TopLeftRect(session, {hole.center - hole.halfSize, hole.center + hole.halfSize})}}},
-            {"ring", TopLeftRect(session, shown->guide.RingOnScreen())},
+            {"ring", drawn("ring")},
+            {"ripple", drawn("ripple")},
             {"tip", tip}};
 }
 
@@ -166,6 +239,7 @@ std::vector<std::string> FindGuideProblems() {
     const std::optional<Shown> shown = Pointing();
     if (!shown) return problems;
     CheckHole(*shown, problems);
+    CheckRing(*shown, problems);
     CheckAround(*shown, problems);
     CheckHand(*shown, problems);
     return problems;

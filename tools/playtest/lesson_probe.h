@@ -11,12 +11,15 @@ namespace Playtest {
 class Session;
 
 // While a lesson points: {"phase", "step", "target": PATH, "hole": {"shape": "circle" or "rect", "rect": [x, y, w, h]},
-// "ring": [x, y, w, h], "tip": [x, y] or null}, origin top left; null otherwise.
+// "ring": [x, y, w, h], "ripple": [x, y, w, h] or null, "tip": [x, y] or null}, origin top left; null otherwise. The
+// ring and its ripple are as drawn at the moment, the ripple null while it has faded out.
 nlohmann::ordered_json LessonReport(const Session& session);
 
 // What is wrong with what the lesson points at, one line each: a hole that reaches beyond its target grown by a quarter
-// of its shorter side and 16 units, a circle whose edge cuts a text, a ring off the hole's edge or in another shape,
-// another button's middle in the hole, a hand not wholly on screen or with its fingertip over 16 units off the target.
+// of its shorter side and 16 units, a circle whose edge cuts a text, a ring drawn off the hole's edge or in another
+// shape (its ripple may grow evenly outward by up to 16 units, its corners with it, and past 4 keeps a unit off the
+// texts beyond the hole), another button's middle in the hole, a hand not wholly on screen or with its fingertip over
+// 16 units off the target.
 std::vector<std::string> FindGuideProblems();
 
 }  // namespace Playtest

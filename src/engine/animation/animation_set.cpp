@@ -96,6 +96,7 @@ private:
         }
         if (track.keys.empty() || !std::ranges::is_sorted(track.keys, {}, &AnimationTrack::Key::time))
             node.Fail("a track needs keys in the order of their times");
+        if (std::string by; reader.Read("by", by)) track.byParameter = ParameterIndex(by, 1);
         return track;
     }
 

@@ -21,6 +21,8 @@ struct AnimationTrack {
 
     size_t channel = 0;
     std::vector<Key> keys;
+    // The animator's parameter that its values are multiplied by, when it names one.
+    std::optional<size_t> byParameter;
 
     Vec4 Sample(float time) const;
 };

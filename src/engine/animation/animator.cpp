@@ -45,7 +45,7 @@ void Animator::SetController(std::string_view name) {
 
 void Animator::Bind() {
     if (!controller) return;
-    player.Bind(*controller, Object());
+    player.Bind(*controller, Object(), &parameters);
     ResetParameters();
 }
 

@@ -11,7 +11,7 @@ void ClipPlayer::Target::Apply(Vec4 value) const {
     if (object && binding.apply) binding.apply(value);
 }
 
-void ClipPlayer::Bind(const AnimationSet& set, GameObject& root) {
+void ClipPlayer::Bind(const AnimationSet& set, GameObject& root, const std::vector<float>* values) {
     std::vector<Target> found;
     for (const AnimationSet::Channel& channel : set.channels) {
         Target& target = found.emplace_back();
@@ -22,6 +22,7 @@ void ClipPlayer::Bind(const AnimationSet& set, GameObject& root) {
                                            channel.property, channel.path, root.Path()));
     }
     targets = std::move(found);
+    parameters = values;
     isBound = true;
 }
 
@@ -54,7 +55,9 @@ void ClipPlayer::Pose() {
     if (!clip) return;
     const int posing = run;
     for (const AnimationTrack& track : clip->tracks) {
-        targets[track.channel].Apply(track.Sample(time));
+        const size_t by = track.byParameter.value_or(SIZE_MAX);
+        const float times = parameters && by < parameters->size() ? (*parameters)[by] : 1;
+        targets[track.channel].Apply(track.Sample(time) * times);
         if (run != posing) return;  // the track switched the object off
     }
 }

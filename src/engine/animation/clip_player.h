@@ -11,8 +11,9 @@ namespace Engine {
 // Poses a tree of objects by one clip at a time. The animator and the skeleton player decide which.
 class ClipPlayer {
 public:
-    // Takes the objects' pose as their rest. Throws ContentError when a track finds nothing to drive.
-    void Bind(const AnimationSet& set, GameObject& root);
+    // Takes the objects' pose as their rest. Throws ContentError when a track finds nothing to drive. A track that
+    // names a parameter is multiplied by its value among `parameters`, which outlive the binding.
+    void Bind(const AnimationSet& set, GameObject& root, const std::vector<float>* parameters = nullptr);
     bool IsBound() const { return isBound; }
 
     void Start(const AnimationClip& clip, bool loop, float normalizedTime = 0);
@@ -43,6 +44,7 @@ private:
     void RaiseEvents(float from, float to);
 
     std::vector<Target> targets;
+    const std::vector<float>* parameters = nullptr;
     const AnimationClip* clip = nullptr;
     float time = 0;
     int run = 0;  // counts starts and stops, to notice one that a handler makes

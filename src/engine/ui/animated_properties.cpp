@@ -43,8 +43,15 @@ Binding BindFill(GameObject& object) {
     return {[image](Vec4 value) { image->SetFillAmount(value.x); }, Vec4(image->FillAmount())};
 }
 
+Binding BindOutset(GameObject& object) {
+    const Ref<Image> image = object.GetComponent<Image>();
+    if (!image) return {};
+    return {[image](Vec4 value) { image->SetOutset(value.x); }, Vec4(image->Outset())};
+}
+
 const AnimatedProperty kUiProperties[] = {
-    {"offset", &BindOffset}, {"slide", &BindSlide}, {"alpha", &BindAlpha}, {"color", &BindColor}, {"fill", &BindFill},
+    {"offset", &BindOffset}, {"slide", &BindSlide}, {"alpha", &BindAlpha},
+    {"color", &BindColor},   {"fill", &BindFill},   {"outset", &BindOutset},
 };
 
 }  // namespace

@@ -80,6 +80,7 @@ void ReadImage(Element& element, bool catchesInput) {
     element.Read("fit", image.fit);
     element.Read("fillFrom", image.fillFrom);
     image.SetFillAmount(element.Get("fillAmount", 1.0f));
+    image.SetOutset(element.Get("outset", 0.0f));
     image.SetShine(element.Get<bool>("shine"));
 }
 

@@ -22,6 +22,7 @@ protected:
               <track path="cabin" property="scale" keys="0: 1; 1: 2"/> <event time="0.5" name="ding"/>
             </clip>
             <clip name="Vanish"><track property="active" ease="Step" keys="0: 1; 0.5: 0"/></clip>
+            <clip name="Climb" loop="true"><track path="cabin" property="position" by="floors" keys="0: 0; 1: 0 1 0"/></clip>
             <transition to="Ring" trigger="Ring"/>
             <transition from="Down" to="Rise" when="up" is="1"/>
             <transition from="Rise" to="Down" when="up" is="0"/>
@@ -71,6 +72,16 @@ TEST_F(AnimatorTest, TheSpeedParameterHoldsOrReversesAndClampsAtTheStart) {
     animator->SetFloat("speed", 1);
     RunFrames(1, 0.25f);
     EXPECT_EQ(cabin->LocalPosition().y, 4);
+}
+
+// A track's values times the parameter it names, 1 until code sets it: the clip gives the motion, the code its reach.
+TEST_F(AnimatorTest, ATrackIsMultipliedByTheParameterItNames) {
+    animator->Play("Climb");
+    RunFrames(2, 0.25f);
+    EXPECT_EQ(cabin->LocalPosition().y, 2.5f);
+    animator->SetFloat("floors", 4);
+    RunFrames(1, 0.25f);
+    EXPECT_EQ(cabin->LocalPosition().y, 5);
 }
 
 TEST_F(AnimatorTest, OnlyAnUnscaledOneRunsWhileTimeStandsStill) {

@@ -36,6 +36,9 @@ TEST_F(DrawingTest, FillsMasksAndGroupsDecideWhatIsDrawn) {
         {R"(<icon size="100"/>)", 0},
         {R"(<pattern sprite="🍿" size="300 200"/>)", 60000},
         {R"(<image fill="#fff" size="599 499"/>)", 300000},
+        // An outset draws beyond the rectangle on every side, a shape and a picture alike.
+        {R"(<image fill="#fff" radius="999" size="99" outset="10"/>)", 14400},
+        {R"(<icon sprite="🍿" size="100" outset="10"/>)", 14400},
     };
     for (const auto& [xml, area] : cases) {
         Show(xml);

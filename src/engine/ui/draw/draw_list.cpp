@@ -158,13 +158,13 @@ void DrawList::MarkScreenStart() {
     screenFirstVertex = Count(vertices);
 }
 
-void DrawList::AddShape(const Brush& brush, const Rect& rect, const Shape& shape) {
+void DrawList::AddShape(const Brush& brush, const Rect& rect, const Shape& shape, float outset) {
     const float pixel = 1 / brush.toScreen.Scale();
     for (const Shape::Layer& layer : shape.layers) {
-        const Rect box{rect.min + layer.insetMin, rect.max - layer.insetMax};
+        const Rect box = Grown({rect.min + layer.insetMin, rect.max - layer.insetMax}, outset);
         if (box.IsEmpty()) continue;
         const Rect area = Grown(box, std::max(layer.blur, pixel) / 2);
-        AddLayer(brush, {area, box, layer.radii, layer.stroke, layer.blur, layer.fill}, layer.coveredFrom);
+        AddLayer(brush, {area, box, layer.radii + outset, layer.stroke, layer.blur, layer.fill}, layer.coveredFrom);
     }
 }
 

@@ -58,7 +58,7 @@ public:
     bool AtlasWasCleared() const { return atlasWasCleared; }
     std::vector<Atlas::Upload> TakeUploads() { return atlas.TakeUploads(); }
 
-    void AddShape(const Brush& brush, const Rect& rect, const Shape& shape);
+    void AddShape(const Brush& brush, const Rect& rect, const Shape& shape, float outset = 0);
     void AddAroundHole(const Brush& brush, const Rect& rect, const Rect& hole, float holeRadius);
     // The picture spans `rect`, and is seen through `window`.
     void AddPicture(const Brush& brush, const Rect& rect, Sprite sprite, const Rect& window, Vec4 radii);

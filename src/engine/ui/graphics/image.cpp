@@ -64,8 +64,9 @@ void Image::Draw(DrawList& list, const Brush& inherited) {
         fillFrom == FillFrom::Radial ? DrawSwept(list, brush, rect) : DrawPartly(list, brush, rect);
 }
 
-void Image::DrawContent(DrawList& list, const Brush& brush, const Rect& rect) const {
-    if (const Shape* shape = CurrentShape()) return list.AddShape(brush, rect, *shape);
+void Image::DrawContent(DrawList& list, const Brush& brush, const Rect& laidOut) const {
+    if (const Shape* shape = CurrentShape()) return list.AddShape(brush, laidOut, *shape, outset);
+    const Rect rect = outset == 0 ? laidOut : Rect{laidOut.min - outset, laidOut.max + outset};
     const Rect picture = Fitted(rect, sprite.NativeSize(), fit);
     list.AddPicture(brush, picture, sprite, picture.Intersection(rect), pictureRadii);
 }

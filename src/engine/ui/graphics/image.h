@@ -36,6 +36,10 @@ public:
     void SetGrey(float amount) { grey = Clamp01(amount); }
     // A glint that passes over it every few seconds.
     void SetShine(bool on) { shine = on; }
+    // Drawn this many units beyond its rectangle on every side, its corners rounded as much more: the outline pushed
+    // out, as a ripple grows from an edge, while the layout keeps the rectangle.
+    float Outset() const { return outset; }
+    void SetOutset(float units) { outset = units; }
     void SetHole(std::optional<Hole> value) { hole = value; }
     const std::optional<Hole>& GetHole() const { return hole; }
 
@@ -54,7 +58,7 @@ private:
 
     Sprite sprite;
     Shape ownShape;
-    float fillAmount = 1, grey = 0;
+    float fillAmount = 1, grey = 0, outset = 0;
     bool shine = false;
     std::optional<Hole> hole;
 };
