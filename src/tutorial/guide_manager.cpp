@@ -154,12 +154,17 @@ void PellixGuideManager::Place(View& view) {
     ShowRing(hole, view.texts);
     isPointing = false;
     if (view.tip == GuideTipType::None) return ShowTip(view.tip, hole.center);
-    // Where the hand would hide the page, the ring alone shows the way. Without the dim, all of it is to be read.
     isPointing = true;
-    const Rect lit = view.dims ? Rect{hole.center - hole.halfSize, hole.center + hole.halfSize} : view.room;
+    PlaceHand(view, hole);
+}
+
+// A step that asks for a hand shows one, at the place that hides least of what the hole lights; only a room too small
+// for any hand leaves the ring alone to show the way. Without the dim, all of the page is to be read.
+void PellixGuideManager::PlaceHand(View& view, const Image::Hole& hole) {
+    const Image::Hole lit = view.dims ? hole : Image::Hole{view.room.Center(), view.room.Size() / 2.0f};
     if (!handSearch) handSearch = std::make_unique<HandSearch>();
     const std::optional<HandPlace> hand =
-        handSearch->Place(ToInt(view.tip), area, view.room, lit, UnderHand(area, view.texts, view.buttons),
+        handSearch->Place(ToInt(view.tip), view.area, view.room, lit, UnderHand(view.area, view.texts, view.buttons),
                           Count(view.texts), handPoses, handBob, view.reach.hands);
     if (!hand) return ShowTip(GuideTipType::None, hole.center);
     ShowTip(static_cast<GuideTipType>(hand->pose), hand->fingertip);

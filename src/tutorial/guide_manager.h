@@ -33,8 +33,10 @@ public:
     bool IsShowingTip() const { return shownTip != GuideTipType::None; }
     // The pointing hand on screen, wherever its bobbing takes it; empty while none shows.
     Rect HandArea() const;
-    // Whether the hole asks for a tap on its target, with a hand or, where a hand would hide the page, without.
+    // Whether the hole asks for a tap on its target with a hand.
     bool IsPointing() const { return isPointing; }
+    // The hand that the step asked for where it points; `None` while it asks for none, blocks all touches or is hidden.
+    GuideTipType AskedTip() const { return placedFor && Target() ? placedFor->tip : GuideTipType::None; }
     // The hole on screen, with its shape; none while it blocks all touches or is hidden.
     std::optional<Image::Hole> HoleOnScreen() const;
     // The ring round the hole, on screen, as laid out before it ripples out; empty while none shows.
@@ -85,6 +87,7 @@ private:
     };
 
     void Place(View& view);
+    void PlaceHand(View& view, const Image::Hole& hole);
     void ShowRing(const Image::Hole& hole, const std::vector<Rect>& texts);
     void ReachOut();
     Rect MaskToScreen(const Rect& inMask) const;

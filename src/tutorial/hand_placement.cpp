@@ -1,5 +1,7 @@
 #include "tutorial/hand_placement.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -10,7 +12,7 @@
 namespace Pellix {
 namespace {
 
-using Engine::Affine, Engine::Count, Engine::Rect, Engine::Vec2;
+using Engine::Affine, Engine::Count, Engine::Image, Engine::Rect, Engine::Vec2;
 
 // The fingertip may rest this far from its target, no further.
 constexpr float kFingerBreadth = 16;
@@ -23,11 +25,17 @@ constexpr int kPlaces = 4 * kFroms * kHandSteps;
 // letters at an end is cut where it should be read.
 constexpr float kButtonSliver = 0.04f, kTextSliver = 0.002f;
 constexpr float kHidesTooMuch = 1000;
+// Where every place hides too much of the light, what hiding so much of it there costs, a text's most: the least of
+// it hidden is the fewest letters lost, whatever the share of a line or a block that they are.
+constexpr float kLitPatch = 100;
+constexpr float kLitTextCost = 4, kLitButtonCost = 1;
 // What hiding the whole of a part under the dim costs, against a step further out along the arm; a sliver of one in
 // the light costs the same.
 constexpr float kDimmedCost = 0.25f;
 // What a step further out along the arm costs, against the share of something hidden.
 constexpr float kStepCost = 0.5f / kHandSteps;
+// A rounded corner of the hole's edge is drawn in so many straight pieces, a circle in four times as many.
+constexpr int kArcPieces = 6;
 
 float NearestPoint(const Rect& rect, Vec2 from) { return glm::length(glm::clamp(from, rect.min, rect.max) - from); }
 
@@ -40,14 +48,38 @@ constexpr std::array<Vec2, kFroms> kFromPoints{Vec2(0.5f), Vec2(0, 0.5f), Vec2(1
 
 // What the search weighs a place by: the places tried, the room, the asked side, the bobbing, what is lit and the
 // poses.
-std::vector<float> PlacesKey(int asked, const Rect& target, const Rect& room, const Rect& lit, int texts,
+std::vector<float> PlacesKey(int asked, const Rect& target, const Rect& room, const Image::Hole& lit, int texts,
                              const std::array<HandPose, 4>& poses, float bob) {
     std::vector<float> key{static_cast<float>(asked), bob, static_cast<float>(texts)};
-    for (const Rect& each : {target, room, lit})
-        key.insert(key.end(), {each.min.x, each.min.y, each.max.x, each.max.y});
+    for (const Rect& each : {target, room}) key.insert(key.end(), {each.min.x, each.min.y, each.max.x, each.max.y});
+    key.insert(key.end(), {lit.center.x, lit.center.y, lit.halfSize.x, lit.halfSize.y, lit.cornerRadius});
     for (const HandPose& pose : poses)
         key.insert(key.end(), {pose.degrees, pose.fromFingertip.x, pose.fromFingertip.y, pose.halfSide});
     return key;
+}
+
+Polygon Corners(const Rect& rect) {
+    Polygon corners;
+    for (const Vec2& corner : {rect.min, Vec2(rect.max.x, rect.min.y), rect.max, Vec2(rect.min.x, rect.max.y)})
+        corners.push_back(corner);
+    return corners;
+}
+
+// The hole's edge, anticlockwise, its round corners in straight pieces that lie just within the curve: what a corner
+// of the hole's bounding square holds beyond the curve lies under the dim.
+Polygon Outline(const Image::Hole& hole) {
+    const float radius = std::clamp(hole.cornerRadius, 0.0f, std::min(hole.halfSize.x, hole.halfSize.y));
+    if (radius <= 0) return Corners({hole.center - hole.halfSize, hole.center + hole.halfSize});
+    const Vec2 inner = hole.halfSize - radius;
+    Polygon outline;
+    for (const Vec2& side : {Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1), Vec2(1, -1)}) {
+        const float from = std::atan2(side.y, side.x) - glm::radians(45.0f);
+        for (int piece = 0; piece < kArcPieces; ++piece) {
+            const float angle = from + glm::radians(90.0f) * static_cast<float>(piece) / kArcPieces;
+            outline.push_back(hole.center + inner * side + radius * Vec2(std::cos(angle), std::sin(angle)));
+        }
+    }
+    return outline;
 }
 
 }  // namespace
@@ -76,21 +108,17 @@ struct HandSearch::Hand {
         const Rect box = Box();
         return {box.min - bob, box.max + bob};
     }
-    // The share of the rectangle that it hides, either where it rests or bobbed back: measured, not sampled, as a
-    // sliver of a long bar falls between samples.
-    float Hides(const Rect& rect, Vec2 bobbed, const Rect& box) const {
-        const float area = rect.Width() * rect.Height();
-        const Rect bobbedBox{box.min + bobbed, box.max + bobbed};
-        if (area <= 0 || (rect.Intersection(box).IsEmpty() && rect.Intersection(bobbedBox).IsEmpty())) return 0;
+    // The share of `area` that it hides of a convex shape, either where it rests or bobbed back: measured, not
+    // sampled, as a sliver of a long bar falls between samples.
+    float Hides(const Polygon& shape, float area, Vec2 bobbed) const {
         Polygon atRest;
-        for (const Vec2& corner : {rect.min, Vec2(rect.max.x, rect.min.y), rect.max, Vec2(rect.min.x, rect.max.y)})
-            atRest.push_back(turn.Inverse(corner));
-        // In the square's own space, where the square stands still and the rectangle moves the other way.
+        for (size_t i = 0; i < shape.size(); ++i) atRest.push_back(turn.Inverse(shape[i]));
+        // In the square's own space, where the square stands still and the shape moves the other way.
         const Vec2 back = turn.Inverse(turn.origin + bobbed);
         Polygon whenBobbed = atRest, underBoth = ClipToSquare(atRest, halfSide);
-        for (Vec2& corner : whenBobbed) corner -= back;
+        whenBobbed.Move(-back);
         const float hiddenAtRest = Area(underBoth);
-        for (Vec2& corner : underBoth) corner -= back;
+        underBoth.Move(-back);
         const float hidden =
             hiddenAtRest + Area(ClipToSquare(whenBobbed, halfSide)) - Area(ClipToSquare(underBoth, halfSide));
         return hidden / area;
@@ -107,7 +135,7 @@ bool HiddenShares::Begin(std::vector<float> places, int newPlaceCount, const std
         placeCount = newPlaceCount;
         count = Count(parts);
         kept = parts;
-        shares.assign(static_cast<size_t>(placeCount) * count, 0);
+        shares.assign(static_cast<size_t>(placeCount) * count, {});
         known.assign(shares.size(), 0);
         moved.assign(count, 0);
         return false;
@@ -120,14 +148,12 @@ bool HiddenShares::Begin(std::vector<float> places, int newPlaceCount, const std
     return true;
 }
 
-std::optional<HandPlace> HandSearch::Place(int asked, const Rect& target, const Rect& room, const Rect& lit,
+std::optional<HandPlace> HandSearch::Place(int asked, const Rect& target, const Rect& room, const Image::Hole& lit,
                                            const std::vector<Rect>& readable, int texts,
                                            const std::array<HandPose, 4>& poses, float bob, Rect& reach) {
     if (!hidden.Begin(PlacesKey(asked, target, room, lit, texts, poses, bob), kPlaces, readable))
         hidesTooMuch.assign(kPlaces, -1);
-    slivers.resize(readable.size());
-    for (int i = 0; i < Count(readable); ++i)
-        slivers[i] = readable[i].Intersection(lit).IsEmpty() ? 1 : i < texts ? kTextSliver : kButtonSliver;
+    FindWhatIsLit(lit, readable, texts);
     std::optional<HandPlace> best;
     float bestCost = std::numeric_limits<float>::max();
     // The asked pose first, so that it wins its ties.
@@ -152,35 +178,65 @@ std::optional<HandPlace> HandSearch::Place(int asked, const Rect& target, const 
                     best = HandPlace{each, fingertip}, bestCost = cost;
             }
     }
-    if (bestCost >= kHidesTooMuch) return std::nullopt;
     return best;
 }
 
-// A place where something lies too much under the hand costs too much while that stands, whatever else moves: it loses
-// to any place that hides no more than slivers, and where none does, there is no hand. What it hides only adds to the
-// cost, so a place is given up once it costs as much as the best.
+void HandSearch::FindWhatIsLit(const Image::Hole& lit, const std::vector<Rect>& readable, int texts) {
+    const Rect litBox{lit.center - lit.halfSize, lit.center + lit.halfSize};
+    const Polygon outline = Outline(lit);
+    parts.assign(readable.size(), {});
+    for (int i = 0; i < Count(readable); ++i) {
+        const Rect& rect = readable[i];
+        Part& part = parts[i];
+        part.sliver = i < texts ? kTextSliver : kButtonSliver;
+        const float area = rect.Width() * rect.Height();
+        part.litCost = (i < texts ? kLitTextCost : kLitButtonCost) * area / kLitPatch;
+        if (litBox.IsEmpty() || rect.Intersection(litBox).IsEmpty()) continue;
+        part.lit = ClipToConvex(Corners(rect), outline);
+        const float litArea = Area(part.lit);
+        if (litArea <= 0) part.lit = {};
+        part.isWhollyLit = litArea >= area * 0.999f;
+    }
+}
+
+Hidden HandSearch::HiddenAt(const Hand& hand, const Rect& rect, const Part& part, Vec2 bobbed, const Rect& box) const {
+    const float area = rect.Width() * rect.Height();
+    const Rect bobbedBox{box.min + bobbed, box.max + bobbed};
+    if (area <= 0 || (rect.Intersection(box).IsEmpty() && rect.Intersection(bobbedBox).IsEmpty())) return {};
+    const float whole = hand.Hides(Corners(rect), area, bobbed);
+    if (part.isWhollyLit) return {whole, whole};
+    return {whole, part.lit.size() > 0 ? hand.Hides(part.lit, area, bobbed) : 0};
+}
+
+// A place where something lies too much under the hand in the light loses to any place that hides no more than
+// slivers there, and once one such is found it is passed over while what it hides stands, whatever else moves. What
+// it hides only adds to the cost, so a place is given up once it costs as much as the best.
 float HandSearch::CostAt(int at, float cost, const Hand& hand, Vec2 bobbed, const std::vector<Rect>& readable,
                          float bestCost) {
     int& tooMuch = hidesTooMuch[at];
-    if (tooMuch >= 0 && hidden.Has(at, tooMuch)) return kHidesTooMuch;
+    if (bestCost < kHidesTooMuch && tooMuch >= 0 && hidden.Has(at, tooMuch)) return kHidesTooMuch;
     const Rect box = hand.Box();
-    const auto share = [&](int i) { return hidden.Get(at, i, [&] { return hand.Hides(readable[i], bobbed, box); }); };
+    const auto share = [&](int i) {
+        return hidden.Get(at, i, [&] { return HiddenAt(hand, readable[i], parts[i], bobbed, box); });
+    };
     tooMuch = -1;
     for (int i = 0; i < Count(readable) && cost < bestCost; ++i) {
-        const float part = share(i);
         // Rounding may leave a share a hair below nought where a corner meets the hand's edge: it hides nothing, and
         // must not make a place cheaper.
-        if (part <= slivers[i]) {
-            cost += std::max(part, 0.0f) * kDimmedCost;
+        const Hidden part = share(i);
+        const float whole = std::max(part.whole, 0.0f), lit = std::clamp(part.lit, 0.0f, whole);
+        if (lit <= parts[i].sliver) {
+            cost += whole * kDimmedCost;
             continue;
         }
-        cost += kHidesTooMuch;
+        if (cost < kHidesTooMuch) cost += kHidesTooMuch;
+        cost += lit * parts[i].litCost + (whole - lit) * kDimmedCost;
         if (tooMuch < 0 && !hidden.HasMoved(i)) tooMuch = i;
     }
     // Where only what has just moved was seen to lie too much under the hand, something that stands still may too, and
     // then the place is passed over while it stands.
     for (int i = 0; cost >= kHidesTooMuch && tooMuch < 0 && i < Count(readable); ++i)
-        if (!hidden.HasMoved(i) && share(i) > slivers[i]) tooMuch = i;
+        if (!hidden.HasMoved(i) && share(i).lit > parts[i].sliver) tooMuch = i;
     return cost;
 }
 

@@ -46,11 +46,13 @@ TEST(LessonProbe, ReportsWhatALessonPointsAtAndNamesWhatIsWrongWithIt) {
     EXPECT_THAT(FindGuideProblems(), Contains(HasSubstr("ring is a rectangle round a hole that is round")));
     mask.SetHole(hugging);
 
-    // The hand's fingertip on the bar above, and the hand off the screen's foot.
+    // The hand's fingertip on the bar above, the hand off the screen's foot, and none.
     guide.ShowTip(GuideTipType::CircleLeftBottom, middle + Vec2(0, 110));
     EXPECT_THAT(FindGuideProblems(), Contains(HasSubstr("fingertip lies")));
     guide.ShowTip(GuideTipType::CircleLeftBottom, room.ScreenToLocal({target.Center().x, 0}));
     EXPECT_THAT(FindGuideProblems(), Contains(HasSubstr("is not wholly on screen")));
+    guide.ShowTip(GuideTipType::None, middle);
+    EXPECT_THAT(FindGuideProblems(), Contains(HasSubstr("the step asks for a hand at its target")));
 }
 
 // The ring is judged as drawn: its scale and its ripple's growth count. The ripple that once scaled the whole ring by

@@ -20,6 +20,9 @@ bool IsRound(const Image::Hole& hole) { return hole.cornerRadius >= std::min(hol
 
 float NearestPoint(const Rect& rect, Vec2 from) { return glm::length(glm::clamp(from, rect.min, rect.max) - from); }
 
+// A rectangle that the hole lights, without rounded corners.
+Image::Hole Lit(const Rect& rect) { return {rect.Center(), rect.Size() / 2.0f, 0}; }
+
 // The hands as the tutorial's canvas lays them out: turned about the fingertip, the picture 70 behind it.
 const std::array<HandPose, 4> kPoses{HandPose{-35, {-18, -70}, 62}, HandPose{35, {18, -70}, 62},
                                      HandPose{-145, {18, -70}, 62}, HandPose{145, {-18, -70}, 62}};
@@ -73,7 +76,7 @@ TEST(GuidePlacement, TheHandPointsAtItsTargetWhollyInItsRoom) {
         Rect reach{Vec2(1e9f), Vec2(-1e9f)};
         for (int asked = 0; asked < 4; ++asked) {
             const std::optional<HandPlace> hand =
-                HandSearch().Place(asked, target, room, target, {}, 0, kPoses, kBob, reach);
+                HandSearch().Place(asked, target, room, Lit(target), {}, 0, kPoses, kBob, reach);
             ASSERT_TRUE(hand) << middle.x << "," << middle.y;
             EXPECT_LE(NearestPoint(target, hand->fingertip), kFingertip) << middle.x << "," << middle.y;
             EXPECT_TRUE(Holds(room, HandReach(kPoses.at(hand->pose), hand->fingertip, kBob)));
@@ -87,7 +90,7 @@ TEST(GuidePlacement, TheHandKeepsOffWhatIsLit) {
     const Rect room{{0, 0}, {720, 1280}}, target = Around({360, 640}, {200, 80});
     Rect reach{Vec2(1e9f), Vec2(-1e9f)};
     const auto place = [&](const std::vector<Rect>& texts, const Rect& lit) {
-        return HandSearch().Place(0, target, room, lit, texts, Count(texts), kPoses, kBob, reach).value();
+        return HandSearch().Place(0, target, room, Lit(lit), texts, Count(texts), kPoses, kBob, reach).value();
     };
     const HandPlace alone = place({}, target);
     const Rect where = HandReach(kPoses.at(alone.pose), alone.fingertip, 0);
@@ -96,15 +99,108 @@ TEST(GuidePlacement, TheHandKeepsOffWhatIsLit) {
     EXPECT_NE(lit.fingertip, alone.fingertip);
 }
 
-// Under the dim a text is nothing the player reads now: a hand that could only point from over it still does so.
-TEST(GuidePlacement, TheHandMayLieOverWhatTheDimSetsAsideButNotOverWhatIsLit) {
+// Whether the hand's picture covers the point, where it rests or bobbed back along its arm.
+bool IsUnderHand(const HandPlace& hand, Vec2 point) {
+    const HandPose& pose = kPoses.at(hand.pose);
+    const float turn = glm::radians(pose.degrees);
+    const auto unturned = [&](Vec2 v) {
+        return Vec2(v.x * std::cos(turn) + v.y * std::sin(turn), -v.x * std::sin(turn) + v.y * std::cos(turn));
+    };
+    const Vec2 fromMiddle = unturned(point - hand.fingertip) - pose.fromFingertip;
+    for (const float bob : {0.0f, kBob})
+        if (std::abs(fromMiddle.x) <= pose.halfSide && std::abs(fromMiddle.y + bob) <= pose.halfSide) return true;
+    return false;
+}
+
+bool HidesAnyOf(const HandPlace& hand, const Rect& rect) {
+    for (float x = 0; x <= 1; x += 0.125f)
+        for (float y = 0; y <= 1; y += 0.125f)
+            if (IsUnderHand(hand, glm::mix(rect.min, rect.max, Vec2(x, y)))) return true;
+    return false;
+}
+
+// Wherever a step asks for a hand, one shows, its fingertip on the target and all of it on screen: over nothing that
+// the hole lights where it can, else over the least of it.
+TEST(GuidePlacement, AStepThatAsksForAHandShowsOne) {
+    // The main page's dock, as the festival lesson points at its button (the mask's space, its middle at nought): the
+    // hole's circle reaches a unit into the task strip's foot above, which lies under the dim but for that.
+    const Rect screen{{-360, -640}, {360, 640}}, festival{{84, -627}, {176, -525}};
+    const Rect label{{93, -628}, {167, -604}}, badge{{162, -552}, {168, -530}};
+    const std::vector<Rect> dock{label,
+                                 badge,
+                                 {{-62, -634}, {62, -610}},
+                                 {{198, -628}, {310, -604}},
+                                 {{-48, -624}, {48, -528}},
+                                 {{212, -618}, {296, -534}},
+                                 {{-346, -508}, {346, -428}},
+                                 {{178, -507}, {339, -425}}};
+    // Texts all round the target, each a finger's breadth and a little off it, and all of it to be read; but for a
+    // thin line below, what a hand there would hide.
+    const Rect middle = Around({0, 0}, {100, 100}), line = Around({0, -80}, {720, 4});
+    const std::vector<Rect> around{Around({0, 150}, {720, 180}), Around({-250, 20}, {300, 60}),
+                                   Around({250, 20}, {300, 60}), line};
+    struct Case {
+        std::string name;
+        Rect target;
+        Image::Hole lit;
+        std::vector<Rect> readable;
+        int texts;
+        // Lit texts that it must leave whole, and one that it may hide some of.
+        std::vector<Rect> keepsWhole;
+        std::optional<Rect> hidesSomeOf;
+    };
+    const Case cases[] = {
+        {"the festival's button at the screen's foot",
+         festival,
+         Image::Hole::Circle(festival.Center(), 68.7f),
+         dock,
+         4,
+         {label, badge},
+         {}},
+        {"a page to be read whole, hidden least over a thin line",
+         middle,
+         Lit(screen),
+         around,
+         4,
+         {around[0], around[1], around[2]},
+         line},
+    };
+    for (const Case& each : cases) {
+        Rect reach{Vec2(1e9f), Vec2(-1e9f)};
+        const std::optional<HandPlace> hand =
+            HandSearch().Place(3, each.target, screen, each.lit, each.readable, each.texts, kPoses, kBob, reach);
+        ASSERT_TRUE(hand) << each.name;
+        EXPECT_LE(NearestPoint(each.target, hand->fingertip), kFingertip) << each.name;
+        EXPECT_TRUE(Holds(screen, HandReach(kPoses.at(hand->pose), hand->fingertip, kBob))) << each.name;
+        for (const Rect& text : each.keepsWhole) EXPECT_FALSE(HidesAnyOf(*hand, text)) << each.name;
+        if (each.hidesSomeOf) EXPECT_TRUE(HidesAnyOf(*hand, *each.hidesSomeOf)) << each.name;
+    }
+}
+
+// Under the dim a text is nothing the player reads now: a hand that could only point from over it still does so, and
+// what lies in a corner of the hole's square beyond its circle lies under the dim.
+TEST(GuidePlacement, TheHandMayLieOverWhatTheDimSetsAside) {
     const Rect room{{0, 0}, {720, 1280}}, target = Around({360, 640}, {100, 100});
     // Texts all round the target, each a finger's breadth and a little off it.
     const std::vector<Rect> texts{Around({360, 640 + 150}, {720, 180}), Around({360, 640 - 150}, {720, 180}),
                                   Around({360 - 250, 640}, {300, 120}), Around({360 + 250, 640}, {300, 120})};
+    // Buttons in the four corners of the circle's square, beyond the circle.
+    std::vector<Rect> corners;
+    for (const Vec2& corner : {Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1), Vec2(1, -1)})
+        corners.push_back(Around(Vec2(360, 640) + corner * 62.0f, {16, 16}));
     Rect reach{Vec2(1e9f), Vec2(-1e9f)};
-    EXPECT_TRUE(HandSearch().Place(0, target, room, Around({360, 640}, {116, 116}), texts, 4, kPoses, kBob, reach));
-    EXPECT_FALSE(HandSearch().Place(0, target, room, room, texts, 4, kPoses, kBob, reach));
+    for (const Image::Hole& lit : {Lit(Around({360, 640}, {116, 116})), Image::Hole::Circle({360, 640}, 70.8f)}) {
+        const std::optional<HandPlace> hand = HandSearch().Place(0, target, room, lit, texts, 4, kPoses, kBob, reach);
+        ASSERT_TRUE(hand);
+        EXPECT_LE(NearestPoint(target, hand->fingertip), kFingertip);
+    }
+    std::vector<Rect> readable = texts;
+    readable.insert(readable.end(), corners.begin(), corners.end());
+    // Under the hand the corners' buttons lie wholly, beyond the circle; in the square they would be lit.
+    const std::optional<HandPlace> hand =
+        HandSearch().Place(0, target, room, Image::Hole::Circle({360, 640}, 70.8f), readable, 4, kPoses, kBob, reach);
+    ASSERT_TRUE(hand);
+    EXPECT_TRUE(std::ranges::any_of(corners, [&](const Rect& each) { return HidesAnyOf(*hand, each); }));
 }
 
 }  // namespace

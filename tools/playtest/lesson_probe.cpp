@@ -195,7 +195,12 @@ void CheckAround(const Shown& shown, std::vector<std::string>& problems) {
 
 void CheckHand(const Shown& shown, std::vector<std::string>& problems) {
     const std::optional<Vec2> fingertip = shown.guide.FingertipOnScreen();
-    if (!fingertip) return;
+    if (!fingertip) {
+        if (shown.guide.AskedTip() != Pellix::GuideTipType::None)
+            problems.push_back(
+                fmt::format("the step asks for a hand at its target {} and none shows", Describe(shown.target)));
+        return;
+    }
     const Rect hand = shown.guide.HandArea();
     const Rect screen{Vec2(0), Vec2(PellixQuenby::PellixUIManager::ScreenSize())};
     if (hand.Intersection(screen) != hand)
