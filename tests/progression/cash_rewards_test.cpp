@@ -38,6 +38,11 @@ const CashReward kCashRewards[] = {
      "offer101/rewardText", "tap offer101/buyBtn"},
     {"Ranking", "max-out\nwait 2\nuntil btnRank\ntap btnRank\nwait 11\nclock +9h\nuntil RankRewardPage/rewardBtn",
      "RankRewardPage/prizes/panel/text[1]", "tap RankRewardPage/rewardBtn"},
+    // A festival's first envelope pays films and minutes of income; the row reads the cash where it offers it.
+    {"Festival",
+     "max-out\nwait 2\nset /movieTaskRecordDatas/0/MovieTaskDifficulty 0\nset /movieTaskRecordDatas/0/movieTaskState "
+     "3\nopen MovieTaskPage\nwait 1",
+     "paneRewards/row/rewardNum1", "tap MovieTaskPage/btnGet"},
 };
 
 std::string Figure(std::string_view path) {
