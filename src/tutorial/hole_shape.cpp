@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <tuple>
 
 namespace Pellix {
 namespace {
 
-using Engine::Image, Engine::Rect, Engine::Vec2;
+using Engine::Image, Engine::Rect, Engine::Vec2, Engine::Vec4;
 
 constexpr float kFingertip = 16;
 // How far the edge keeps from the letters that it clears.
@@ -16,6 +17,8 @@ constexpr float kClearOfEdge = 3;
 // rounds its corners by this much at most.
 constexpr float kLeastPadding = 8;
 constexpr float kCornerRadius = 20;
+// A side set just clear of a text is set this much further, so that rounding leaves it clear.
+constexpr float kHair = 0.01f;
 
 float NearestPoint(const Rect& rect, Vec2 from) { return glm::length(glm::clamp(from, rect.min, rect.max) - from); }
 
@@ -65,6 +68,61 @@ Vec2 CutBetween(const Rect& target, const Rect& text) {
     return {std::max(gap.x, gap.y) - kClearOfEdge, std::max(past.x, past.y) + kClearOfEdge};
 }
 
+// How a hole lies over the texts: how many its edge cuts, and how many it lights whole.
+struct OverTexts {
+    int cuts = 0, whole = 0;
+};
+
+OverTexts Judge(const Rect& hole, const std::vector<Rect>& texts) {
+    OverTexts over;
+    const Rect inner{hole.min + kClearOfEdge, hole.max - kClearOfEdge};
+    const Rect outer{hole.min - kClearOfEdge, hole.max + kClearOfEdge};
+    for (const Rect& text : texts) {
+        const bool isWhole =
+            glm::all(glm::greaterThanEqual(text.min, inner.min)) && glm::all(glm::lessThanEqual(text.max, inner.max));
+        const bool isApart =
+            glm::any(glm::lessThanEqual(text.max, outer.min)) || glm::any(glm::greaterThanEqual(text.min, outer.max));
+        over.whole += isWhole;
+        over.cuts += !isWhole && !isApart;
+    }
+    return over;
+}
+
+// The padding of each side (left, bottom, right, top), pulled in from the one that the hole grew by all round: a text
+// that made it grow past one side need not make it grow past the others, as where a button's label is wider than the
+// button. A side goes in as far as it may cutting no more texts and lighting no more of them whole: to `least` where
+// it can, nearer still where only that keeps a text beyond its edge.
+Vec4 PulledIn(const Rect& target, const std::vector<Rect>& texts, Vec4 sides, float least) {
+    const auto hole = [&](Vec4 each) {
+        return Rect{target.min - Vec2(each.x, each.y), target.max + Vec2(each.z, each.w)};
+    };
+    for (int side = 0; side < 4; ++side) {
+        const int axis = side % 2;
+        const bool isMin = side < 2;
+        // Paddings of this side that just leave a text beyond the edge, or just hold it.
+        std::vector<float> tried{sides[side], least};
+        for (const Rect& text : texts) {
+            const float edge = isMin ? target.min[axis] : target.max[axis];
+            const float nearSide = isMin ? edge - text.max[axis] : text.min[axis] - edge;
+            const float farSide = isMin ? edge - text.min[axis] : text.max[axis] - edge;
+            tried.insert(tried.end(), {nearSide - kClearOfEdge - kHair, farSide + kClearOfEdge + kHair});
+        }
+        // The fewest cut, then the fewest lit whole, then the nearest to `least` from outside, else from within.
+        const auto cost = [&](float padding) {
+            Vec4 trial = sides;
+            trial[side] = padding;
+            const OverTexts over = Judge(hole(trial), texts);
+            const float fromLeast = padding >= least ? padding - least : 1e6f + least - padding;
+            return std::tuple(over.cuts, over.whole, fromLeast);
+        };
+        float best = sides[side];
+        for (const float padding : tried)
+            if (padding >= 0 && padding <= sides[side] && cost(padding) < cost(best)) best = padding;
+        sides[side] = best;
+    }
+    return sides;
+}
+
 Image::Hole RoundedRectangle(const Rect& target, const AroundTarget& around, float reach) {
     float most = reach;
     // A button's middle lies in the hole once the hole grows past it on both axes.
@@ -86,8 +144,12 @@ Image::Hole RoundedRectangle(const Rect& target, const AroundTarget& around, flo
                 cuts < fewest || (cuts == fewest && each.y < padding))
                 padding = each.y, fewest = cuts;
     }
-    const Vec2 halfSize = target.Size() / 2.0f + padding;
-    return {target.Center(), halfSize, std::min({kCornerRadius, halfSize.x, halfSize.y})};
+    const Vec4 sides = padding > least ? PulledIn(target, around.texts, Vec4(padding), least) : Vec4(padding);
+    const Rect lit{target.min - Vec2(sides.x, sides.y), target.max + Vec2(sides.z, sides.w)};
+    // Where a side hugs the target, corners rounded less, so as to keep off the target's own.
+    const float nearest = std::min({sides.x, sides.y, sides.z, sides.w});
+    const float radius = std::min({kCornerRadius, nearest / (1 - 0.7071f), lit.Width() / 2, lit.Height() / 2});
+    return {lit.Center(), lit.Size() / 2.0f, radius};
 }
 
 }  // namespace

@@ -62,6 +62,25 @@ TEST(GuidePlacement, TheHoleHugsItsTargetAsACircleWhereItCutsNoTextElseAsARounde
     }
 }
 
+// A button in a column of them, its label reaching past its sides and foot, the label of the one above a little past
+// its top: the rectangle holds its own label and keeps its top short of the other's, rather than growing to hold it
+// too.
+TEST(GuidePlacement, ARectangleHoleGrowsOnlyWhereItsOwnTextsNeedIt) {
+    const Rect target = Around({0, 0}, {80, 80});
+    const Rect label{{-54, -50}, {54, -26}}, above{{-54, 46}, {54, 70}};
+    const Image::Hole hole = HoleHugging(target, {.texts = {label, above}});
+    const Rect lit{hole.center - hole.halfSize, hole.center + hole.halfSize};
+    EXPECT_FALSE(IsRound(hole));
+    EXPECT_TRUE(Holds(lit, target));
+    EXPECT_TRUE(Holds(lit, label));
+    EXPECT_LE(lit.max.y, above.min.y - 3);
+    EXPECT_NEAR(lit.min.x, label.min.x - 3, 0.05f);
+    EXPECT_NEAR(lit.min.y, label.min.y - 3, 0.05f);
+    EXPECT_TRUE(Holds(HoleRoom(target), lit));
+    // Its corners keep off the target's, where its top hugs it.
+    EXPECT_LE(hole.cornerRadius * (1 - 0.7071f), lit.max.y - target.max.y + 0.01f);
+}
+
 // The room: a quarter of the shorter side and a fingertip more on every side.
 TEST(GuidePlacement, AHoleMayReachAQuarterOfItsTargetsShorterSideAndAFingertipPastIt) {
     const Rect room = HoleRoom(Around({0, 0}, {200, 40}));
