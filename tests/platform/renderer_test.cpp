@@ -63,19 +63,25 @@ TEST_F(RendererTest, NightSparesWhatIsMaskedAndWhatGlows) {
     EXPECT_NEAR(Seen(openStreet).r, street.r * 0.3f, 3);
 }
 
-// A street lamp's pool is added to the street; it warms the street without washing it out to white.
-TEST_F(RendererTest, ALampsPoolWarmsTheStreetAtNight) {
+// A street lamp's pool and a car's headlights are added to the street; they warm it without washing it out to white.
+TEST_F(RendererTest, ALampsPoolAndAHeadlightWarmTheStreetAtNight) {
     Testing::AddContent(
         R"(<texture name="mask" size="64" span="80"><rect at="0 10" size="4 4" color="#fff"/></texture>)",
         "textures/fixture.xml");
-    const Vec3 under{-6, 0, -14};
-    Testing::Build(R"(<mesh name="Pool" position="-6 0 -14" model="lamp-light" material="street-lamp" shadow="none"/>)",
-                   scene);
     ShaderGlobals::Current() = {{0.3f, 0.3f, 0.6f}, 1, Texture::Named("mask"), 40};
-    const Vec3i pool = Seen(under), street = Seen(openStreet);
-    EXPECT_GT(pool.r, street.r + 60) << "the pool lights the street";
-    EXPECT_GT(pool.r, pool.b) << "warmly";
-    EXPECT_LT(std::max({pool.r, pool.g, pool.b}), 215) << "and the street shows through it";
+    const Vec3 under{-6, 0, -14};
+    const Vec3i street = Seen(openStreet);
+    // The beam lies ahead of the car's nose.
+    for (const char* light :
+         {R"(<mesh model="lamp-light" material="street-lamp" shadow="none" position="-6 0 -14"/>)",
+          R"(<mesh model="headlight-beam" material="headlight" shadow="none" position="-6 0 -16"/>)"}) {
+        const Ref<GameObject> pool = Testing::Build(light, scene);
+        const Vec3i lit = Seen(under);
+        EXPECT_GT(lit.r, street.r + 60) << light << " lights the street";
+        EXPECT_GT(lit.r, lit.b) << light << " warmly";
+        EXPECT_LT(std::max({lit.r, lit.g, lit.b}), 215) << light << " and the street shows through it";
+        pool->SetActive(false);
+    }
 }
 
 TEST_F(RendererTest, GlassShowsWhatIsBehindIt) { EXPECT_NEAR(Seen({5, 0.2f, -3}).g, Seen(openStreet).g / 2, 3); }

@@ -1,6 +1,9 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/files.h"
 #include "engine/assets/resources.h"
 #include "engine/localisation/localisation.h"
+#include "engine/text/format.h"
 #include "engine/ui/type/paragraph.h"
 #include "engine/ui/ui_testing.h"
 
@@ -84,6 +87,29 @@ TEST_F(TextTest, BreaksANameWithNoSpacesOnlyWhereItMay) {
         EXPECT_FALSE(word.Overflows()) << name;
         EXPECT_LT(word.FontSize(), 20) << name;
         EXPECT_EQ(word.Glyphs().back().pen.y, word.Glyphs().front().pen.y) << name;
+    }
+}
+
+// An upgrade task reads "... to Lv 7": at no width may the level's number fall to a line of its own.
+TEST_F(TextTest, KeepsALevelWithItsNumberInEveryLanguage) {
+    Testing::MountContent();
+    for (const char* language : {"English", "French", "German", "Indonesian", "Italian", "Korean", "Malay",
+                                 "Portuguese", "Russian", "Spanish"}) {
+        // Read apart from the game's own terms, which are kept once loaded.
+        const auto terms = nlohmann::json::parse(*Resources::ReadFile(std::string("languages/") + language + ".json"));
+        for (const std::string& task :
+             {Format(terms.at("Task_Txt_Upgrade1").get<std::string>(), "Popcorn maker", 7),
+              Format(terms.at("Task_Txt_Upgrade2").get<std::string>(), "Concession", 1, "Popcorn maker", 7)}) {
+            Paragraph paragraph(ParseLiteral(task), Typeface::Bold);
+            const int number = static_cast<int>(paragraph.Source().characters.find(U'7'));
+            const auto penOf = [&](int letter) {
+                return std::ranges::find(paragraph.Glyphs(), letter, &Paragraph::Glyph::letter)->pen;
+            };
+            for (float width = paragraph.LongestWord(24); width < paragraph.Measure(24).x + 4; width += 2) {
+                paragraph.Arrange({.size = {width, 400}, .fontSize = 24, .minFontSize = 24});
+                ASSERT_EQ(penOf(number).y, penOf(number - 2).y) << task << " at " << width;
+            }
+        }
     }
 }
 

@@ -18,11 +18,15 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// Its own text, or else the first below it, as on a button.
+// Its own text, or else the first below it, as on a button; as it reads, so a no-break space is a space.
 std::string TextOf(const GameObject& object) {
-    if (const Text* own = object.Query<Text>()) return own->PlainText();
-    const Ref<Text> text = object.GetComponentInChildren<Text>();
-    return text ? text->PlainText() : "";
+    const Text* text = object.Query<Text>();
+    if (!text) text = object.GetComponentInChildren<Text>().Get();
+    std::string shown = text ? text->PlainText() : "";
+    constexpr std::string_view kNoBreak = "\u00A0";
+    for (std::size_t at = 0; (at = shown.find(kNoBreak, at)) != std::string::npos;)
+        shown.replace(at, kNoBreak.size(), " ");
+    return shown;
 }
 
 Json Describe(const Session& session, const GameObject& object, std::string path) {

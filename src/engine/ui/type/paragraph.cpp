@@ -68,7 +68,9 @@ void Paragraph::AppendRun(Font& font, std::size_t begin, std::size_t end) {
     for (const Font::Shaped& shaped : font.Shape({text.characters.data() + begin, end - begin})) {
         const std::size_t letter = begin + shaped.cluster;
         const float scale = text.letters[letter].style.scale;
-        const bool blank = text.characters[letter] == U' ' || text.characters[letter] == U'\u3000';
+        // A no-break space keeps a word and its number on one line, and reads as any other space.
+        const char32_t c = text.characters[letter];
+        const bool blank = c == U' ' || c == U'\u00A0' || c == U'\u3000';
         glyphs.push_back({.font = blank ? nullptr : &font,
                           .id = shaped.glyph,
                           .letter = static_cast<int>(letter),
