@@ -2,11 +2,12 @@
 
 #include <string>
 
+#include "engine/core/rect_distances.h"
 #include "tutorial/hand_placement.h"
 #include "tutorial/hole_shape.h"
 
 using namespace Pellix;
-using Engine::Image, Engine::Rect, Engine::Vec2;
+using Engine::DistanceToNearestPoint, Engine::Image, Engine::Rect, Engine::Vec2;
 
 namespace {
 
@@ -17,8 +18,6 @@ Rect Around(Vec2 middle, Vec2 size) { return {middle - size / 2.0f, middle + siz
 bool Holds(const Rect& outer, const Rect& inner) { return inner.Intersection(outer) == inner; }
 
 bool IsRound(const Image::Hole& hole) { return hole.cornerRadius >= std::min(hole.halfSize.x, hole.halfSize.y); }
-
-float NearestPoint(const Rect& rect, Vec2 from) { return glm::length(glm::clamp(from, rect.min, rect.max) - from); }
 
 // A rectangle that the hole lights, without rounded corners.
 Image::Hole Lit(const Rect& rect) { return {rect.Center(), rect.Size() / 2.0f, 0}; }
@@ -92,13 +91,13 @@ TEST(GuidePlacement, TheHandPointsAtItsTargetWhollyInItsRoom) {
     // In the middle, and at the screen's foot, where a hand from below would not fit.
     for (const Vec2& middle : {Vec2(360, 640), Vec2(600, 40), Vec2(40, 1240)}) {
         const Rect target = Around(middle, {200, 80});
-        Rect reach{Vec2(1e9f), Vec2(-1e9f)};
+        Rect handsTried{Vec2(1e9f), Vec2(-1e9f)};
         for (int asked = 0; asked < 4; ++asked) {
             const std::optional<HandPlace> hand =
-                HandSearch().Place(asked, target, room, Lit(target), {}, 0, kPoses, kBob, reach);
+                HandSearch().Place(asked, target, room, Lit(target), {}, 0, kPoses, kBob, handsTried);
             ASSERT_TRUE(hand) << middle.x << "," << middle.y;
-            EXPECT_LE(NearestPoint(target, hand->fingertip), kFingertip) << middle.x << "," << middle.y;
-            EXPECT_TRUE(Holds(room, HandReach(kPoses.at(hand->pose), hand->fingertip, kBob)));
+            EXPECT_LE(DistanceToNearestPoint(target, hand->fingertip), kFingertip) << middle.x << "," << middle.y;
+            EXPECT_TRUE(Holds(room, HandBounds(kPoses.at(hand->pose), hand->fingertip, kBob)));
             if (middle == Vec2(360, 640)) EXPECT_EQ(hand->pose, asked) << "with room to spare, the asked hand";
         }
     }
@@ -107,12 +106,12 @@ TEST(GuidePlacement, TheHandPointsAtItsTargetWhollyInItsRoom) {
 // A text in the light where the hand would rest moves it elsewhere.
 TEST(GuidePlacement, TheHandKeepsOffWhatIsLit) {
     const Rect room{{0, 0}, {720, 1280}}, target = Around({360, 640}, {200, 80});
-    Rect reach{Vec2(1e9f), Vec2(-1e9f)};
+    Rect handsTried{Vec2(1e9f), Vec2(-1e9f)};
     const auto place = [&](const std::vector<Rect>& texts, const Rect& lit) {
-        return HandSearch().Place(0, target, room, Lit(lit), texts, Count(texts), kPoses, kBob, reach).value();
+        return HandSearch().Place(0, target, room, Lit(lit), texts, Count(texts), kPoses, kBob, handsTried).value();
     };
     const HandPlace alone = place({}, target);
-    const Rect where = HandReach(kPoses.at(alone.pose), alone.fingertip, 0);
+    const Rect where = HandBounds(kPoses.at(alone.pose), alone.fingertip, 0);
     const Rect text = Around(where.Center(), {40, 20});
     const HandPlace lit = place({text}, {glm::min(target.min, text.min), glm::max(target.max, text.max)});
     EXPECT_NE(lit.fingertip, alone.fingertip);
@@ -185,12 +184,12 @@ TEST(GuidePlacement, AStepThatAsksForAHandShowsOne) {
          line},
     };
     for (const Case& each : cases) {
-        Rect reach{Vec2(1e9f), Vec2(-1e9f)};
+        Rect handsTried{Vec2(1e9f), Vec2(-1e9f)};
         const std::optional<HandPlace> hand =
-            HandSearch().Place(3, each.target, screen, each.lit, each.readable, each.texts, kPoses, kBob, reach);
+            HandSearch().Place(3, each.target, screen, each.lit, each.readable, each.texts, kPoses, kBob, handsTried);
         ASSERT_TRUE(hand) << each.name;
-        EXPECT_LE(NearestPoint(each.target, hand->fingertip), kFingertip) << each.name;
-        EXPECT_TRUE(Holds(screen, HandReach(kPoses.at(hand->pose), hand->fingertip, kBob))) << each.name;
+        EXPECT_LE(DistanceToNearestPoint(each.target, hand->fingertip), kFingertip) << each.name;
+        EXPECT_TRUE(Holds(screen, HandBounds(kPoses.at(hand->pose), hand->fingertip, kBob))) << each.name;
         for (const Rect& text : each.keepsWhole) EXPECT_FALSE(HidesAnyOf(*hand, text)) << each.name;
         if (each.hidesSomeOf) EXPECT_TRUE(HidesAnyOf(*hand, *each.hidesSomeOf)) << each.name;
     }
@@ -207,17 +206,18 @@ TEST(GuidePlacement, TheHandMayLieOverWhatTheDimSetsAside) {
     std::vector<Rect> corners;
     for (const Vec2& corner : {Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1), Vec2(1, -1)})
         corners.push_back(Around(Vec2(360, 640) + corner * 62.0f, {16, 16}));
-    Rect reach{Vec2(1e9f), Vec2(-1e9f)};
+    Rect handsTried{Vec2(1e9f), Vec2(-1e9f)};
     for (const Image::Hole& lit : {Lit(Around({360, 640}, {116, 116})), Image::Hole::Circle({360, 640}, 70.8f)}) {
-        const std::optional<HandPlace> hand = HandSearch().Place(0, target, room, lit, texts, 4, kPoses, kBob, reach);
+        const std::optional<HandPlace> hand =
+            HandSearch().Place(0, target, room, lit, texts, 4, kPoses, kBob, handsTried);
         ASSERT_TRUE(hand);
-        EXPECT_LE(NearestPoint(target, hand->fingertip), kFingertip);
+        EXPECT_LE(DistanceToNearestPoint(target, hand->fingertip), kFingertip);
     }
     std::vector<Rect> readable = texts;
     readable.insert(readable.end(), corners.begin(), corners.end());
     // Under the hand the corners' buttons lie wholly, beyond the circle; in the square they would be lit.
-    const std::optional<HandPlace> hand =
-        HandSearch().Place(0, target, room, Image::Hole::Circle({360, 640}, 70.8f), readable, 4, kPoses, kBob, reach);
+    const std::optional<HandPlace> hand = HandSearch().Place(0, target, room, Image::Hole::Circle({360, 640}, 70.8f),
+                                                             readable, 4, kPoses, kBob, handsTried);
     ASSERT_TRUE(hand);
     EXPECT_TRUE(std::ranges::any_of(corners, [&](const Rect& each) { return HidesAnyOf(*hand, each); }));
 }
