@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/animation/animator.h"
 #include "engine/core/rect_distances.h"
+#include "engine/ui/draw/visible_graphics.h"
 #include "engine/ui/sprites/shape.h"
 #include "engine/ui/ui.h"
 #include "framework/ui/ui_manager.h"
@@ -188,6 +190,37 @@ void CheckAround(const Shown& shown, std::vector<std::string>& problems) {
     }
 }
 
+// The hand's pictures as drawn, on screen: where they are now and at points through their animation's clip, then put
+// back where they were, so that a scale or a clip that takes the hand further than the guide's own model of it counts.
+Rect HandAsDrawn(PellixGuideManager& guide) {
+    constexpr int kSamples = 20;
+    GameObject& mask = guide.Object();
+    const Ref<GameObject> ring = mask.Find("ring");
+    const auto isHand = [&](const GameObject& object) {
+        return &object != &mask && object.IsWithin(mask) && !(ring && object.IsWithin(*ring));
+    };
+    Rect drawn{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    const auto take = [&] {
+        for (const VisibleGraphic& visible : CollectVisibleGraphicsUnordered())
+            if (isHand(visible.graphic->Object())) {
+                const Rect box = visible.brush.toScreen.Around(visible.graphic->GetRect().LaidOutRect());
+                drawn = {glm::min(drawn.min, box.min), glm::max(drawn.max, box.max)};
+            }
+    };
+    take();
+    for (const Ref<Animator>& animator : mask.GetComponentsInChildren<Animator>()) {
+        const AnimatorStateInfo was = animator->CurrentState();
+        if (!isHand(animator->Object()) || was.name.empty()) continue;
+        const std::string state(was.name);
+        for (int sample = 0; sample <= kSamples; ++sample) {
+            animator->Play(state, static_cast<float>(sample) / kSamples);
+            take();
+        }
+        animator->Play(state, was.normalizedTime);
+    }
+    return drawn;
+}
+
 void CheckHand(const Shown& shown, std::vector<std::string>& problems) {
     const std::optional<Vec2> fingertip = shown.guide.FingertipOnScreen();
     if (!fingertip) {
@@ -196,7 +229,9 @@ void CheckHand(const Shown& shown, std::vector<std::string>& problems) {
                 fmt::format("the step asks for a hand at its target {} and none shows", Describe(shown.target)));
         return;
     }
-    const Rect hand = shown.guide.HandArea();
+    const Rect hand = HandAsDrawn(shown.guide);
+    if (hand.IsEmpty())
+        return problems.push_back(fmt::format("the step's hand at its target {} is not drawn", Describe(shown.target)));
     const Rect screen{Vec2(0), Vec2(PellixQuenby::PellixUIManager::ScreenSize())};
     if (hand.Intersection(screen) != hand)
         problems.push_back(fmt::format("the tutorial's hand {} is not wholly on screen", Describe(hand)));
