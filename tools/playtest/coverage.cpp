@@ -93,8 +93,8 @@ const PellixQuenby::PellixUIBasePage* RootPageOf(const GameObject& object) {
     return nullptr;
 }
 
-// A page that began to show after another, and takes no focus from it, lies over it on purpose: a banner over the
-// main page it passes. The info bar, which the pages keep clear of, is not one.
+// A page that began to show after another lies over it on purpose: a banner over the main page it passes. The info
+// bar, which the pages keep clear of, is not one.
 bool ShowedAfter(const GameObject& cover, const GameObject& home) {
     const auto *over = RootPageOf(cover), *under = RootPageOf(home);
     const auto bar = PellixQuenby::PellixUIManager::GetPage(PellixQuenby::UIConfig::Instance()->MainInfoBarPage);
