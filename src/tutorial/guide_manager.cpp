@@ -55,9 +55,9 @@ void RoundCorners(Image& outline, float radius) {
 REGISTER_COMPONENT(PellixGuideManager);
 
 // The hole is cut and the hand placed only over what meets their rooms. A unit to spare keeps rounding out of it.
-bool PellixGuideManager::Reach::Meets(const Rect& each) const {
-    const Rect grownHole{hole.min - 1.0f, hole.max + 1.0f};
-    return !each.Intersection(grownHole).IsEmpty() || !each.Intersection(hands).IsEmpty();
+bool PellixGuideManager::Weighed::Meets(const Rect& each) const {
+    const Rect grownRoom{holeRoom.min - 1.0f, holeRoom.max + 1.0f};
+    return !each.Intersection(grownRoom).IsEmpty() || !each.Intersection(handsTried).IsEmpty();
 }
 
 bool PellixGuideManager::View::Holds(const View& now) const {
@@ -66,7 +66,7 @@ bool PellixGuideManager::View::Holds(const View& now) const {
         return false;
     // Only what the placement met must stand as it was, in the same order.
     const auto standsAsItWas = [&](const std::vector<Rect>& was, const std::vector<Rect>& is) {
-        const auto met = [&](const Rect& each) { return reach.Meets(each); };
+        const auto met = [&](const Rect& each) { return weighed.Meets(each); };
         return std::ranges::equal(was | std::views::filter(met), is | std::views::filter(met));
     };
     return standsAsItWas(texts, now.texts) && standsAsItWas(buttons, now.buttons);
@@ -81,7 +81,7 @@ Vec2 RaycastMargins(const RectTransform& target) {
 void PellixGuideManager::Init() {
     mask = GetComponent<Image>();
     // Each tip is laid out as a turned square picture behind its fingertip.
-    const std::array tips{circleLeftTip, circleRightTip, circleLeftBottomTip, circleRightBottomTip};
+    tips = {circleLeftTip, circleRightTip, circleLeftBottomTip, circleRightBottomTip};
     for (int i = 0; i < Count(tips); ++i) {
         const Ref<Image> picture = tips[i]->Object().GetComponentInChildren<Image>(Inactive::Include);
         handPoses[i] = {.degrees = tips[i]->Object().LocalEulerAngles().z,
@@ -135,11 +135,11 @@ void PellixGuideManager::Guide(Ref<RectTransform> newTarget, GuideShapeType shap
               .room = room.LocalRect(),
               .texts = {},
               .buttons = {},
-              .reach = {}};
+              .weighed = {}};
     ReadableParts readable = ReadablePartsInFocus();
     for (const Rect& each : readable.texts) view.texts.push_back(InMask(room, each));
     for (const Rect& each : readable.buttons) view.buttons.push_back(InMask(room, each));
-    if (placedFor && placedFor->Holds(view)) return ReachOut();
+    if (placedFor && placedFor->Holds(view)) return Ripple();
     placedFor = std::move(view);
     Place(*placedFor);
 }
@@ -149,7 +149,7 @@ void PellixGuideManager::Place(View& view) {
     const Image::Hole hole = view.shape == GuideShapeType::Circle
                                  ? HoleHugging(area, Around(area, view.texts, view.buttons))
                                  : Image::Hole{area.Center(), area.Size() / 2.0f - RaycastMargins(*target)};
-    view.reach.hole = HoleRoom(area);
+    view.weighed.holeRoom = HoleRoom(area);
     mask->SetHole(hole);
     ShowRing(hole, view.texts);
     isPointing = false;
@@ -165,7 +165,7 @@ void PellixGuideManager::PlaceHand(View& view, const Image::Hole& hole) {
     if (!handSearch) handSearch = std::make_unique<HandSearch>();
     const std::optional<HandPlace> hand =
         handSearch->Place(ToInt(view.tip), view.area, view.room, lit, UnderHand(view.area, view.texts, view.buttons),
-                          Count(view.texts), handPoses, handBob, view.reach.hands);
+                          Count(view.texts), handPoses, handBob, view.weighed.handsTried);
     if (!hand) return ShowTip(GuideTipType::None, hole.center);
     ShowTip(static_cast<GuideTipType>(hand->pose), hand->fingertip);
 }
@@ -178,13 +178,13 @@ void PellixGuideManager::ShowRing(const Image::Hole& hole, const std::vector<Rec
     ring->SetSize(hole.halfSize * 2.0f);
     for (const Ref<Image>& outline : ring->Object().GetComponentsInChildren<Image>(Inactive::Include))
         RoundCorners(*outline, hole.cornerRadius);
-    rippleReach = RippleReach(hole, texts, ringRipple);
-    ReachOut();
+    rippleGrowth = RippleGrowth(hole, texts, ringRipple);
+    Ripple();
 }
 
-// Switching the mask off sets the ring's animation back, and its ripple's reach with it.
-void PellixGuideManager::ReachOut() {
-    if (const Ref<Animator> ripple = ring->GetComponent<Animator>()) ripple->SetFloat("reach", rippleReach);
+// Switching the mask off sets the ring's animation back, and its ripple's growth with it.
+void PellixGuideManager::Ripple() {
+    if (const Ref<Animator> ripple = ring->GetComponent<Animator>()) ripple->SetFloat("growth", rippleGrowth);
 }
 
 // The mask lies upright over the whole screen: its space is the screen's, moved and scaled.
@@ -211,7 +211,6 @@ Rect PellixGuideManager::RingOnScreen() const {
 
 std::optional<Vec2> PellixGuideManager::FingertipOnScreen() const {
     if (!IsActiveInHierarchy() || !IsShowingTip()) return std::nullopt;
-    const std::array tips{circleLeftTip, circleRightTip, circleLeftBottomTip, circleRightBottomTip};
     return tips[ToInt(shownTip)]->ScreenRect().Center();
 }
 
@@ -234,7 +233,6 @@ void PellixGuideManager::PlaceAfresh() {
 
 void PellixGuideManager::ShowTip(GuideTipType tip, Vec2 position) {
     shownTip = tip;
-    const std::array tips{circleLeftTip, circleRightTip, circleLeftBottomTip, circleRightBottomTip};
     for (int i = 0; i < Count(tips); ++i) {
         tips[i]->SetActive(i == ToInt(tip));
         tips[i]->SetAnchoredPosition(position);
@@ -243,9 +241,8 @@ void PellixGuideManager::ShowTip(GuideTipType tip, Vec2 position) {
 
 Rect PellixGuideManager::HandArea() const {
     if (!IsActiveInHierarchy() || !IsShowingTip()) return {};
-    const std::array tips{circleLeftTip, circleRightTip, circleLeftBottomTip, circleRightBottomTip};
     const int shown = ToInt(shownTip);
-    return MaskToScreen(HandReach(handPoses[shown], tips[shown]->AnchoredPosition(), handBob));
+    return MaskToScreen(HandBounds(handPoses[shown], tips[shown]->AnchoredPosition(), handBob));
 }
 
 bool PellixGuideManager::IsInHole(Vec2 point) const { return target && target->ContainsScreenPoint(point); }

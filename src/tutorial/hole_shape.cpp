@@ -5,10 +5,13 @@
 #include <optional>
 #include <tuple>
 
+#include "engine/core/rect_distances.h"
+
 namespace Pellix {
 namespace {
 
-using Engine::Image, Engine::Rect, Engine::Vec2, Engine::Vec4;
+using Engine::DistanceToFarthestCorner, Engine::DistanceToNearestPoint, Engine::Image, Engine::Rect, Engine::Vec2,
+    Engine::Vec4;
 
 constexpr float kFingertip = 16;
 // How far the edge keeps from the letters that it clears.
@@ -19,12 +22,6 @@ constexpr float kLeastPadding = 8;
 constexpr float kCornerRadius = 20;
 // A side set just clear of a text is set this much further, so that rounding leaves it clear.
 constexpr float kHair = 0.01f;
-
-float NearestPoint(const Rect& rect, Vec2 from) { return glm::length(glm::clamp(from, rect.min, rect.max) - from); }
-
-float FarthestCorner(const Rect& rect, Vec2 from) {
-    return glm::length(glm::max(glm::abs(rect.min - from), glm::abs(rect.max - from)));
-}
 
 // The least size from `least` up to `most` that lies in none of the stretches, each (from, to) cutting the sizes
 // strictly between; none where every size cuts one.
@@ -54,7 +51,8 @@ std::optional<Image::Hole> Circle(const Rect& target, const AroundTarget& around
     for (const Vec2& button : around.buttons) most = std::min(most, glm::length(button - middle) - 1);
     std::vector<Vec2> stretches;
     for (const Rect& text : around.texts)
-        stretches.push_back({NearestPoint(text, middle) - kClearOfEdge, FarthestCorner(text, middle) + kClearOfEdge});
+        stretches.push_back({DistanceToNearestPoint(text, middle) - kClearOfEdge,
+                             DistanceToFarthestCorner(text, middle) + kClearOfEdge});
     const std::optional<float> radius = LeastClear(least, most, std::move(stretches));
     if (!radius) return std::nullopt;
     return Image::Hole::Circle(middle, *radius);
@@ -123,8 +121,8 @@ Vec4 PulledIn(const Rect& target, const std::vector<Rect>& texts, Vec4 sides, fl
     return sides;
 }
 
-Image::Hole RoundedRectangle(const Rect& target, const AroundTarget& around, float reach) {
-    float most = reach;
+Image::Hole RoundedRectangle(const Rect& target, const AroundTarget& around, float roomPadding) {
+    float most = roomPadding;
     // A button's middle lies in the hole once the hole grows past it on both axes.
     for (const Vec2& button : around.buttons) {
         const Vec2 past = glm::max(target.min - button, button - target.max);
@@ -155,8 +153,8 @@ Image::Hole RoundedRectangle(const Rect& target, const AroundTarget& around, flo
 }  // namespace
 
 Rect HoleRoom(const Rect& target) {
-    const float reach = std::min(target.Width(), target.Height()) / 4 + kFingertip;
-    return {target.min - reach, target.max + reach};
+    const float padding = std::min(target.Width(), target.Height()) / 4 + kFingertip;
+    return {target.min - padding, target.max + padding};
 }
 
 Image::Hole HoleHugging(const Rect& target, const AroundTarget& around) {
@@ -172,12 +170,12 @@ float DistanceBeyond(const Image::Hole& hole, const Rect& rect) {
     return std::max(glm::length(gap) - hole.cornerRadius, 0.0f);
 }
 
-float RippleReach(const Image::Hole& hole, const std::vector<Rect>& texts, float most) {
+float RippleGrowth(const Image::Hole& hole, const std::vector<Rect>& texts, float most) {
     constexpr float kGap = 2, kLeast = 4;
-    float reach = most;
+    float growth = most;
     for (const Rect& text : texts)
-        if (const float beyond = DistanceBeyond(hole, text); beyond > 0) reach = std::min(reach, beyond - kGap);
-    return std::clamp(reach, std::min(kLeast, most), most);
+        if (const float beyond = DistanceBeyond(hole, text); beyond > 0) growth = std::min(growth, beyond - kGap);
+    return std::clamp(growth, std::min(kLeast, most), most);
 }
 
 }  // namespace Pellix
