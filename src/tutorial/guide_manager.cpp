@@ -54,10 +54,13 @@ void RoundCorners(Image& outline, float radius) {
 
 REGISTER_COMPONENT(PellixGuideManager);
 
-// The hole is cut and the hand placed only over what meets their rooms. A unit to spare keeps rounding out of it.
-bool PellixGuideManager::Weighed::Meets(const Rect& each) const {
-    const Rect grownRoom{holeRoom.min - 1.0f, holeRoom.max + 1.0f};
-    return !each.Intersection(grownRoom).IsEmpty() || !each.Intersection(handsTried).IsEmpty();
+// The hole is cut and the hand placed only over what meets their rooms, and the ripple grown clear of the texts in its
+// span. A unit to spare keeps rounding out of it.
+bool PellixGuideManager::Weighed::Meets(const Rect& each, bool isText) const {
+    const auto meetsGrown = [&](const Rect& area) {
+        return !each.Intersection({area.min - 1.0f, area.max + 1.0f}).IsEmpty();
+    };
+    return meetsGrown(holeRoom) || !each.Intersection(handsTried).IsEmpty() || (isText && meetsGrown(rippleSpan));
 }
 
 bool PellixGuideManager::View::Holds(const View& now) const {
@@ -65,11 +68,11 @@ bool PellixGuideManager::View::Holds(const View& now) const {
         now.room != room)
         return false;
     // Only what the placement met must stand as it was, in the same order.
-    const auto standsAsItWas = [&](const std::vector<Rect>& was, const std::vector<Rect>& is) {
-        const auto met = [&](const Rect& each) { return weighed.Meets(each); };
+    const auto standsAsItWas = [&](const std::vector<Rect>& was, const std::vector<Rect>& is, bool areTexts) {
+        const auto met = [&](const Rect& each) { return weighed.Meets(each, areTexts); };
         return std::ranges::equal(was | std::views::filter(met), is | std::views::filter(met));
     };
-    return standsAsItWas(texts, now.texts) && standsAsItWas(buttons, now.buttons);
+    return standsAsItWas(texts, now.texts, true) && standsAsItWas(buttons, now.buttons, false);
 }
 
 Vec2 RaycastMargins(const RectTransform& target) {
@@ -150,6 +153,7 @@ void PellixGuideManager::Place(View& view) {
                                  ? HoleHugging(area, Around(area, view.texts, view.buttons))
                                  : Image::Hole{area.Center(), area.Size() / 2.0f - RaycastMargins(*target)};
     view.weighed.holeRoom = HoleRoom(area);
+    view.weighed.rippleSpan = RippleSpan(hole, ringRipple);
     mask->SetHole(hole);
     ShowRing(hole, view.texts);
     isPointing = false;

@@ -62,14 +62,15 @@ public:
     bool PassEventEnable = true;
 
 private:
-    // Where a placement of the hole, the ring and the hand looked at what the page shows: a text or button that lies
-    // clear of the room that the hole may take and of every place where the hand was tried changes nothing in it,
-    // whether it moves, comes or goes.
+    // Where a placement of the hole, the ring and the hand looked at what the page shows: a button that lies clear of
+    // the room that the hole may take and of every place where the hand was tried changes nothing in it, whether it
+    // moves, comes or goes, nor does a text that lies clear of those and of the span where it would hold the ring's
+    // ripple in.
     struct Weighed {
-        Rect holeRoom{Vec2(0), Vec2(-1)};
+        Rect holeRoom{Vec2(0), Vec2(-1)}, rippleSpan{Vec2(0), Vec2(-1)};
         Rect handsTried{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
 
-        bool Meets(const Rect& each) const;
+        bool Meets(const Rect& each, bool isText) const;
     };
     // What a placement was made for, in the mask's space. While none of it changes, the hole, the ring and the hand
     // stay as they are.

@@ -22,6 +22,8 @@ constexpr float kLeastPadding = 8;
 constexpr float kCornerRadius = 20;
 // A side set just clear of a text is set this much further, so that rounding leaves it clear.
 constexpr float kHair = 0.01f;
+// The ring's ripple keeps this far off a text beyond the hole, and grows at least this far where it cannot.
+constexpr float kRippleGap = 2, kLeastRipple = 4;
 
 // The least size from `least` up to `most` that lies in none of the stretches, each (from, to) cutting the sizes
 // strictly between; none where every size cuts one.
@@ -171,11 +173,17 @@ float DistanceBeyond(const Image::Hole& hole, const Rect& rect) {
 }
 
 float RippleGrowth(const Image::Hole& hole, const std::vector<Rect>& texts, float most) {
-    constexpr float kGap = 2, kLeast = 4;
     float growth = most;
     for (const Rect& text : texts)
-        if (const float beyond = DistanceBeyond(hole, text); beyond > 0) growth = std::min(growth, beyond - kGap);
-    return std::clamp(growth, std::min(kLeast, most), most);
+        if (const float beyond = DistanceBeyond(hole, text); beyond > 0) growth = std::min(growth, beyond - kRippleGap);
+    return std::clamp(growth, std::min(kLeastRipple, most), most);
+}
+
+// A text counts while it lies less than `most` and the gap beyond the hole's edge, and so within its box grown by as
+// much.
+Rect RippleSpan(const Image::Hole& hole, float most) {
+    const Vec2 half = hole.halfSize + most + kRippleGap;
+    return {hole.center - half, hole.center + half};
 }
 
 }  // namespace Pellix

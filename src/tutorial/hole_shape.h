@@ -30,4 +30,7 @@ float DistanceBeyond(const Engine::Image::Hole& hole, const Engine::Rect& rect);
 // it can while it still shows.
 float RippleGrowth(const Engine::Image::Hole& hole, const std::vector<Engine::Rect>& texts, float most);
 
+// Where a text may change `RippleGrowth`: one that lies clear of it lies too far beyond the hole's edge to matter.
+Engine::Rect RippleSpan(const Engine::Image::Hole& hole, float most);
+
 }  // namespace Pellix

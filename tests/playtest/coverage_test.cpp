@@ -101,7 +101,8 @@ TEST(CoverageTest, FindsWhatTheGuideHidesOfItsTargetAndOfWhatItsHoleHolds) {
     EXPECT_THAT(FindCoveredNodes(), IsEmpty());
 }
 
-// The hand's fingertip rests on its target's face, but the hand may not hide the label that says what the target does.
+// The hand's fingertip rests on its target's face, so the guide's pictures may lie on that face; but the hand may not
+// hide the label that says what the target does. A fingertip laid off the target is the lesson check's to name.
 TEST(CoverageTest, FindsTheLabelOfWhatTheGuidePointsAtUnderTheHand) {
     Session game;
     game.Run("ready\nguide 13\nwait 1.5");

@@ -80,6 +80,29 @@ TEST(GuidePlacement, ARectangleHoleGrowsOnlyWhereItsOwnTextsNeedIt) {
     EXPECT_LE(hole.cornerRadius * (1 - 0.7071f), lit.max.y - target.max.y + 0.01f);
 }
 
+// The ripple grows to 14 units past the hole's edge, 2 short of a text beyond it, 4 at least. Every text that changes
+// that lies within its span, and one just beyond the span's side changes nothing; off a rounded corner the span is the
+// square's, wider than need be.
+TEST(GuidePlacement, TheRippleKeepsOffTheTextsWithinItsSpan) {
+    const Image::Hole hole{{0, 0}, {100, 40}, 20};
+    const Rect span = RippleSpan(hole, 14);
+    const auto meets = [&](const Rect& text) { return !text.Intersection(span).IsEmpty(); };
+    struct Case {
+        float gap, growth;
+    };
+    for (const Case& each : {Case{1, 4}, Case{5, 4}, Case{10, 8}, Case{15.5f, 13.5f}, Case{16.5f, 14}, Case{30, 14}}) {
+        const Rect beside{{100 + each.gap, -10}, {140 + each.gap, 10}};
+        EXPECT_NEAR(RippleGrowth(hole, {beside}, 14), each.growth, 0.01f) << "beside, " << each.gap;
+        EXPECT_EQ(meets(beside), each.growth < 14) << "beside, " << each.gap;
+        // Off the top right corner, along its diagonal.
+        const Vec2 corner = hole.center + hole.halfSize - hole.cornerRadius;
+        const float out = (hole.cornerRadius + each.gap) / std::sqrt(2.0f);
+        const Rect offCorner{corner + out, corner + out + 20.0f};
+        EXPECT_NEAR(RippleGrowth(hole, {offCorner}, 14), each.growth, 0.01f) << "off the corner, " << each.gap;
+        if (each.growth < 14) EXPECT_TRUE(meets(offCorner)) << "off the corner, " << each.gap;
+    }
+}
+
 // The room: a quarter of the shorter side and a fingertip more on every side.
 TEST(GuidePlacement, AHoleMayReachAQuarterOfItsTargetsShorterSideAndAFingertipPastIt) {
     const Rect room = HoleRoom(Around({0, 0}, {200, 40}));
