@@ -77,10 +77,13 @@ void RoundCorners(Image& outline, float radius) {
 
 REGISTER_COMPONENT(PellixGuideManager);
 
-// The hole is cut and the hand placed only over what meets their rooms. A unit to spare keeps rounding out of it.
-bool PellixGuideManager::Reach::Meets(const Rect& each) const {
-    const Rect grownHole{hole.min - 1.0f, hole.max + 1.0f};
-    return !each.Intersection(grownHole).IsEmpty() || !each.Intersection(hands).IsEmpty();
+// The hole is cut and the hand placed only over what meets their rooms, and the ripple grown clear of the texts in its
+// span. A unit to spare keeps rounding out of it.
+bool PellixGuideManager::Weighed::Meets(const Rect& each, bool isText) const {
+    const auto meetsGrown = [&](const Rect& area) {
+        return !each.Intersection({area.min - 1.0f, area.max + 1.0f}).IsEmpty();
+    };
+    return meetsGrown(holeRoom) || !each.Intersection(handsTried).IsEmpty() || (isText && meetsGrown(rippleSpan));
 }
 
 bool PellixGuideManager::View::Holds(const View& now) const {
@@ -88,11 +91,11 @@ bool PellixGuideManager::View::Holds(const View& now) const {
         now.drawn != drawn || now.room != room)
         return false;
     // Only what the placement met must stand as it was, in the same order.
-    const auto standsAsItWas = [&](const std::vector<Rect>& was, const std::vector<Rect>& is) {
-        const auto met = [&](const Rect& each) { return reach.Meets(each); };
+    const auto standsAsItWas = [&](const std::vector<Rect>& was, const std::vector<Rect>& is, bool areTexts) {
+        const auto met = [&](const Rect& each) { return weighed.Meets(each, areTexts); };
         return std::ranges::equal(was | std::views::filter(met), is | std::views::filter(met));
     };
-    return standsAsItWas(texts, now.texts) && standsAsItWas(buttons, now.buttons);
+    return standsAsItWas(texts, now.texts, true) && standsAsItWas(buttons, now.buttons, false);
 }
 
 Vec2 RaycastMargins(const RectTransform& target) {
@@ -104,7 +107,7 @@ Vec2 RaycastMargins(const RectTransform& target) {
 void PellixGuideManager::Init() {
     mask = GetComponent<Image>();
     // Each tip is laid out as a turned square picture behind its fingertip.
-    const std::array tips{circleLeftTip, circleRightTip, circleLeftBottomTip, circleRightBottomTip};
+    tips = {circleLeftTip, circleRightTip, circleLeftBottomTip, circleRightBottomTip};
     for (int i = 0; i < Count(tips); ++i) {
         const Ref<Image> picture = tips[i]->Object().GetComponentInChildren<Image>(Inactive::Include);
         handPoses[i] = {.degrees = tips[i]->Object().LocalEulerAngles().z,
@@ -160,7 +163,7 @@ void PellixGuideManager::Guide(Ref<RectTransform> newTarget, GuideShapeType shap
               .room = room.LocalRect(),
               .texts = {},
               .buttons = {},
-              .reach = {}};
+              .weighed = {}};
     ReadableParts readable = ReadablePartsInFocus();
     // Over the city, what floats over its buildings is to be kept out of the light as a page's buttons are.
     if (IsInCity(pointedAt)) {
@@ -170,7 +173,7 @@ void PellixGuideManager::Guide(Ref<RectTransform> newTarget, GuideShapeType shap
     }
     for (const Rect& each : readable.texts) view.texts.push_back(InMask(room, each));
     for (const Rect& each : readable.buttons) view.buttons.push_back(InMask(room, each));
-    if (placedFor && placedFor->Holds(view)) return ReachOut();
+    if (placedFor && placedFor->Holds(view)) return Ripple();
     placedFor = std::move(view);
     Place(*placedFor);
 }
@@ -180,7 +183,8 @@ void PellixGuideManager::Place(View& view) {
     const Image::Hole hole = view.shape == GuideShapeType::Circle
                                  ? HoleHugging(view.drawn, Around(view.drawn, view.texts, view.buttons, RingWidth()))
                                  : Image::Hole{area.Center(), area.Size() / 2.0f - RaycastMargins(*target)};
-    view.reach.hole = HoleRoom(area);
+    view.weighed.holeRoom = HoleRoom(area);
+    view.weighed.rippleSpan = RippleSpan(hole, ringRipple);
     mask->SetHole(hole);
     ShowRing(hole, view.texts);
     isPointing = false;
@@ -196,7 +200,7 @@ void PellixGuideManager::PlaceHand(View& view, const Image::Hole& hole) {
     if (!handSearch) handSearch = std::make_unique<HandSearch>();
     const std::optional<HandPlace> hand =
         handSearch->Place(ToInt(view.tip), view.drawn, view.room, lit, UnderHand(view.drawn, view.texts, view.buttons),
-                          Count(view.texts), handPoses, handBob, view.reach.hands);
+                          Count(view.texts), handPoses, handBob, view.weighed.handsTried);
     if (!hand) return ShowTip(GuideTipType::None, hole.center);
     ShowTip(static_cast<GuideTipType>(hand->pose), hand->fingertip);
 }
@@ -209,8 +213,8 @@ void PellixGuideManager::ShowRing(const Image::Hole& hole, const std::vector<Rec
     ring->SetSize(hole.halfSize * 2.0f);
     for (const Ref<Image>& outline : ring->Object().GetComponentsInChildren<Image>(Inactive::Include))
         RoundCorners(*outline, hole.cornerRadius);
-    rippleReach = RippleReach(hole, texts, ringRipple);
-    ReachOut();
+    rippleGrowth = RippleGrowth(hole, texts, ringRipple);
+    Ripple();
 }
 
 // How wide the ring's rim is, drawn inside the hole's edge.
@@ -223,9 +227,9 @@ float PellixGuideManager::RingWidth() const {
     return width;
 }
 
-// Switching the mask off sets the ring's animation back, and its ripple's reach with it.
-void PellixGuideManager::ReachOut() {
-    if (const Ref<Animator> ripple = ring->GetComponent<Animator>()) ripple->SetFloat("reach", rippleReach);
+// Switching the mask off sets the ring's animation back, and its ripple's growth with it.
+void PellixGuideManager::Ripple() {
+    if (const Ref<Animator> ripple = ring->GetComponent<Animator>()) ripple->SetFloat("growth", rippleGrowth);
 }
 
 // The mask lies upright over the whole screen: its space is the screen's, moved and scaled.
@@ -252,7 +256,6 @@ Rect PellixGuideManager::RingOnScreen() const {
 
 std::optional<Vec2> PellixGuideManager::FingertipOnScreen() const {
     if (!IsActiveInHierarchy() || !IsShowingTip()) return std::nullopt;
-    const std::array tips{circleLeftTip, circleRightTip, circleLeftBottomTip, circleRightBottomTip};
     return tips[ToInt(shownTip)]->ScreenRect().Center();
 }
 
@@ -275,7 +278,6 @@ void PellixGuideManager::PlaceAfresh() {
 
 void PellixGuideManager::ShowTip(GuideTipType tip, Vec2 position) {
     shownTip = tip;
-    const std::array tips{circleLeftTip, circleRightTip, circleLeftBottomTip, circleRightBottomTip};
     for (int i = 0; i < Count(tips); ++i) {
         tips[i]->SetActive(i == ToInt(tip));
         tips[i]->SetAnchoredPosition(position);
@@ -284,9 +286,8 @@ void PellixGuideManager::ShowTip(GuideTipType tip, Vec2 position) {
 
 Rect PellixGuideManager::HandArea() const {
     if (!IsActiveInHierarchy() || !IsShowingTip()) return {};
-    const std::array tips{circleLeftTip, circleRightTip, circleLeftBottomTip, circleRightBottomTip};
     const int shown = ToInt(shownTip);
-    return MaskToScreen(HandReach(handPoses[shown], tips[shown]->AnchoredPosition(), handBob));
+    return MaskToScreen(HandBounds(handPoses[shown], tips[shown]->AnchoredPosition(), handBob));
 }
 
 bool PellixGuideManager::IsInHole(Vec2 point) const { return target && target->ContainsScreenPoint(point); }

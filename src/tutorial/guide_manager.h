@@ -63,14 +63,15 @@ public:
     bool PassEventEnable = true;
 
 private:
-    // How far what the page shows reaches into a placement of the hole, the ring and the hand: a text or button that
-    // lies clear of the room that the hole may take and of every place where the hand was tried changes nothing in it,
-    // whether it moves, comes or goes.
-    struct Reach {
-        Rect hole{Vec2(0), Vec2(-1)};
-        Rect hands{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    // Where a placement of the hole, the ring and the hand looked at what the page shows: a button that lies clear of
+    // the room that the hole may take and of every place where the hand was tried changes nothing in it, whether it
+    // moves, comes or goes, nor does a text that lies clear of those and of the span where it would hold the ring's
+    // ripple in.
+    struct Weighed {
+        Rect holeRoom{Vec2(0), Vec2(-1)}, rippleSpan{Vec2(0), Vec2(-1)};
+        Rect handsTried{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
 
-        bool Meets(const Rect& each) const;
+        bool Meets(const Rect& each, bool isText) const;
     };
     // What a placement was made for, in the mask's space. While none of it changes, the hole, the ring and the hand
     // stay as they are.
@@ -84,7 +85,7 @@ private:
         // given beyond it.
         Rect area, drawn, room;
         std::vector<Rect> texts, buttons;
-        Reach reach;
+        Weighed weighed;
         // Whether a placement made for this view holds for `now`.
         bool Holds(const View& now) const;
     };
@@ -92,7 +93,7 @@ private:
     void Place(View& view);
     void PlaceHand(View& view, const Image::Hole& hole);
     void ShowRing(const Image::Hole& hole, const std::vector<Rect>& texts);
-    void ReachOut();
+    void Ripple();
     float RingWidth() const;
     Rect MaskToScreen(const Rect& inMask) const;
     void Show(Ref<RectTransform> newTarget, float darkness);
@@ -107,6 +108,8 @@ private:
     // How far the ring's ripple grows past the hole's edge where no text lies near.
     float ringRipple = 0;
     FIELDS(circleLeftTip, circleRightTip, circleLeftBottomTip, circleRightBottomTip, ring, handBob, ringRipple);
+    // The four above, in the order of `GuideTipType`, and how each lays out its hand.
+    std::array<Ref<RectTransform>, 4> tips;
     std::array<HandPose, 4> handPoses;
     GuideTipType shownTip = GuideTipType::None;
     bool isPointing = false;
@@ -116,7 +119,8 @@ private:
     // What lay beneath the finger, in the hole, when it went down: a tap goes there, whatever has moved since.
     std::vector<Ref<GameObject>> pressedBeneath;
     std::optional<View> placedFor;
-    float rippleReach = 0;
+    // How far the ripple grows past the hole's edge now, clear of the texts beyond it.
+    float rippleGrowth = 0;
     // What the hand's search keeps from one placement to the next, till the mask blocks all touches.
     std::unique_ptr<HandSearch> handSearch;
 };

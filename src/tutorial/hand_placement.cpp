@@ -6,13 +6,14 @@
 #include <utility>
 
 #include "engine/core/numbers.h"
+#include "engine/core/rect_distances.h"
 #include "engine/ui/affine.h"
 #include "tutorial/polygon_clipping.h"
 
 namespace Pellix {
 namespace {
 
-using Engine::Affine, Engine::Count, Engine::Image, Engine::Rect, Engine::Vec2;
+using Engine::Affine, Engine::Count, Engine::DistanceToNearestPoint, Engine::Image, Engine::Rect, Engine::Vec2;
 
 // The fingertip may rest this far from its target, no further.
 constexpr float kFingerBreadth = 16;
@@ -36,8 +37,6 @@ constexpr float kDimmedCost = 0.25f;
 constexpr float kStepCost = 0.5f / kHandSteps;
 // A rounded corner of the hole's edge is drawn in so many straight pieces, a circle in four times as many.
 constexpr int kArcPieces = 6;
-
-float NearestPoint(const Rect& rect, Vec2 from) { return glm::length(glm::clamp(from, rect.min, rect.max) - from); }
 
 bool Holds(const Rect& room, const Rect& rect) {
     return rect.min.x >= room.min.x && rect.min.y >= room.min.y && rect.max.x <= room.max.x && rect.max.y <= room.max.y;
@@ -103,8 +102,8 @@ struct HandSearch::Hand {
         const Rect box = turn.Around({Vec2(-halfSide), Vec2(halfSide)});
         return {box.min - 1.0f, box.max + 1.0f};
     }
-    // Wherever its bobbing takes it.
-    Rect Reach(float bob) const {
+    // The box round it wherever its bobbing takes it.
+    Rect Bounds(float bob) const {
         const Rect box = Box();
         return {box.min - bob, box.max + bob};
     }
@@ -125,8 +124,8 @@ struct HandSearch::Hand {
     }
 };
 
-Rect HandReach(const HandPose& pose, Vec2 fingertip, float bob) {
-    return HandSearch::Hand(pose, HandSearch::Hand::Right(pose), fingertip).Reach(bob);
+Rect HandBounds(const HandPose& pose, Vec2 fingertip, float bob) {
+    return HandSearch::Hand(pose, HandSearch::Hand::Right(pose), fingertip).Bounds(bob);
 }
 
 bool HiddenShares::Begin(std::vector<float> places, int newPlaceCount, const std::vector<Rect>& parts) {
@@ -150,7 +149,7 @@ bool HiddenShares::Begin(std::vector<float> places, int newPlaceCount, const std
 
 std::optional<HandPlace> HandSearch::Place(int asked, const Rect& target, const Rect& room, const Image::Hole& lit,
                                            const std::vector<Rect>& readable, int texts,
-                                           const std::array<HandPose, 4>& poses, float bob, Rect& reach) {
+                                           const std::array<HandPose, 4>& poses, float bob, Rect& handsTried) {
     if (!hidden.Begin(PlacesKey(asked, target, room, lit, texts, poses, bob), kPlaces, readable))
         hidesTooMuch.assign(kPlaces, -1);
     FindWhatIsLit(lit, readable, texts);
@@ -166,11 +165,11 @@ std::optional<HandPlace> HandSearch::Place(int asked, const Rect& target, const 
         for (int from = 0; from < kFroms; ++from)
             for (int step = 0; step < kHandSteps; ++step) {
                 const Vec2 fingertip = glm::mix(target.min, target.max, kFromPoints[from]) + away * (kHandStep * step);
-                if (NearestPoint(target, fingertip) > kFingerBreadth) break;
+                if (DistanceToNearestPoint(target, fingertip) > kFingerBreadth) break;
                 const Hand hand(pose, right, fingertip);
-                const Rect whole = hand.Reach(bob);
+                const Rect whole = hand.Bounds(bob);
                 if (!Holds(room, whole)) continue;
-                reach = {glm::min(reach.min, whole.min), glm::max(reach.max, whole.max)};
+                handsTried = {glm::min(handsTried.min, whole.min), glm::max(handsTried.max, whole.max)};
                 const int at = (each * kFroms + from) * kHandSteps + step;
                 if (const float cost =
                         CostAt(at, kStepCost * static_cast<float>(step), hand, bobbed, readable, bestCost);

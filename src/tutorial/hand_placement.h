@@ -17,8 +17,8 @@ struct HandPose {
     float halfSide = 0;
 };
 
-// Where the hand of this pose lies with its fingertip there, wherever its bobbing takes it.
-Engine::Rect HandReach(const HandPose& pose, Engine::Vec2 fingertip, float bob);
+// The upright box that holds the hand of this pose with its fingertip there, wherever its bobbing takes it.
+Engine::Rect HandBounds(const HandPose& pose, Engine::Vec2 fingertip, float bob);
 
 // How much of a text or button the hand would hide at a place, as shares of the whole of it: all that it hides, and
 // what of that lies in the light.
@@ -70,11 +70,11 @@ public:
     // texts). What lies in the hole `lit`, in its own shape, is what the player reads now: the hand may hide no more of
     // it than a sliver of a button, and nothing of a text. What lies under the dim it may cover, at a cost. Where every
     // place hides more of the light than that, the one that hides the least of it, texts weighing most: a step that
-    // asks for a hand shows one. The asked pose wins a tie. None only where no place fits the room. `reach` grows to
-    // hold every place of the hand that was weighed.
+    // asks for a hand shows one. The asked pose wins a tie. None only where no place fits the room. `handsTried` grows
+    // to hold every place of the hand that was weighed.
     std::optional<HandPlace> Place(int asked, const Engine::Rect& target, const Engine::Rect& room,
                                    const Engine::Image::Hole& lit, const std::vector<Engine::Rect>& readable, int texts,
-                                   const std::array<HandPose, 4>& poses, float bob, Engine::Rect& reach);
+                                   const std::array<HandPose, 4>& poses, float bob, Engine::Rect& handsTried);
 
     // The picture of the hand, placed by its fingertip.
     struct Hand;

@@ -5,10 +5,13 @@
 #include <optional>
 #include <tuple>
 
+#include "engine/core/rect_distances.h"
+
 namespace Pellix {
 namespace {
 
-using Engine::Image, Engine::Rect, Engine::Vec2, Engine::Vec4;
+using Engine::DistanceToFarthestCorner, Engine::DistanceToNearestPoint, Engine::Image, Engine::Rect, Engine::Vec2,
+    Engine::Vec4;
 
 constexpr float kFingertip = 16;
 // How far the edge keeps from the letters that it clears.
@@ -19,15 +22,11 @@ constexpr float kLeastPadding = 8;
 constexpr float kCornerRadius = 20;
 // A side set just clear of a text is set this much further, so that rounding leaves it clear.
 constexpr float kHair = 0.01f;
+// The ring's ripple keeps this far off a text beyond the hole, and grows at least this far where it cannot.
+constexpr float kRippleGap = 2, kLeastRipple = 4;
 
 // How far within the edge a text that the hole holds keeps: clear of the edge, and of the ring drawn inside it.
 float Inside(const AroundTarget& around) { return std::max(kClearOfEdge, around.rim + 1); }
-
-float NearestPoint(const Rect& rect, Vec2 from) { return glm::length(glm::clamp(from, rect.min, rect.max) - from); }
-
-float FarthestCorner(const Rect& rect, Vec2 from) {
-    return glm::length(glm::max(glm::abs(rect.min - from), glm::abs(rect.max - from)));
-}
 
 // The least size from `least` up to `most` that lies in none of the stretches, each (from, to) cutting the sizes
 // strictly between; none where every size cuts one.
@@ -51,10 +50,11 @@ std::optional<Image::Hole> Circle(const Rect& target, const AroundTarget& around
     for (const Vec2& button : around.buttons) most = std::min(most, glm::length(button - middle) - 1);
     // Nor may it reach into another button by more than a tenth of its depth, which lights no more than a tenth of it.
     for (const Rect& other : around.others)
-        most = std::min(most, NearestPoint(other, middle) + std::min(other.Width(), other.Height()) / 10);
+        most = std::min(most, DistanceToNearestPoint(other, middle) + std::min(other.Width(), other.Height()) / 10);
     std::vector<Vec2> stretches;
     for (const Rect& text : around.texts)
-        stretches.push_back({NearestPoint(text, middle) - kClearOfEdge, FarthestCorner(text, middle) + Inside(around)});
+        stretches.push_back({DistanceToNearestPoint(text, middle) - kClearOfEdge,
+                             DistanceToFarthestCorner(text, middle) + Inside(around)});
     const std::optional<float> radius = LeastClear(least, most, std::move(stretches));
     if (!radius) return std::nullopt;
     return Image::Hole::Circle(middle, *radius);
@@ -134,9 +134,9 @@ Vec4 PulledIn(const Rect& target, const std::vector<Rect>& texts, float inside, 
 // its label. One that lies beyond two sides stops the side that it lies further beyond; the other stops short of it
 // in its own gap, or the corner's rounding keeps it dark. The target's own label, which meets it, is held all the
 // same, even where another's badge reaches over it.
-Vec4 ClearOfNeighbours(const Rect& target, const AroundTarget& around, float reach) {
-    Vec4 most(reach);
-    const Rect room{target.min - reach, target.max + reach};
+Vec4 ClearOfNeighbours(const Rect& target, const AroundTarget& around, float roomPadding) {
+    Vec4 most(roomPadding);
+    const Rect room{target.min - roomPadding, target.max + roomPadding};
     const auto stop = [&](const Rect& other) {
         const Vec2 before = target.min - other.max, after = other.min - target.max;
         const Vec2 gap = glm::max(before, after);
@@ -152,19 +152,19 @@ Vec4 ClearOfNeighbours(const Rect& target, const AroundTarget& around, float rea
         if (!text.Intersection(target).IsEmpty()) {
             const Vec4 past{target.min.x - text.min.x, target.min.y - text.min.y, text.max.x - target.max.x,
                             text.max.y - target.max.y};
-            most = glm::max(most, glm::min(past + Inside(around) + kHair, Vec4(reach)));
+            most = glm::max(most, glm::min(past + Inside(around) + kHair, Vec4(roomPadding)));
         }
     return most;
 }
 
-Image::Hole RoundedRectangle(const Rect& target, const AroundTarget& around, float reach) {
-    float uniform = reach;
+Image::Hole RoundedRectangle(const Rect& target, const AroundTarget& around, float roomPadding) {
+    float uniform = roomPadding;
     // A button's middle lies in the hole once the hole grows past it on both axes.
     for (const Vec2& button : around.buttons) {
         const Vec2 past = glm::max(target.min - button, button - target.max);
         uniform = std::min(uniform, std::max(past.x, past.y) - 1);
     }
-    const Vec4 most = glm::min(ClearOfNeighbours(target, around, reach), Vec4(uniform));
+    const Vec4 most = glm::min(ClearOfNeighbours(target, around, roomPadding), Vec4(uniform));
     const Vec4 least = glm::clamp(most, 0.0f, kLeastPadding);
     // The least growth all round, each side no further than it may go, that cuts the fewest of the target's own texts,
     // then of others.
@@ -193,8 +193,8 @@ Image::Hole RoundedRectangle(const Rect& target, const AroundTarget& around, flo
 }  // namespace
 
 Rect HoleRoom(const Rect& target) {
-    const float reach = std::min(target.Width(), target.Height()) / 4 + kFingertip;
-    return {target.min - reach, target.max + reach};
+    const float padding = std::min(target.Width(), target.Height()) / 4 + kFingertip;
+    return {target.min - padding, target.max + padding};
 }
 
 Image::Hole HoleHugging(const Rect& target, const AroundTarget& around) {
@@ -210,12 +210,18 @@ float DistanceBeyond(const Image::Hole& hole, const Rect& rect) {
     return std::max(glm::length(gap) - hole.cornerRadius, 0.0f);
 }
 
-float RippleReach(const Image::Hole& hole, const std::vector<Rect>& texts, float most) {
-    constexpr float kGap = 2, kLeast = 4;
-    float reach = most;
+float RippleGrowth(const Image::Hole& hole, const std::vector<Rect>& texts, float most) {
+    float growth = most;
     for (const Rect& text : texts)
-        if (const float beyond = DistanceBeyond(hole, text); beyond > 0) reach = std::min(reach, beyond - kGap);
-    return std::clamp(reach, std::min(kLeast, most), most);
+        if (const float beyond = DistanceBeyond(hole, text); beyond > 0) growth = std::min(growth, beyond - kRippleGap);
+    return std::clamp(growth, std::min(kLeastRipple, most), most);
+}
+
+// A text counts while it lies less than `most` and the gap beyond the hole's edge, and so within its box grown by as
+// much.
+Rect RippleSpan(const Image::Hole& hole, float most) {
+    const Vec2 half = hole.halfSize + most + kRippleGap;
+    return {hole.center - half, hole.center + half};
 }
 
 }  // namespace Pellix

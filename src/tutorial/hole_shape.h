@@ -18,7 +18,8 @@ struct AroundTarget {
     float rim = 0;
 };
 
-// How far a hole may reach past its target on every side: a quarter of the target's shorter side and a fingertip more.
+// The room that a hole may take round its target: past each side of it by a quarter of its shorter side and a
+// fingertip more.
 Engine::Rect HoleRoom(const Engine::Rect& target);
 
 // The hole that hugs a target: the circle round it where its edge cuts no text and it reaches into no other button by
@@ -32,6 +33,9 @@ float DistanceBeyond(const Engine::Image::Hole& hole, const Engine::Rect& rect);
 
 // How far the ring's ripple grows past the hole's edge: up to `most`, yet clear of the texts beyond the hole, as far as
 // it can while it still shows.
-float RippleReach(const Engine::Image::Hole& hole, const std::vector<Engine::Rect>& texts, float most);
+float RippleGrowth(const Engine::Image::Hole& hole, const std::vector<Engine::Rect>& texts, float most);
+
+// Where a text may change `RippleGrowth`: one that lies clear of it lies too far beyond the hole's edge to matter.
+Engine::Rect RippleSpan(const Engine::Image::Hole& hole, float most);
 
 }  // namespace Pellix

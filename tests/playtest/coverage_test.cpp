@@ -33,6 +33,17 @@ Vec2 InMask(PellixGuideManager& guide, Vec2 screenPoint) {
     return guide.GetComponent<RectTransform>()->ScreenToLocal(screenPoint);
 }
 
+// Shows the hand of the right with the middle of its picture, as the tutorial's canvas draws it, over a point on
+// screen.
+void LayHandOver(Session& game, PellixGuideManager& guide, Vec2 screenPoint) {
+    guide.ShowTip(GuideTipType::CircleRight, InMask(guide, screenPoint));
+    game.Frame();
+    const Rect picture = guide.Object().Find("circleRightTip")->GetComponentInChildren<Image>()->GetRect().ScreenRect();
+    const Vec2 fromFingertip = picture.Center() - *guide.FingertipOnScreen();
+    guide.ShowTip(GuideTipType::CircleRight, InMask(guide, screenPoint - fromFingertip));
+    game.Frame();
+}
+
 TEST(CoverageTest, FindsWhatTheGuideHidesOfItsTargetAndOfWhatItsHoleHolds) {
     Session game(PastTheTutorial());
     game.Run("ready\nopen TaskPage\nwait 1.2");
@@ -44,17 +55,11 @@ TEST(CoverageTest, FindsWhatTheGuideHidesOfItsTargetAndOfWhatItsHoleHolds) {
     game.Frame();
     EXPECT_THAT(FindCoveredNodes(), IsEmpty()) << "the hand points from beside it, and the rest of the page is dimmed";
 
-    // The hand itself, rather than its fingertip, laid over the button that it points at, and over the title: in the
-    // dim that is nothing the player reads now, in the light it hides the title.
-    const Vec2 handFromFingertip{54, -47};
-    guide.ShowTip(GuideTipType::CircleRight, InMask(guide, close->ScreenRect().Center()) - handFromFingertip);
-    game.Frame();
-    EXPECT_THAT(FindCoveredNodes(), IsEmpty());
+    // The hand laid over the title: in the dim that is nothing the player reads now, in the light it hides the title.
     Text& title = *FindVisible("TaskPage/textTitle")->GetComponent<Text>();
     const Rect letters = title.InkRect(), box = title.GetRect().LaidOutRect(), shown = title.GetRect().ScreenRect();
     const Vec2 middle = shown.min + (letters.Center() - box.min) * shown.Size() / box.Size();
-    guide.ShowTip(GuideTipType::CircleRight, InMask(guide, middle) - handFromFingertip);
-    game.Frame();
+    LayHandOver(game, guide, middle);
     EXPECT_THAT(FindCoveredNodes(), IsEmpty()) << "the title lies under the dim";
     guide.GetComponent<Image>()->SetHole(Image::Hole::Circle(InMask(guide, middle), letters.Width() * 2));
     game.Frame();
@@ -67,27 +72,37 @@ TEST(CoverageTest, FindsWhatTheGuideHidesOfItsTargetAndOfWhatItsHoleHolds) {
     EXPECT_THAT(FindCoveredNodes(),
                 Contains(AllOf(HasSubstr("textTitle: "), HasSubstr("covered by Tutorial/GuideMask"))));
 
-    // Pointing at the close button, with a hole whose edge cuts the title beside it.
+    // Pointing at the close button: a hole whose edge cuts the title beside it, half in the light, is named; one that
+    // holds the title whole is fine, and so is one round the close button alone, which leaves the title under the dim,
+    // whole.
     guide.Guide(close, GuideShapeType::Circle, GuideTipType::None);
-    guide.GetComponent<Image>()->SetHole(Image::Hole::Circle(InMask(guide, middle), letters.Width() * 0.4f));
-    game.Frame();
-    EXPECT_THAT(FindCoveredNodes(), Contains(AllOf(HasSubstr("textTitle: "), HasSubstr("hole cuts it"))));
-    guide.GetComponent<Image>()->SetHole(Image::Hole::Circle(InMask(guide, middle), letters.Width() * 2));
-    game.Frame();
-    EXPECT_THAT(FindCoveredNodes(), Not(Contains(HasSubstr("textTitle: ")))) << "a hole that holds it whole is fine";
-    // A hole round the close button alone, which leaves the rest of the pop-up under the dim, whole.
     const Rect button = close->ScreenRect();
-    guide.GetComponent<Image>()->SetHole(
-        Image::Hole::Circle(InMask(guide, button.Center()), glm::length(button.Size()) / 2 + 4));
-    game.Frame();
-    EXPECT_THAT(FindCoveredNodes(), IsEmpty());
+    struct Case {
+        const char* name;
+        Image::Hole hole;
+        bool cuts;
+    };
+    for (const Case& each :
+         {Case{"cuts the title", Image::Hole::Circle(InMask(guide, middle), letters.Width() * 0.4f), true},
+          Case{"holds the title", Image::Hole::Circle(InMask(guide, middle), letters.Width() * 2), false},
+          Case{"round the button alone",
+               Image::Hole::Circle(InMask(guide, button.Center()), glm::length(button.Size()) / 2 + 4), false}}) {
+        guide.GetComponent<Image>()->SetHole(each.hole);
+        game.Frame();
+        if (each.cuts)
+            EXPECT_THAT(FindCoveredNodes(), Contains(AllOf(HasSubstr("textTitle: "), HasSubstr("hole cuts it"))))
+                << each.name;
+        else
+            EXPECT_THAT(FindCoveredNodes(), Not(Contains(HasSubstr("textTitle: ")))) << each.name;
+    }
 
     guide.Hide();
     game.Frame();
     EXPECT_THAT(FindCoveredNodes(), IsEmpty());
 }
 
-// The hand's fingertip rests on its target's face, but the hand may not hide the label that says what the target does.
+// The hand's fingertip rests on its target's face, so the guide's pictures may lie on that face; but the hand may not
+// hide the label that says what the target does. A fingertip laid off the target is the lesson check's to name.
 TEST(CoverageTest, FindsTheLabelOfWhatTheGuidePointsAtUnderTheHand) {
     Session game;
     game.Run("ready\nguide 13\nwait 1.5");
@@ -101,9 +116,7 @@ TEST(CoverageTest, FindsTheLabelOfWhatTheGuidePointsAtUnderTheHand) {
             text && target.Contains(text->GetRect().ScreenRect().Center()))
             label = text;
     ASSERT_TRUE(label);
-    const Vec2 handFromFingertip{54, -47};
-    guide.ShowTip(GuideTipType::CircleRight, InMask(guide, label->GetRect().ScreenRect().Center()) - handFromFingertip);
-    game.Frame();
+    LayHandOver(game, guide, label->GetRect().ScreenRect().Center());
     EXPECT_THAT(FindCoveredNodes(), Contains(AllOf(HasSubstr("circleRightTip"), HasSubstr(label->PlainText()))));
 }
 

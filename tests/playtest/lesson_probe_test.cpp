@@ -1,5 +1,6 @@
 #include "playtest/lesson_probe.h"
 
+#include "engine/animation/animator.h"
 #include "engine/ui/ui.h"
 #include "playtest/session.h"
 #include "playtest/ui_probe.h"
@@ -12,6 +13,7 @@ using Pellix::PellixGuideManager;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
@@ -34,7 +36,7 @@ TEST(LessonProbe, ReportsWhatALessonPointsAtAndNamesWhatIsWrongWithIt) {
     const Rect target = guide.Target()->ScreenRect();
     const Image::Hole hugging = *mask.GetHole();
     const Vec2 middle = room.ScreenToLocal(target.Center());
-    // A circle as wide as the page, which the guide once cut here: past its room, round "Skip", off its ring.
+    // A circle as wide as the page: past its room, round "Skip", off its ring.
     mask.SetHole(Image::Hole::Circle(middle, 400));
     const auto problems = FindGuideProblems();
     EXPECT_THAT(problems, Contains(HasSubstr("reaches beyond its target")));
@@ -55,9 +57,8 @@ TEST(LessonProbe, ReportsWhatALessonPointsAtAndNamesWhatIsWrongWithIt) {
     EXPECT_THAT(FindGuideProblems(), Contains(HasSubstr("the step asks for a hand at its target")));
 }
 
-// The ring is judged as drawn: its scale and its ripple's growth count. The ripple that once scaled the whole ring by
-// 1.22 drew a 600-wide ring 66 units past the hole on each side. Here the hole's edge lies 12 units below the form's
-// question.
+// The ring is judged as drawn: its scale and its ripple's growth count, each named with the rectangle it is drawn in,
+// the hole's grown about its middle. Here the hole's edge lies 12 units below the form's question.
 TEST(LessonProbe, JudgesTheRingAsItIsDrawn) {
     Session game;
     game.Run("ready\nguide 5\nwait 1.5");
@@ -66,26 +67,70 @@ TEST(LessonProbe, JudgesTheRingAsItIsDrawn) {
     GameObject& ring = *guide.Object().Find("ring");
     Image& ripple = *ring.Find("ripple")->GetComponent<Image>();
     ripple.Object().GetOrAddComponent<CanvasGroup>()->SetAlpha(1);
+    RectTransform& room = *guide.GetComponent<RectTransform>();
+    const float unit = room.ScreenRect().Width() / room.LocalRect().Width();
+    const Image::Hole hole = *guide.HoleOnScreen();
+    // The hole scaled about its middle, then grown by so many units of the scaled ring.
+    const auto drawn = [&](float scale, float outset) {
+        const Vec2 half = hole.halfSize * scale + outset * unit * scale, corner = hole.center - half;
+        return fmt::format("[{:.0f},{:.0f} {:.0f}x{:.0f}]", corner.x, corner.y, half.x * 2, half.y * 2);
+    };
     struct Case {
         float ringScale, rippleScale, rippleOutset;
-        const char* problem;
+        std::string problem;
     };
-    for (const Case& each : {Case{1.22f, 1, 0, "the tutorial's ring [-6,401 732x337] is off its hole's edge"},
-                             Case{1.02f, 1, 0, "the tutorial's ring [54,429 612x282] is off its hole's edge"},
-                             Case{1, 1, 24, "the tutorial's ring's ripple [36,408 648x324] is off its hole's edge"},
-                             Case{1, 1.03f, 0, "the tutorial's ring's ripple [51,427 618x284] is off its hole's edge"},
-                             Case{1, 1, 14, "text: the ring's ripple, 14 units past the hole's edge, runs over it"},
-                             Case{1, 1, 10, nullptr}}) {
+    for (const Case& each :
+         {Case{1.22f, 1, 0, "the tutorial's ring " + drawn(1.22f, 0) + " is off its hole's edge"},
+          Case{1.02f, 1, 0, "the tutorial's ring " + drawn(1.02f, 0) + " is off its hole's edge"},
+          Case{1, 1, 24, "the tutorial's ring's ripple " + drawn(1, 24) + " is off its hole's edge"},
+          Case{1, 1.03f, 0, "the tutorial's ring's ripple " + drawn(1.03f, 0) + " is off its hole's edge"},
+          Case{1, 1, 14, "text: the ring's ripple, 14 units past the hole's edge, runs over it"}, Case{1, 1, 10, ""}}) {
         SCOPED_TRACE(
             fmt::format("ring x{}, ripple x{} grown by {}", each.ringScale, each.rippleScale, each.rippleOutset));
         ring.SetLocalScale(each.ringScale);
         ripple.Object().SetLocalScale(each.rippleScale);
         ripple.SetOutset(each.rippleOutset);
-        if (each.problem)
+        if (!each.problem.empty())
             EXPECT_THAT(FindGuideProblems(), Contains(HasSubstr(each.problem)));
         else
             EXPECT_THAT(FindGuideProblems(), IsEmpty());
     }
+}
+
+// The hand is judged as drawn, wherever its bobbing takes it: set where the guide's own model of it, bob and all, just
+// fits below the screen's top, a picture that its panel scales or that lies further along its arm than the model has
+// it runs off the screen. Looking leaves the bobbing where it was.
+TEST(LessonProbe, JudgesTheHandAsItIsDrawn) {
+    Session game;
+    game.Run("ready\nguide 13\nwait 1.5");
+    ASSERT_THAT(FindGuideProblems(), IsEmpty());
+    PellixGuideManager& guide = *PellixGuideManager::Instance();
+    RectTransform& room = *guide.GetComponent<RectTransform>();
+    const float unit = room.ScreenRect().Width() / room.LocalRect().Width();
+    const Vec2 middle = room.ScreenToLocal(guide.Target()->ScreenRect().Center());
+    const float top = room.ScreenRect().max.y;
+    guide.ShowTip(GuideTipType::CircleLeftBottom, middle);
+    const Vec2 fingertip = middle + Vec2(0, (top - guide.HandArea().max.y) / unit - 1);
+    guide.ShowTip(GuideTipType::CircleLeftBottom, fingertip);
+    ASSERT_NEAR(guide.HandArea().max.y, top - unit, 0.1f);
+
+    GameObject& tip = *guide.Object().Find("circleLeftBottomTip");
+    Animator& bob = *tip.GetComponentInChildren<Animator>();
+    RectTransform& picture = tip.GetComponentInChildren<Image>()->GetRect();
+    const Vec2 laidOut = picture.AnchoredPosition();
+    const AnimatorStateInfo bobbing = bob.CurrentState();
+    const Rect shown = picture.ScreenRect();
+    EXPECT_THAT(FindGuideProblems(), Not(Contains(HasSubstr("is not wholly on screen"))));
+    EXPECT_EQ(bob.CurrentState().normalizedTime, bobbing.normalizedTime);
+    EXPECT_EQ(picture.ScreenRect(), shown);
+
+    bob.Object().SetLocalScale(1.3f);
+    EXPECT_THAT(FindGuideProblems(), Contains(HasSubstr("is not wholly on screen"))) << "scaled by its panel";
+    bob.Object().SetLocalScale(1);
+    picture.SetAnchoredPosition(laidOut * 1.8f);
+    EXPECT_THAT(FindGuideProblems(), Contains(HasSubstr("is not wholly on screen"))) << "further along its arm";
+    picture.SetAnchoredPosition(laidOut);
+    EXPECT_THAT(FindGuideProblems(), Not(Contains(HasSubstr("is not wholly on screen"))));
 }
 
 }  // namespace

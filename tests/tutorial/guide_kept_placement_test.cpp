@@ -1,10 +1,12 @@
 #include <array>
 #include <set>
 
+#include "engine/animation/animator.h"
 #include "engine/core/device.h"
 #include "engine/ui/ui.h"
 #include "framework/ui/ui_manager.h"
 #include "playtest/ui_probe.h"
+#include "tutorial/hole_shape.h"
 #include "tutorial/lessons.h"
 
 namespace Pellix {
@@ -13,6 +15,7 @@ namespace {
 // Where the guide's hole, ring and hand are, as it shows them.
 struct Placement {
     Vec2 holeCenter{0}, holeHalfSize{0}, ringAt{0}, ringSize{0}, tipAt{0};
+    float rippleGrowth = 0;
     std::string tip;
     bool operator==(const Placement&) const = default;
 };
@@ -23,6 +26,7 @@ Placement PlacementOf(const PellixGuideManager& guide) {
     if (hole) placement.holeCenter = hole->center, placement.holeHalfSize = hole->halfSize;
     const Ref<RectTransform> ring = guide.Object().Find("ring")->GetComponent<RectTransform>();
     placement.ringAt = ring->AnchoredPosition(), placement.ringSize = ring->Size();
+    placement.rippleGrowth = ring->GetComponent<Animator>()->GetFloat("growth");
     for (const char* tip : {"circleLeftTip", "circleRightTip", "circleLeftBottomTip", "circleRightBottomTip"})
         if (const Ref<GameObject> hand = guide.Object().Find(tip); hand->IsActiveSelf())
             placement.tip = tip, placement.tipAt = hand->GetComponent<RectTransform>()->AnchoredPosition();
@@ -30,9 +34,10 @@ Placement PlacementOf(const PellixGuideManager& guide) {
 }
 
 void PrintTo(const Placement& placement, std::ostream* out) {
-    *out << fmt::format("hole ({}, {}) {} x {}, ring ({}, {}) {}, {} at ({}, {})", placement.holeCenter.x,
+    *out << fmt::format("hole ({}, {}) {} x {}, ring ({}, {}) {} rippling {}, {} at ({}, {})", placement.holeCenter.x,
                         placement.holeCenter.y, placement.holeHalfSize.x, placement.holeHalfSize.y, placement.ringAt.x,
-                        placement.ringAt.y, placement.ringSize.x, placement.tip, placement.tipAt.x, placement.tipAt.y);
+                        placement.ringAt.y, placement.ringSize.x, placement.rippleGrowth, placement.tip,
+                        placement.tipAt.x, placement.tipAt.y);
 }
 
 // The text nearest the target, outside it: the first the guide's circle and hand meet.
@@ -182,6 +187,69 @@ TEST_F(Lessons, TheGuideKeepsUpWithWhatMovesEveryFrameAsIfAfresh) {
         Tutorial().Skip();
         game.Run("wait 1");
     }
+}
+
+// Where a text's letters lie, in the mask's space.
+Rect InkInMask(RectTransform& mask, Text& text) {
+    const Rect ink = text.InkRect(), laidOut = text.GetRect().LaidOutRect(), shown = text.GetRect().ScreenRect();
+    const Vec2 scale = shown.Size() / laidOut.Size();
+    return {mask.ScreenToLocal(shown.min + (ink.min - laidOut.min) * scale),
+            mask.ScreenToLocal(shown.min + (ink.max - laidOut.min) * scale)};
+}
+
+// Moves a text so that its letters' right edge and middle height lie at a point of the mask's space.
+void PutInk(RectTransform& mask, Text& text, Vec2 rightMiddle) {
+    const Rect ink = InkInMask(mask, text);
+    RectTransform& rect = text.GetRect();
+    const float unitsPerMaskUnit = rect.LaidOutRect().Width() / (mask.ScreenToLocal(rect.ScreenRect().max).x -
+                                                                 mask.ScreenToLocal(rect.ScreenRect().min).x);
+    rect.SetAnchoredPosition(rect.AnchoredPosition() +
+                             (rightMiddle - Vec2(ink.max.x, ink.Center().y)) * unitsPerMaskUnit);
+}
+
+// A circle grown past a text that it would cut, to a unit short of its room's edge: a text that then comes to lie
+// just outside the room, a few units beyond the hole's edge, holds the ring's ripple in as it would afresh.
+TEST(GuideKeep, TheRipplePullsInForATextThatComesJustOutsideTheHolesRoom) {
+    Playtest::Options options;
+    options.skipTutorial = true;
+    Playtest::Session game(options);
+    game.Run("ready\nopen TaskPage\nwait 1.2");
+    PellixGuideManager& guide = *PellixGuideManager::Instance();
+    RectTransform& mask = *guide.GetComponent<RectTransform>();
+    const Ref<RectTransform> close =
+        Playtest::FindVisible("TaskPage/frame/band/closeBtn")->GetComponent<RectTransform>();
+    Text& title = *Playtest::FindVisible("TaskPage/frame/band/textTitle")->GetComponent<Text>();
+    Text& under = *Playtest::FindVisible("TaskPage/frame/body/underTitleText")->GetComponent<Text>();
+    title.SetText("x");
+    under.SetText("x");
+    game.Frame();
+    const Rect target{mask.ScreenToLocal(close->ScreenRect().min), mask.ScreenToLocal(close->ScreenRect().max)};
+    const Rect room = HoleRoom(target);
+    const Vec2 middle = target.Center();
+    // The title's letters straddle the least circle on the left, their far corner 4 units inside the room's edge.
+    const Rect ink = InkInMask(mask, title);
+    const float far = middle.x - room.min.x - 4;
+    PutInk(mask, title, {middle.x - std::sqrt(far * far - ink.Height() * ink.Height() / 4) + ink.Width(), middle.y});
+    const auto growth = [&] { return PlacementOf(guide).rippleGrowth; };
+    const auto point = [&] {
+        game.Frame();
+        guide.Guide(close, GuideShapeType::Circle, GuideTipType::None);
+        game.Frame();
+    };
+    point();
+    const Image::Hole hole = *guide.GetComponent<Image>()->GetHole();
+    ASSERT_TRUE(hole.cornerRadius >= hole.halfSize.x) << "a circle";
+    ASSERT_LT(hole.center.x - hole.halfSize.x - room.min.x, 2) << "grown to a unit short of its room's edge";
+    const float clear = growth();
+
+    // The other text, its letters 2 units outside the room on the left.
+    PutInk(mask, under, {room.min.x - 2, middle.y});
+    point();
+    const float kept = growth();
+    guide.PlaceAfresh();
+    game.Frame();
+    EXPECT_EQ(kept, growth());
+    EXPECT_LT(growth(), clear) << "the text beyond the hole holds the ripple in";
 }
 
 }  // namespace

@@ -2,11 +2,12 @@
 
 #include <string>
 
+#include "engine/core/rect_distances.h"
 #include "tutorial/hand_placement.h"
 #include "tutorial/hole_shape.h"
 
 using namespace Pellix;
-using Engine::Image, Engine::Rect, Engine::Vec2;
+using Engine::DistanceToNearestPoint, Engine::Image, Engine::Rect, Engine::Vec2;
 
 namespace {
 
@@ -17,8 +18,6 @@ Rect Around(Vec2 middle, Vec2 size) { return {middle - size / 2.0f, middle + siz
 bool Holds(const Rect& outer, const Rect& inner) { return inner.Intersection(outer) == inner; }
 
 bool IsRound(const Image::Hole& hole) { return hole.cornerRadius >= std::min(hole.halfSize.x, hole.halfSize.y); }
-
-float NearestPoint(const Rect& rect, Vec2 from) { return glm::length(glm::clamp(from, rect.min, rect.max) - from); }
 
 // A rectangle that the hole lights, without rounded corners.
 Image::Hole Lit(const Rect& rect) { return {rect.Center(), rect.Size() / 2.0f, 0}; }
@@ -119,41 +118,33 @@ TEST(GuidePlacement, ACircleReachesNoFurtherIntoAnotherButtonThanATenth) {
     EXPECT_LE(round.center.x + round.halfSize.x - further.min.x, further.Width() / 10 + 0.01f);
 }
 
+// The ripple grows to 14 units past the hole's edge, 2 short of a text beyond it, 4 at least. Every text that changes
+// that lies within its span, and one just beyond the span's side changes nothing; off a rounded corner the span is the
+// square's, wider than need be.
+TEST(GuidePlacement, TheRippleKeepsOffTheTextsWithinItsSpan) {
+    const Image::Hole hole{{0, 0}, {100, 40}, 20};
+    const Rect span = RippleSpan(hole, 14);
+    const auto meets = [&](const Rect& text) { return !text.Intersection(span).IsEmpty(); };
+    struct Case {
+        float gap, growth;
+    };
+    for (const Case& each : {Case{1, 4}, Case{5, 4}, Case{10, 8}, Case{15.5f, 13.5f}, Case{16.5f, 14}, Case{30, 14}}) {
+        const Rect beside{{100 + each.gap, -10}, {140 + each.gap, 10}};
+        EXPECT_NEAR(RippleGrowth(hole, {beside}, 14), each.growth, 0.01f) << "beside, " << each.gap;
+        EXPECT_EQ(meets(beside), each.growth < 14) << "beside, " << each.gap;
+        // Off the top right corner, along its diagonal.
+        const Vec2 corner = hole.center + hole.halfSize - hole.cornerRadius;
+        const float out = (hole.cornerRadius + each.gap) / std::sqrt(2.0f);
+        const Rect offCorner{corner + out, corner + out + 20.0f};
+        EXPECT_NEAR(RippleGrowth(hole, {offCorner}, 14), each.growth, 0.01f) << "off the corner, " << each.gap;
+        if (each.growth < 14) EXPECT_TRUE(meets(offCorner)) << "off the corner, " << each.gap;
+    }
+}
+
 // The room: a quarter of the shorter side and a fingertip more on every side.
 TEST(GuidePlacement, AHoleMayReachAQuarterOfItsTargetsShorterSideAndAFingertipPastIt) {
     const Rect room = HoleRoom(Around({0, 0}, {200, 40}));
     EXPECT_EQ(room, Around({0, 0}, {200 + 2 * 26, 40 + 2 * 26}));
-}
-
-TEST(GuidePlacement, TheHandPointsAtItsTargetWhollyInItsRoom) {
-    const Rect room{{0, 0}, {720, 1280}};
-    // In the middle, and at the screen's foot, where a hand from below would not fit.
-    for (const Vec2& middle : {Vec2(360, 640), Vec2(600, 40), Vec2(40, 1240)}) {
-        const Rect target = Around(middle, {200, 80});
-        Rect reach{Vec2(1e9f), Vec2(-1e9f)};
-        for (int asked = 0; asked < 4; ++asked) {
-            const std::optional<HandPlace> hand =
-                HandSearch().Place(asked, target, room, Lit(target), {}, 0, kPoses, kBob, reach);
-            ASSERT_TRUE(hand) << middle.x << "," << middle.y;
-            EXPECT_LE(NearestPoint(target, hand->fingertip), kFingertip) << middle.x << "," << middle.y;
-            EXPECT_TRUE(Holds(room, HandReach(kPoses.at(hand->pose), hand->fingertip, kBob)));
-            if (middle == Vec2(360, 640)) EXPECT_EQ(hand->pose, asked) << "with room to spare, the asked hand";
-        }
-    }
-}
-
-// A text in the light where the hand would rest moves it elsewhere.
-TEST(GuidePlacement, TheHandKeepsOffWhatIsLit) {
-    const Rect room{{0, 0}, {720, 1280}}, target = Around({360, 640}, {200, 80});
-    Rect reach{Vec2(1e9f), Vec2(-1e9f)};
-    const auto place = [&](const std::vector<Rect>& texts, const Rect& lit) {
-        return HandSearch().Place(0, target, room, Lit(lit), texts, Count(texts), kPoses, kBob, reach).value();
-    };
-    const HandPlace alone = place({}, target);
-    const Rect where = HandReach(kPoses.at(alone.pose), alone.fingertip, 0);
-    const Rect text = Around(where.Center(), {40, 20});
-    const HandPlace lit = place({text}, {glm::min(target.min, text.min), glm::max(target.max, text.max)});
-    EXPECT_NE(lit.fingertip, alone.fingertip);
 }
 
 // Whether the hand's picture covers the point, where it rests or bobbed back along its arm.
@@ -174,6 +165,39 @@ bool HidesAnyOf(const HandPlace& hand, const Rect& rect) {
         for (float y = 0; y <= 1; y += 0.125f)
             if (IsUnderHand(hand, glm::mix(rect.min, rect.max, Vec2(x, y)))) return true;
     return false;
+}
+
+TEST(GuidePlacement, TheHandPointsAtItsTargetWhollyInItsRoom) {
+    const Rect room{{0, 0}, {720, 1280}};
+    // In the middle, and at the screen's foot, where a hand from below would not fit.
+    for (const Vec2& middle : {Vec2(360, 640), Vec2(600, 40), Vec2(40, 1240)}) {
+        const Rect target = Around(middle, {200, 80});
+        Rect handsTried{Vec2(1e9f), Vec2(-1e9f)};
+        for (int asked = 0; asked < 4; ++asked) {
+            const std::optional<HandPlace> hand =
+                HandSearch().Place(asked, target, room, Lit(target), {}, 0, kPoses, kBob, handsTried);
+            ASSERT_TRUE(hand) << middle.x << "," << middle.y;
+            EXPECT_LE(DistanceToNearestPoint(target, hand->fingertip), kFingertip) << middle.x << "," << middle.y;
+            EXPECT_TRUE(Holds(room, HandBounds(kPoses.at(hand->pose), hand->fingertip, kBob)));
+            if (middle == Vec2(360, 640)) EXPECT_EQ(hand->pose, asked) << "with room to spare, the asked hand";
+        }
+    }
+}
+
+// A text in the light where the hand would rest moves it to where it hides none of it.
+TEST(GuidePlacement, TheHandKeepsOffWhatIsLit) {
+    const Rect room{{0, 0}, {720, 1280}}, target = Around({360, 640}, {200, 80});
+    Rect handsTried{Vec2(1e9f), Vec2(-1e9f)};
+    const auto place = [&](const std::vector<Rect>& texts, const Rect& lit) {
+        return HandSearch().Place(0, target, room, Lit(lit), texts, Count(texts), kPoses, kBob, handsTried).value();
+    };
+    const HandPlace alone = place({}, target);
+    const Rect where = HandBounds(kPoses.at(alone.pose), alone.fingertip, 0);
+    const Rect text = Around(where.Center(), {40, 20});
+    ASSERT_TRUE(HidesAnyOf(alone, text));
+    const HandPlace lit = place({text}, {glm::min(target.min, text.min), glm::max(target.max, text.max)});
+    EXPECT_FALSE(HidesAnyOf(lit, text));
+    EXPECT_LE(DistanceToNearestPoint(target, lit.fingertip), kFingertip);
 }
 
 // Wherever a step asks for a hand, one shows, its fingertip on the target and all of it on screen: over nothing that
@@ -223,12 +247,12 @@ TEST(GuidePlacement, AStepThatAsksForAHandShowsOne) {
          line},
     };
     for (const Case& each : cases) {
-        Rect reach{Vec2(1e9f), Vec2(-1e9f)};
+        Rect handsTried{Vec2(1e9f), Vec2(-1e9f)};
         const std::optional<HandPlace> hand =
-            HandSearch().Place(3, each.target, screen, each.lit, each.readable, each.texts, kPoses, kBob, reach);
+            HandSearch().Place(3, each.target, screen, each.lit, each.readable, each.texts, kPoses, kBob, handsTried);
         ASSERT_TRUE(hand) << each.name;
-        EXPECT_LE(NearestPoint(each.target, hand->fingertip), kFingertip) << each.name;
-        EXPECT_TRUE(Holds(screen, HandReach(kPoses.at(hand->pose), hand->fingertip, kBob))) << each.name;
+        EXPECT_LE(DistanceToNearestPoint(each.target, hand->fingertip), kFingertip) << each.name;
+        EXPECT_TRUE(Holds(screen, HandBounds(kPoses.at(hand->pose), hand->fingertip, kBob))) << each.name;
         for (const Rect& text : each.keepsWhole) EXPECT_FALSE(HidesAnyOf(*hand, text)) << each.name;
         if (each.hidesSomeOf) EXPECT_TRUE(HidesAnyOf(*hand, *each.hidesSomeOf)) << each.name;
     }
@@ -245,17 +269,29 @@ TEST(GuidePlacement, TheHandMayLieOverWhatTheDimSetsAside) {
     std::vector<Rect> corners;
     for (const Vec2& corner : {Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1), Vec2(1, -1)})
         corners.push_back(Around(Vec2(360, 640) + corner * 62.0f, {16, 16}));
-    Rect reach{Vec2(1e9f), Vec2(-1e9f)};
+    Rect handsTried{Vec2(1e9f), Vec2(-1e9f)};
+    const auto hidesAnyText = [&](const HandPlace& hand) {
+        return std::ranges::any_of(texts, [&](const Rect& each) { return HidesAnyOf(hand, each); });
+    };
     for (const Image::Hole& lit : {Lit(Around({360, 640}, {116, 116})), Image::Hole::Circle({360, 640}, 70.8f)}) {
-        const std::optional<HandPlace> hand = HandSearch().Place(0, target, room, lit, texts, 4, kPoses, kBob, reach);
+        const std::optional<HandPlace> hand =
+            HandSearch().Place(0, target, room, lit, texts, 4, kPoses, kBob, handsTried);
         ASSERT_TRUE(hand);
-        EXPECT_LE(NearestPoint(target, hand->fingertip), kFingertip);
+        EXPECT_LE(DistanceToNearestPoint(target, hand->fingertip), kFingertip);
+        EXPECT_TRUE(hidesAnyText(*hand)) << "no place keeps off them all";
     }
+    // With the text on the left in the light too, the hand lies over one of those in the dim, and none of it.
+    const Rect litLeft{glm::min(texts[2].min, target.min), glm::max(texts[2].max, target.max)};
+    const std::optional<HandPlace> besideLit =
+        HandSearch().Place(0, target, room, Lit(litLeft), texts, 4, kPoses, kBob, handsTried);
+    ASSERT_TRUE(besideLit);
+    EXPECT_FALSE(HidesAnyOf(*besideLit, texts[2]));
+    EXPECT_TRUE(hidesAnyText(*besideLit));
     std::vector<Rect> readable = texts;
     readable.insert(readable.end(), corners.begin(), corners.end());
     // Under the hand the corners' buttons lie wholly, beyond the circle; in the square they would be lit.
-    const std::optional<HandPlace> hand =
-        HandSearch().Place(0, target, room, Image::Hole::Circle({360, 640}, 70.8f), readable, 4, kPoses, kBob, reach);
+    const std::optional<HandPlace> hand = HandSearch().Place(0, target, room, Image::Hole::Circle({360, 640}, 70.8f),
+                                                             readable, 4, kPoses, kBob, handsTried);
     ASSERT_TRUE(hand);
     EXPECT_TRUE(std::ranges::any_of(corners, [&](const Rect& each) { return HidesAnyOf(*hand, each); }));
 }

@@ -93,8 +93,8 @@ const PellixQuenby::PellixUIBasePage* RootPageOf(const GameObject& object) {
     return nullptr;
 }
 
-// A page that began to show after another, and takes no focus from it, lies over it on purpose: a banner over the
-// main page it passes. The info bar, which the pages keep clear of, is not one.
+// A page that began to show after another lies over it on purpose: a banner over the main page it passes. The info
+// bar, which the pages keep clear of, is not one.
 bool ShowedAfter(const GameObject& cover, const GameObject& home) {
     const auto *over = RootPageOf(cover), *under = RootPageOf(home);
     const auto bar = PellixQuenby::PellixUIManager::GetPage(PellixQuenby::UIConfig::Instance()->MainInfoBarPage);
@@ -177,8 +177,6 @@ private:
         // Beneath the dim a page is set aside on purpose, but what the tutorial points at is not; and nothing of a
         // pop-up may be cut by the hole's edge, half in the light. The rest of a pop-up may lie under the dim, whole:
         // the hole hugs what to tap.
-        const bool isInFocus = isTarget;
-
         const Vec2i samples = glm::clamp(Vec2i(area.Size() / 6.0f), Vec2i(3), Vec2i(kMostSamples));
         int hidden = 0, dimmed = 0;
         const Cover* worst = nullptr;
@@ -194,7 +192,7 @@ private:
                 if (const auto found = std::ranges::find_if(above, hides); found != above.end()) {
                     ++hidden;
                     worst = *found;
-                } else if (isDimmed && isInFocus) {
+                } else if (isDimmed && isTarget) {
                     ++hidden;
                     worst = dim;
                 }
@@ -207,7 +205,7 @@ private:
             return problems.push_back(fmt::format("{}: {:.0f}% of it is covered by {} (\"{}\")", pathOf(object),
                                                   share * 100, pathOf(*worst->object), shows));
         const float dimmedShare = static_cast<float>(dimmed) / count;
-        if (!dim || !isOnPopUp || isInFocus || IsBackdrop(area) || dimmedShare <= kSliver) return;
+        if (!dim || !isOnPopUp || isTarget || IsBackdrop(area) || dimmedShare <= kSliver) return;
         if (1 - dimmedShare > kSliver)
             problems.push_back(fmt::format("{}: the edge of the tutorial's hole cuts it, {:.0f}% of it dimmed (\"{}\")",
                                            pathOf(object), dimmedShare * 100, shows));

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/animation/animator.h"
+#include "engine/core/rect_distances.h"
+#include "engine/ui/draw/visible_graphics.h"
 #include "engine/ui/sprites/shape.h"
 #include "engine/ui/ui.h"
 #include "framework/ui/ui_manager.h"
@@ -61,12 +64,6 @@ bool IsInHole(const Image::Hole& hole, Vec2 point) {
     return RoundedBoxDistance(point - hole.center, hole.halfSize, Vec4(hole.cornerRadius)) < 0;
 }
 
-float NearestPoint(const Rect& rect, Vec2 from) { return glm::length(glm::clamp(from, rect.min, rect.max) - from); }
-
-float FarthestCorner(const Rect& rect, Vec2 from) {
-    return glm::length(glm::max(glm::abs(rect.min - from), glm::abs(rect.max - from)));
-}
-
 std::string Describe(const Rect& rect) {
     return fmt::format("[{:.0f},{:.0f} {:.0f}x{:.0f}]", rect.min.x, rect.min.y, rect.Width(), rect.Height());
 }
@@ -93,12 +90,12 @@ Rect InkOnScreen(Text& text) {
 
 void CheckHole(const Shown& shown, std::vector<std::string>& problems) {
     const Rect& target = shown.target;
-    const float reach = std::min(target.Width(), target.Height()) / 4 + kFingertip * shown.unit + kRounding;
-    const Rect room{target.min - reach, target.max + reach};
+    const float padding = std::min(target.Width(), target.Height()) / 4 + kFingertip * shown.unit + kRounding;
+    const Rect room{target.min - padding, target.max + padding};
     const Rect hole{shown.hole.center - shown.hole.halfSize, shown.hole.center + shown.hole.halfSize};
     if (hole.Intersection(room) != hole)
         problems.push_back(fmt::format("the tutorial's hole {} reaches beyond its target {} grown by {:.0f}",
-                                       Describe(hole), Describe(target), reach));
+                                       Describe(hole), Describe(target), padding));
 }
 
 // The ring and its ripple as drawn, each on screen: with their scale, grown by their outset, and the radius of their
@@ -131,7 +128,7 @@ std::vector<Outline> RingAsDrawn() {
 // The ring lies on the hole's edge and its ripple grows out from there, evenly and no further than this; either is
 // rounded as the hole is, its corners grown with it. The ripple keeps a unit off a text beyond the hole, unless that
 // lies so near the edge that the ripple would not show.
-constexpr float kRippleReach = 16, kLeastRipple = 4;
+constexpr float kMostRipple = 16, kLeastRipple = 4;
 
 void CheckRippleClear(const Shown& shown, float growth, std::vector<std::string>& problems) {
     if (growth <= kLeastRipple * shown.unit + kRounding) return;
@@ -157,13 +154,13 @@ void CheckRing(const Shown& shown, std::vector<std::string>& problems) {
                           outline.drawn.max.x - hole.max.x, outline.drawn.max.y - hole.max.y};
         const float least = std::min({growth.x, growth.y, growth.z, growth.w});
         const float most = std::max({growth.x, growth.y, growth.z, growth.w});
-        const float reach = isRipple ? kRippleReach * shown.unit : 0;
-        if (least < -kRounding || most > reach + kRounding || most - least > kRounding) {
+        const float allowed = isRipple ? kMostRipple * shown.unit : 0;
+        if (least < -kRounding || most > allowed + kRounding || most - least > kRounding) {
             problems.push_back(
                 fmt::format("the tutorial's {} {} is off its hole's edge {}: it lies {:.0f} to {:.0f} "
                             "units outside it, where {:.0f} are allowed",
                             isRipple ? "ring's " + outline.object->Name() : "ring", Describe(outline.drawn),
-                            Describe(hole), least / shown.unit, most / shown.unit, reach / shown.unit));
+                            Describe(hole), least / shown.unit, most / shown.unit, allowed / shown.unit));
             continue;
         }
         if (isRipple) CheckRippleClear(shown, most, problems);
@@ -224,8 +221,8 @@ void CheckAround(const Shown& shown, std::vector<std::string>& problems) {
         if (!IsAroundTarget(shown, *object)) continue;
         if (Text* text = object->Query<Text>(); text && text->IsEnabled() && shown.isRound) {
             const Rect ink = InkOnScreen(*text);
-            if (!ink.IsEmpty() && NearestPoint(ink, hole.center) < hole.halfSize.x - kRounding &&
-                FarthestCorner(ink, hole.center) > hole.halfSize.x + kRounding)
+            if (!ink.IsEmpty() && DistanceToNearestPoint(ink, hole.center) < hole.halfSize.x - kRounding &&
+                DistanceToFarthestCorner(ink, hole.center) > hole.halfSize.x + kRounding)
                 problems.push_back(fmt::format("{}: the edge of the tutorial's circle cuts it (\"{}\")",
                                                PathOf(*object), text->PlainText()));
         }
@@ -244,6 +241,37 @@ void CheckAround(const Shown& shown, std::vector<std::string>& problems) {
     }
 }
 
+// The hand's pictures as drawn, on screen: where they are now and at points through their animation's clip, then put
+// back where they were, so that a scale or a clip that takes the hand further than the guide's own model of it counts.
+Rect HandAsDrawn(PellixGuideManager& guide) {
+    constexpr int kSamples = 20;
+    GameObject& mask = guide.Object();
+    const Ref<GameObject> ring = mask.Find("ring");
+    const auto isHand = [&](const GameObject& object) {
+        return &object != &mask && object.IsWithin(mask) && !(ring && object.IsWithin(*ring));
+    };
+    Rect drawn{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    const auto take = [&] {
+        for (const VisibleGraphic& visible : CollectVisibleGraphicsUnordered())
+            if (isHand(visible.graphic->Object())) {
+                const Rect box = visible.brush.toScreen.Around(visible.graphic->GetRect().LaidOutRect());
+                drawn = {glm::min(drawn.min, box.min), glm::max(drawn.max, box.max)};
+            }
+    };
+    take();
+    for (const Ref<Animator>& animator : mask.GetComponentsInChildren<Animator>()) {
+        const AnimatorStateInfo was = animator->CurrentState();
+        if (!isHand(animator->Object()) || was.name.empty()) continue;
+        const std::string state(was.name);
+        for (int sample = 0; sample <= kSamples; ++sample) {
+            animator->Play(state, static_cast<float>(sample) / kSamples);
+            take();
+        }
+        animator->Play(state, was.normalizedTime);
+    }
+    return drawn;
+}
+
 void CheckHand(const Shown& shown, std::vector<std::string>& problems) {
     const std::optional<Vec2> fingertip = shown.guide.FingertipOnScreen();
     if (!fingertip) {
@@ -252,11 +280,13 @@ void CheckHand(const Shown& shown, std::vector<std::string>& problems) {
                 fmt::format("the step asks for a hand at its target {} and none shows", Describe(shown.target)));
         return;
     }
-    const Rect hand = shown.guide.HandArea();
+    const Rect hand = HandAsDrawn(shown.guide);
+    if (hand.IsEmpty())
+        return problems.push_back(fmt::format("the step's hand at its target {} is not drawn", Describe(shown.target)));
     const Rect screen{Vec2(0), Vec2(PellixQuenby::PellixUIManager::ScreenSize())};
     if (hand.Intersection(screen) != hand)
         problems.push_back(fmt::format("the tutorial's hand {} is not wholly on screen", Describe(hand)));
-    if (const float off = NearestPoint(shown.target, *fingertip) / shown.unit; off > kFingertip + kRounding)
+    if (const float off = DistanceToNearestPoint(shown.target, *fingertip) / shown.unit; off > kFingertip + kRounding)
         problems.push_back(
             fmt::format("the tutorial's fingertip lies {:.0f} units off its target {}", off, Describe(shown.target)));
 }

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "framework/core/singleton.h"
-#include "store/ads/video_scene.h"
+#include "framework/ui/video_scene.h"
 
 namespace Pellix {
 

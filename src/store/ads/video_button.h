@@ -3,7 +3,7 @@
 #include "engine/scene/component.h"
 #include "engine/ui/forward.h"
 #include "framework/namespaces.h"
-#include "store/ads/video_scene.h"
+#include "framework/ui/video_scene.h"
 
 namespace Pellix {
 

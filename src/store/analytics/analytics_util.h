@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "framework/namespaces.h"
-#include "store/ads/video_scene.h"
+#include "framework/ui/video_scene.h"
 
 namespace Cfg::IdleGame {
 enum class DistrictType : int;

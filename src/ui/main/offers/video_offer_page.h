@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/ui/ui_base_page.h"
-#include "store/ads/video_scene.h"
+#include "framework/ui/video_scene.h"
 
 namespace Pellix {
 

@@ -4,7 +4,7 @@
 
 #include "data/config/movie_rows.h"
 #include "data/save/movie_task_record_data.h"
-#include "store/ads/video_scene.h"
+#include "framework/ui/video_scene.h"
 #include "ui/management/list_page.h"
 
 namespace Pellix {
