@@ -25,7 +25,7 @@ constexpr float kHair = 0.01f;
 // The ring's ripple keeps this far off a text beyond the hole, and grows at least this far where it cannot.
 constexpr float kRippleGap = 2, kLeastRipple = 4;
 
-// How far within the edge a text that the hole holds keeps: clear of the edge, and of the ring drawn inside it.
+// How far within a rectangle's edge a text that it holds keeps: clear of the edge, and of the ring drawn inside it.
 float Inside(const AroundTarget& around) { return std::max(kClearOfEdge, around.rim + 1); }
 
 // The least size from `least` up to `most` that lies in none of the stretches, each (from, to) cutting the sizes
@@ -54,7 +54,7 @@ std::optional<Image::Hole> Circle(const Rect& target, const AroundTarget& around
     std::vector<Vec2> stretches;
     for (const Rect& text : around.texts)
         stretches.push_back({DistanceToNearestPoint(text, middle) - kClearOfEdge,
-                             DistanceToFarthestCorner(text, middle) + Inside(around)});
+                             DistanceToFarthestCorner(text, middle) + kClearOfEdge});
     const std::optional<float> radius = LeastClear(least, most, std::move(stretches));
     if (!radius) return std::nullopt;
     return Image::Hole::Circle(middle, *radius);

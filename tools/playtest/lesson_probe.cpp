@@ -180,16 +180,16 @@ void CheckRing(const Shown& shown, std::vector<std::string>& problems) {
 
 Rect HoleRect(const Image::Hole& hole) { return {hole.center - hole.halfSize, hole.center + hole.halfSize}; }
 
-// The share of a rectangle that the hole lights beyond what the step points at, which a neighbour drawn over or under
-// it may meet whatever the hole's shape.
-float LitShare(const Image::Hole& hole, const Rect& rect, const Rect& pointedAt) {
+// The share of a rectangle that the hole lights beyond the target, the spot that takes the step's tap, which a
+// neighbour drawn over or under it may meet whatever the hole's shape.
+float LitShare(const Image::Hole& hole, const Rect& rect, const Rect& target) {
     constexpr int kSamples = 16;
     if (rect.IsEmpty()) return 0;
     int lit = 0;
     for (int x = 0; x < kSamples; ++x)
         for (int y = 0; y < kSamples; ++y)
             if (const Vec2 point = glm::mix(rect.min, rect.max, (Vec2(x, y) + 0.5f) / float(kSamples));
-                IsInHole(hole, point) && !pointedAt.Contains(point))
+                IsInHole(hole, point) && !target.Contains(point))
                 ++lit;
     return static_cast<float>(lit) / (kSamples * kSamples);
 }
@@ -201,14 +201,14 @@ constexpr float kMostOfButton = 0.1f, kMostOfLabel = 0.25f;
 void CheckNeighbour(const Shown& shown, const std::vector<Ref<GameObject>>& visible, GameObject& button,
                     const Rect& rect, std::vector<std::string>& problems) {
     const Rect screen{Vec2(0), Vec2(PellixQuenby::PellixUIManager::ScreenSize())};
-    if (const float share = LitShare(shown.hole, rect.Intersection(screen), shown.pointedAt); share > kMostOfButton)
+    if (const float share = LitShare(shown.hole, rect.Intersection(screen), shown.target); share > kMostOfButton)
         problems.push_back(fmt::format("{} {}: {:.0f}% of it lies in the tutorial's hole {} over {}", PathOf(button),
                                        Describe(rect), share * 100, Describe(HoleRect(shown.hole)),
                                        Describe(shown.target)));
     for (const Ref<GameObject>& object : visible) {
         Text* text = object->IsWithin(button) ? object->Query<Text>() : nullptr;
         if (!text || !text->IsEnabled()) continue;
-        if (const float share = LitShare(shown.hole, InkOnScreen(*text), shown.pointedAt); share > kMostOfLabel)
+        if (const float share = LitShare(shown.hole, InkOnScreen(*text), shown.target); share > kMostOfLabel)
             problems.push_back(fmt::format("{}: {:.0f}% of its letters lie in the tutorial's hole over {} (\"{}\")",
                                            PathOf(*object), share * 100, Describe(shown.target), text->PlainText()));
     }
