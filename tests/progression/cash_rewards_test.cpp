@@ -1,4 +1,6 @@
+#include "data/config/table_manager.h"
 #include "engine/ui/graphics/text.h"
+#include "framework/core/time_manager.h"
 #include "framework/ui/ui_manager.h"
 #include "playtest/session.h"
 #include "playtest/ui_probe.h"
@@ -16,14 +18,25 @@ struct CashReward {
     const char* setup;
     const char* shown;  // The tile's figure, after a "+" or an "x " if it has one.
     const char* claim;
-    bool tips = false;  // The claim shows a tip for each reward.
+    bool tips = false;           // The claim shows a tip for each reward.
+    void (*tables)() = nullptr;  // Changes the rows that the reward comes from.
 };
+
+// A report's cash reward that counts part of a minute of income.
+void ReportCashInPartsOfAMinute() {
+    for (const DailyIncomeData& goal : TableManager::TbDailyIncome().DataList())
+        for (Vec2& reward : const_cast<DailyIncomeData&>(goal).Reward)
+            if (RoundToInt(reward.x) == ToInt(CommonRewardType::Cash)) reward.y += 0.5f;
+}
 
 constexpr const char* kEmptyOffice = "set /GameLevelRecord/1/cash 0\n";
 
 const CashReward kCashRewards[] = {
     {"Report", "raise 0.1\nwait 2\nopen PellixStatisticsRewardPage\nwait 1", "PellixStatisticsRewardPage/textValue3",
      "tap PellixStatisticsRewardPage/btnReward", true},
+    {"ReportPartOfAMinute", "raise 0.1\nwait 2\nopen PellixStatisticsRewardPage\nwait 1",
+     "PellixStatisticsRewardPage/textValue3", "tap PellixStatisticsRewardPage/btnReward", true,
+     ReportCashInPartsOfAMinute},
     {"SignIn", "max-out\nwait 2\nset /signInDaysTotal 2\ntap btnSignIn", "day3/panebottom/textValue",
      "tap SignInPage/btnGet"},
     {"OnlineTime", "max-out\nwait 2\nset /onlineTime 7200\ntap btnSignIn\ntap SignInPage/btnOnlineTime",
@@ -66,11 +79,17 @@ protected:
 
 TEST_P(CashRewards, TheTileAndTheTipTellTheCashThatTheClaimPays) {
     const CashReward& reward = GetParam();
-    session.Run(std::string("ready\n") + reward.setup + "\n" + kEmptyOffice + "wait 0.5");
+    session.Run("ready");
+    if (reward.tables) reward.tables();
+    session.Run(std::string(reward.setup) + "\n" + kEmptyOffice + "wait 0.5");
+    // So that the city earns nothing meanwhile, and the cash that comes is the claim's.
+    TimeManager::PauseGame();
+    session.Run("wait 0.2");
     const std::string shown = Figure(reward.shown);
     const int64_t before = CinemaRecord().cash;
     session.Run(reward.claim);
     const std::string paid = PellixUIManager::GetMoneyStr(CinemaRecord().cash - before);
+    TimeManager::StartGame();
     EXPECT_EQ(shown, paid);
     if (!reward.tips) return;
     const auto tipTells = [&] {

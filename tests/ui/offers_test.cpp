@@ -4,12 +4,14 @@
 #include "data/settings/ui_config.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/layout/layout.h"
+#include "framework/language/loc.h"
 #include "framework/ui/ui_manager.h"
 #include "playtest/session.h"
 #include "playtest/ui_probe.h"
 #include "simulation/districts/districts_manager.h"
 #include "simulation/vehicles/ex_customer_manager.h"
 #include "support/testing.h"
+#include "ui/main/offline/off_line_page.h"
 #include "ui/main/report/triple_cash_page.h"
 
 using namespace Pellix;
@@ -59,10 +61,77 @@ INSTANTIATE_TEST_SUITE_P(Ways, OfflineEarnings,
 TEST_F(Offers, OfflineDiamondsAreNotTakenWhenTheSafeHasNoRoomForMore) {
     const int diamonds = Record().diamond;
     Cinema().cash = Cinema().GetCashCap() - 1;
-    game.Run("open OffLinePage\ntap OffLinePage/btnDiamond");
+    game.Run("open OffLinePage\nuntil OffLinePage/btnOk\ngone OffLinePage/btnDiamond 0");
+    // The page does not offer the claim; one that a template binds to a control of its own takes nothing either.
+    PellixUIManager::GetPage<PellixOffLinePage>(UIConfig::Instance()->OffLinePage)->OnDiamondClick();
     EXPECT_EQ(Record().diamond, diamonds);
     EXPECT_EQ(Cinema().cash, Cinema().GetCashCap());
 }
+
+// Earnings stop at the office's cap. The page tells what of them fits in the safe, offers no multiplied claim that
+// could add nothing, and the cash that flies to the bar tells what the claim added.
+struct SafeRoom {
+    const char* name;
+    float room;  // In plain offers.
+    const char* claim;
+    float factor;
+    bool isMultipliedShown, isNoteShown;
+};
+
+class OfflineSafe : public Offers, public testing::WithParamInterface<SafeRoom> {
+protected:
+    static std::string Shown(std::string_view path) {
+        const auto node = Playtest::FindVisible(path);
+        return node ? node->GetComponent<Text>()->PlainText() : "";
+    }
+    static int Number(std::string text) {
+        std::erase_if(text, [](char c) { return !std::isdigit(static_cast<unsigned char>(c)); });
+        return std::stoi(text);
+    }
+};
+
+TEST_P(OfflineSafe, ThePageTellsWhatTheSafeTakesAndTheBarShowsWhatItTook) {
+    const SafeRoom& safe = GetParam();
+    constexpr double kHours = 0.1;
+    const float offer = PellixDistrictsManager::Current->GetTotalProfitPerDay() * 1.05f * static_cast<float>(kHours);
+    const int cap = Cinema().GetCashCap();
+    ASSERT_LT(offer * 3, cap);
+    Cinema().offLineTimePool = TimeSpan::FromHours(kHours);
+    Cinema().cash = cap - RoundToInt(offer * safe.room);
+    PellixUIManager::Open(UIConfig::Instance()->OffLinePage);
+    game.Run("until OffLinePage/btnOk");
+
+    const int offered = Number(Shown("OffLinePage/textCash"));
+    const int room = cap - Cinema().cash;
+    EXPECT_EQ(Playtest::FindVisible("OffLinePage/btnAd") != nullptr, safe.isMultipliedShown);
+    EXPECT_EQ(Playtest::FindVisible("OffLinePage/btnDiamond") != nullptr, safe.isMultipliedShown);
+    const std::string note = Shown("OffLinePage/paneSafe/textSafe");
+    if (!safe.isNoteShown)
+        EXPECT_EQ(note, "");
+    else if (room == 0)
+        EXPECT_EQ(note, Loc::GetText("OffLine_SafeFull"));
+    else
+        EXPECT_NE(note.find(PellixUIManager::GetMoneyStr(room)), std::string::npos) << note;
+
+    game.Run(safe.claim);
+    const int paid = std::min(RoundToInt(static_cast<float>(offered) * safe.factor), room);
+    EXPECT_EQ(Cinema().cash, cap - room + paid);
+    const auto popShows = [&](const std::string& pop) {
+        return game.RunUntil([&] { return Shown("MainInfoBarPage/parentAddCash/anim/text") == pop; }, 5);
+    };
+    if (paid == 0)
+        EXPECT_FALSE(popShows("+0")) << "cash flew to a full safe";
+    else
+        EXPECT_TRUE(popShows("+" + PellixUIManager::GetMoneyStr(paid))) << "no pop tells what the safe took";
+}
+
+INSTANTIATE_TEST_SUITE_P(, OfflineSafe,
+                         testing::Values(SafeRoom{"Full", 0, "tap OffLinePage/btnOk", 1, false, true},
+                                         SafeRoom{"HalfTheOffer", 0.5f, "tap OffLinePage/btnOk", 1, false, true},
+                                         SafeRoom{"LessThanDiamondsPay", 1.7f, "tap OffLinePage/btnDiamond", 2, true,
+                                                  true},
+                                         SafeRoom{"Roomy", 3, "tap OffLinePage/btnDiamond", 2, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Offers, ExtraCashPassesTheCapAndCannotBeTakenAgainWhileItCools) {
     game.Run("until btnExCash 62\nwait 1");

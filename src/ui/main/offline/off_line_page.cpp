@@ -45,6 +45,10 @@ void PellixOffLinePage::OnCreate() {
     btnAd->OnClick(this, &PellixOffLinePage::OnAdClick);
     btnShop->OnClick(this, &PellixOffLinePage::OnShopClick);
     underTitleText->SetColor(UIConfig::Instance()->underTitleTextColor);
+    // The city earns on below the page, and what fits in the safe shrinks with it.
+    Messenger<int>::AddListener("OnCashUpdate", this, [this](int) {
+        if (IsOpened() && !isClaimed) ShowClaims(false);
+    });
 
     const GameConfig& config = *GameConfig::Instance();
     textAdRatio->SetText(Format("×{0}", config.OfflineCashAdRatio));
@@ -63,7 +67,7 @@ void PellixOffLinePage::OnOpen() {
     textCash->SetTarget(m_cash);
     textTime->SetText(PellixUIManager::GetCDStringRemoveZero(TruncToInt(secondsAway)));
     textMaxTime->SetText(Format("{0}h", Record().maxOffLineDuration));
-    VideoButton::ShowOrSkip(btnAd, btnSkipAd, VideoComeSceneId::offline);
+    ShowClaims(true);
     const bool isAssistantForSale = PellixStoreConfig::Instance()->HasOfflineAssistantNotBuy();
     btnShop->SetActive(isAssistantForSale);
     btnComplete->SetActive(!isAssistantForSale);
@@ -73,6 +77,35 @@ void PellixOffLinePage::OnOpen() {
 void PellixOffLinePage::OnClose() {
     PellixUIBasePage::OnClose();
     AnalyticsUtil::ResetPageAdShowCount(VideoComeSceneId::offline);
+}
+
+// The multiplied claims show only where they add to the plain one, and the page tells what fits where the safe cannot
+// take the most that a claim on it offers.
+void PellixOffLinePage::ShowClaims(bool isOpening) {
+    const GameConfig& config = *GameConfig::Instance();
+    const int byVideo = Multiplied(config.OfflineCashAdRatio), byDiamonds = Multiplied(config.OfflineCashDiamondRatio);
+    const bool isVideoShown = Adds(byVideo), isDiamondShown = Adds(byDiamonds);
+    const bool wasVideoShown = btnAd->IsActiveSelf() || btnSkipAd->IsActiveSelf();
+    if (isVideoShown && (isOpening || !wasVideoShown)) {
+        VideoButton::ShowOrSkip(btnAd, btnSkipAd, VideoComeSceneId::offline);
+    } else if (!isVideoShown) {
+        btnAd->SetActive(false);
+        btnSkipAd->SetActive(false);
+    }
+    btnDiamond->SetActive(isDiamondShown);
+    paneMultiplied->SetActive(isVideoShown || isDiamondShown);
+
+    const int mostOffered = std::max({m_cash, isVideoShown ? byVideo : 0, isDiamondShown ? byDiamonds : 0});
+    const int room = Fits(mostOffered);
+    paneSafe->SetActive(room < mostOffered);
+    if (room == 0) return textSafe->SetTerm("OffLine_SafeFull");
+    textSafe->SetTerm("OffLine_SafeRoom");
+    PellixUIManager::SetModelText(textSafe, PellixUIManager::GetMoneyStr(room));
+}
+
+int PellixOffLinePage::Fits(int cash) {
+    const int64_t room = std::max(int64_t{Cinema().GetCashCap()} - Cinema().cash, int64_t{0});
+    return static_cast<int>(std::min<int64_t>(cash, room));
 }
 
 // An hour away is worth one game day of profit.
@@ -104,9 +137,8 @@ void PellixOffLinePage::OnDiamondClick() {
     const GameConfig& config = *GameConfig::Instance();
     if (Record().diamond < config.OfflineCashDiamond) return;
     // Diamonds must buy something: not when the plain amount fills the safe already.
-    const int room = Cinema().GetCashCap() - Cinema().cash;
     const int multiplied = Multiplied(config.OfflineCashDiamondRatio);
-    if (std::min(multiplied, room) <= m_cash) return Claim(kPlainNotes, m_cash);
+    if (!Adds(multiplied)) return Claim(kPlainNotes, m_cash);
     Record().AddDiamond(-config.OfflineCashDiamond);
     AnalyticsUtil::EasDiamondUse(config.OfflineCashDiamond, "offline");
     Claim(kDiamondNotes, multiplied);
@@ -120,9 +152,12 @@ void PellixOffLinePage::Claim(int flyCount, int cash) {
 
 void PellixOffLinePage::FlyCash(int flyCount, int cash) {
     Log::Info(Format("Offline income: {0}", cash));
-    Messenger<Vec2i>::Broadcast("FlyCash", {flyCount, cash});
     PellixRankManager::Instance()->OfflineSimDataUpdate(Cinema().offLineTimePool.TotalMinutes());
+    const int before = Cinema().cash;
     Cinema().AddCash(cash, false);
+    // The safe may take less than was earned; the cash that flies to the bar tells what it took, and none flies to
+    // a full one.
+    if (const int taken = Cinema().cash - before; taken > 0) Messenger<Vec2i>::Broadcast("FlyCash", {flyCount, taken});
     Cinema().offLineTimePool = {};
     PellixRecordManager::Instance()->Save();
     AnalyticsUtil::EasCashGet(cash, "offline");

@@ -51,14 +51,20 @@ private:
     }
 
     static void OnGiftPackReward(const std::vector<Vec2>& rewards) {
+        PellixTipsPopManager& tips = *PellixTipsPopManager::Instance();
         for (const Vec2& reward : rewards) {
             const CommonRewardType kind{RoundToInt(reward.x)};
-            PellixTipsPopManager::Instance()->PopReward(kind, RoundToInt(reward.y));
-            // Unlike other cash rewards, this one is a gift: the office's cap does not apply.
-            if (kind == CommonRewardType::Cash)
-                PellixRecordManager::Data()->GetCurrentGameLevelRecordData().AddCash(CashOf(reward), true);
-            else
+            if (kind != CommonRewardType::Cash) {
+                tips.PopReward(kind, RoundToInt(reward.y));
                 PellixRewardManager::Instance()->ApplyReward(kind, RoundToInt(reward.y));
+                continue;
+            }
+            // Unlike other cash rewards, this one is a gift: the office's cap does not apply. Its tip tells the cash
+            // added, which the tile tells too, and not the worth of its minutes rounded to whole ones.
+            GameLevelRecordData& cinema = PellixRecordManager::Data()->GetCurrentGameLevelRecordData();
+            const int before = cinema.cash;
+            cinema.AddCash(CashOf(reward), true);
+            tips.PopCash(cinema.cash - before);
         }
     }
 

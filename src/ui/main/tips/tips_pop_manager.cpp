@@ -55,6 +55,11 @@ void PellixTipsPopManager::PopReward(CommonRewardType type, float valueRaw) {
         PopText(Loc::GetText(TableManager::TbAssistant().GetById(value).NameIdt));
 }
 
+void PellixTipsPopManager::PopCash(int added) {
+    PopIconText(PellixRewardManager::Instance()->GetRewardIcon(CommonRewardType::Cash, 0),
+                "+" + PellixUIManager::GetMoneyStr(added));
+}
+
 void PellixTipsPopManager::PopRewards(std::string_view iapId) {
     const GiftPackData* pack = TableExtensions::GetByIapId(TableManager::TbGiftPack(), iapId);
     if (!pack) return;

@@ -30,6 +30,8 @@ public:
     void PopIconText(Sprite sprite, std::string text);
     // Currencies, keys, boost items and assistants; other kinds have pages of their own.
     void PopReward(CommonRewardType type, float valueRaw);
+    // The cash that a claim added, which its minutes of income and the office's cap decide.
+    void PopCash(int added);
     void PopRewards(std::string_view iapId);
 
 private:
