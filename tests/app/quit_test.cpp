@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -148,11 +149,15 @@ TEST_F(QuitTest, TheDriversRestartKeepsWhatWasPlayed) {
     EXPECT_LT(OfflineSeconds(later), 3600 + 5);
 }
 
-// The start lesson is played again from its start on a new cinema, so a quit in the middle of it stores nothing.
+// The start lesson is played again from its start on a new cinema, so a quit in the middle of it stores nothing, nor
+// does going to the background.
 TEST_F(QuitTest, AQuitDuringTheStartLessonStoresNothing) {
-    const std::vector<Json> reports = Play(folder, "ready\nguide 10\nrestart\nstored\n", {});
-    ASSERT_FALSE(reports.empty());
-    EXPECT_TRUE(reports.back().is_null()) << reports.back().dump().substr(0, 200);
+    for (const char* leaving : {"restart", "background 5\ncrash"}) {
+        SCOPED_TRACE(leaving);
+        const std::vector<Json> reports = Play(folder, fmt::format("ready\nguide 10\n{}\nstored\n", leaving), {});
+        ASSERT_FALSE(reports.empty());
+        EXPECT_TRUE(reports.back().is_null()) << reports.back().dump().substr(0, 200);
+    }
 }
 
 // The back key's question, answered yes, quits as the window's own close does.

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/assets/files.h"
+#include "engine/core/log.h"
 #include "engine/storage/storage.h"
 #include "playtest/session.h"
 #include "support/testing.h"
@@ -83,11 +84,19 @@ TEST_F(SqliteStoreTest, AWriteThatFindsTheDiskFullChangesNothing) {
     std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &tightDisk);
 
-    Testing::ExpectError("Cannot write");
+    // A full disk is the device's doing, told as writes begin to fail rather than at each retry.
+    std::vector<std::string> warnings;
+    const Tracked listening;
+    Log::OnMessage().Add(&listening, [&warnings](Log::Severity severity, std::string_view message) {
+        if (severity == Log::Severity::Warning) warnings.emplace_back(message);
+    });
     const KeyValueStore::Change changes[] = {{"small", "new"}, {"large", std::string(4 << 20, 'x')}};
+    EXPECT_FALSE(store.Write(changes));
     EXPECT_FALSE(store.Write(changes));
     EXPECT_EQ(store.Get("small"), "old");
     EXPECT_TRUE(store.Set("small", "later"));
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_THAT(warnings[0], testing::StartsWith("Cannot write to " + file.string()));
 }
 
 TEST_F(SqliteStoreTest, SetsADamagedFileAsideAndRefusesAMissingFolder) {

@@ -163,9 +163,11 @@ void PellixRecordManager::Save() {
 
 // The cloud gets it from the next start's first save, after the comparison at login: an upload begun as the game ends
 // may never arrive, and one that did could put a record that fell behind the cloud over it before the player is asked.
-void PellixRecordManager::SaveOnQuit() { Store(); }
+void PellixRecordManager::SaveOnDevice() { Store(); }
 
-bool PellixRecordManager::Store() {
+void PellixRecordManager::SaveOnQuit() { Store(Telling::LogAlone); }
+
+bool PellixRecordManager::Store(Telling telling) {
     if (!initted || PellixNoviceManager::IsStartNoviceNotComplete() || waitingForRestart) return false;
     // Worked out once for both: it adds up every room and district of the cinema.
     const std::optional<int64_t> dailyIncome =
@@ -175,7 +177,7 @@ bool PellixRecordManager::Store() {
     CheckGameStatistics(dailyIncome);
     IOUtils::SerializeObject(*data, savedText);
     if (!IOUtils::SaveDataViaStore(kSaveKey, savedText)) {
-        OnSaveFailed(Storage::SaveStore().LastFault());
+        OnSaveFailed(Storage::SaveStore().LastFault(), telling);
         return false;
     }
     RenewBackupFile(savedText);
@@ -183,14 +185,18 @@ bool PellixRecordManager::Store() {
     return true;
 }
 
-// Said once until a save works again: the next saves retry in silence.
-void PellixRecordManager::OnSaveFailed(KeyValueStore::Fault fault) {
-    if (std::exchange(isSaveFailing, true)) return;
+// Said once until a save works again: the next saves retry in silence. The last save, as the game quits, is logged
+// whatever came before it, since what it lost is lost for good.
+void PellixRecordManager::OnSaveFailed(KeyValueStore::Fault fault, Telling telling) {
+    const bool isFirst = !std::exchange(isSaveFailing, true);
+    if (!isFirst && telling == Telling::Player) return;
     using enum KeyValueStore::Fault;
     const char* reason = fault == DiskFull   ? "Save_Txt_DiskFull"
                          : fault == NoAccess ? "Save_Txt_NoAccess"
                                              : "Save_Txt_WriteError";
-    Tell(Loc::GetModelText("Save_Txt_Failing", Loc::GetText(reason)), kSadSprite);
+    Log::Warning(Format("{0}: {1}", telling == Telling::LogAlone ? "The quit's save failed" : "The save failed",
+                        Loc::GetText(reason)));
+    if (telling == Telling::Player) Tell(Loc::GetModelText("Save_Txt_Failing", Loc::GetText(reason)), kSadSprite);
 }
 
 void PellixRecordManager::CheckGameVriefInformation(std::optional<int64_t> dailyIncome) {
@@ -283,8 +289,6 @@ void PellixRecordManager::OnUpdate() {
 
 void PellixRecordManager::OnPause(bool paused) {
     isPause = paused;
-    // A game in the background may be ended without a word.
-    if (paused) Storage::SaveWriter().Finish();
     if (!paused) skipFrame = true;
 }
 

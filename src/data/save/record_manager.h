@@ -36,7 +36,9 @@ public:
     // Does nothing before Init, during the start tutorial and while a restart is pending. The first save that fails
     // tells the player why, and the first that works after it says so.
     void Save();
-    // The same on the device alone, as the game quits.
+    // The same on the device alone, as the game goes to the background, where the device may end it unasked.
+    void SaveOnDevice();
+    // The same as the game quits. No page is drawn after it, so a failure goes to the log alone.
     void SaveOnQuit();
     bool IsSaveFailing() const { return isSaveFailing; }
     // Both part of Save, with the cinema's income a day; none while its districts and rooms are not set up.
@@ -62,13 +64,15 @@ public:
 private:
     static constexpr float kUploadInterval = 60;
 
+    enum class Telling { Player, LogAlone };
+
     // Writes the record into the store, when saving is allowed; whether it did.
-    bool Store();
+    bool Store(Telling telling = Telling::Player);
     Source LoadStored(const std::string& stored);
     static bool BackupHoldsProgress();
     static std::shared_ptr<RecordData> LoadBackup(RecordRepairs* repairs = nullptr);
     Source Recover(const std::string& unreadable);
-    void OnSaveFailed(Engine::KeyValueStore::Fault fault);
+    void OnSaveFailed(Engine::KeyValueStore::Fault fault, Telling telling);
     void Upload(const std::string& recordText);
     void ShowRecoveryNotice();
 

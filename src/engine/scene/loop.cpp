@@ -62,8 +62,10 @@ void Loop::Step(float seconds) {
 
 void Loop::Pause(bool paused) {
     Lifecycle::RunPauses(paused);
-    // A paused app may be killed without another frame.
-    if (paused) Preferences::Flush();
+    // A paused app may be killed without another frame, so what its pause wrote reaches the files now.
+    if (!paused) return;
+    Preferences::Flush();
+    Storage::SaveWriter().Finish();
 }
 
 void Loop::Quit() {

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 namespace Platform {
 namespace {
@@ -68,12 +69,19 @@ SqliteStore::SqliteStore(std::filesystem::path path) : file(std::move(path)) {
         (std::filesystem::is_regular_file(status) && std::filesystem::file_size(file, absent) == 0 &&
          !std::filesystem::exists(file.string() + "-wal", absent)))
         SetAside();
+    const bool isThere = std::filesystem::is_regular_file(file, absent);
     int result = Open();
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) {
         SetAside();
         result = Open();
     }
-    if (result == SQLITE_OK) {
+    // A full disk has no room for the shared memory that other connections need. A store that is there is read all
+    // the same, and its writes fail and are told as any save that meets a full disk, until the disk has room again.
+    if (result != SQLITE_OK && isThere && !wasDamaged && IsDiskFull(database.get(), result)) {
+        isAlone = true;
+        result = Open();
+    }
+    if (result == SQLITE_OK && !isAlone) {
         sqlite3* opened = nullptr;
         result = sqlite3_open(file.string().c_str(), &opened);
         syncing.reset(opened);
@@ -109,10 +117,11 @@ void SqliteStore::Sync() {
         written.wait(lock, [this] { return unsynced > 0 || isClosing; });
         if (unsynced == 0) return;
         unsynced = 0;
-        const bool isCopyDue = logPages >= kLogPagesBeforeCopy;
+        const bool isCopyDue = syncing && logPages >= kLogPagesBeforeCopy;
         lock.unlock();
-        // A checkpoint syncs the log, and copies what it holds into the database while nobody reads.
-        if (isCopyDue || !SyncLog())
+        // A checkpoint syncs the log, and copies what it holds into the database while nobody reads. A connection
+        // alone copies the log on its own thread as it writes.
+        if ((isCopyDue || !SyncLog()) && syncing)
             sqlite3_wal_checkpoint_v2(syncing.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
         lock.lock();
     }
@@ -157,15 +166,20 @@ bool SqliteStore::Write(std::span<const Change> changes) {
     if (Execute("BEGIN IMMEDIATE") == SQLITE_OK && std::ranges::all_of(changes, apply) &&
         Execute("COMMIT") == SQLITE_OK) {
         lastFault = Fault::None;
+        bool isCopyDue = false;
         {
             const std::scoped_lock lock(syncLock);
             ++unsynced;
+            isCopyDue = isAlone && logPages >= kLogPagesBeforeCopy;
         }
         written.notify_all();
+        if (isCopyDue) sqlite3_wal_checkpoint_v2(database.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
         return true;
     }
-    lastFault = FaultOf(sqlite3_errcode(database.get()));
-    Log::Error(fmt::format("Cannot write to {}: {}", file.string(), sqlite3_errmsg(database.get())));
+    // A full disk or a folder made read-only is the device's doing, and the game tells the player of it. Logged as
+    // writes begin to fail, not at each retry.
+    if (std::exchange(lastFault, FaultOf(sqlite3_errcode(database.get()))) == Fault::None)
+        Log::Warning(fmt::format("Cannot write to {}: {}", file.string(), sqlite3_errmsg(database.get())));
     Execute("ROLLBACK");
     return false;
 }
@@ -175,6 +189,8 @@ int SqliteStore::Open() {
     int result = sqlite3_open(file.string().c_str(), &opened);
     database.reset(opened);
     if (result == SQLITE_OK && sqlite3_db_readonly(opened, "main") == 1) result = SQLITE_READONLY;
+    // Set before the first read, so that the log's index lives in this connection's memory.
+    if (result == SQLITE_OK && isAlone) result = Execute("PRAGMA locking_mode = EXCLUSIVE;");
     if (result == SQLITE_OK) result = Execute(kSetUp);
     // In place of the automatic checkpoints that the set-up turned off.
     if (result == SQLITE_OK) sqlite3_wal_hook(opened, &SqliteStore::OnCommitted, this);

@@ -20,8 +20,9 @@ namespace Platform {
 // write after a copy starts the log afresh and waits for the disk on the writer's thread.
 class SqliteStore final : public Engine::KeyValueStore {
 public:
-    // Throws, naming the file and whether reading or writing it failed, when it cannot be opened for both. A damaged
-    // file, an empty one or a folder in its place is kept beside the new one.
+    // Throws, naming the file and whether reading or writing it failed, when it cannot be opened for both; a file
+    // already on a full disk is opened all the same, and its writes fail until the disk has room. A damaged file, an
+    // empty one or a folder in its place is kept beside the new one.
     explicit SqliteStore(std::filesystem::path file);
     // Syncs what was written before it ends.
     ~SqliteStore() override;
@@ -66,6 +67,8 @@ private:
     std::thread syncer;
     Statement select, upsert, remove;
     bool wasDamaged = false;
+    // Opened on a full disk, as the one connection to the file, with no syncer's connection beside it.
+    bool isAlone = false;
     Fault lastFault = Fault::None;
 };
 

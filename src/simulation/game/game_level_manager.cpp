@@ -123,6 +123,14 @@ void PellixGameLevelManager::OnQuit() {
     PellixRecordManager::Instance()->SaveOnQuit();
 }
 
+// A phone ends a game in the background without a quit. One that comes back plays on, and a save that failed is told
+// on the pages it then draws.
+void PellixGameLevelManager::OnPause(bool paused) {
+    if (!paused || !isLevelLoaded) return;
+    BeforeUnloadLevel();
+    PellixRecordManager::Instance()->SaveOnDevice();
+}
+
 void PellixGameLevelManager::BeforeLoadLevel() {
     isLevelLoaded = false;
     PellixGameTimeManager::Pause = true;

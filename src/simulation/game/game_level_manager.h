@@ -27,8 +27,10 @@ public:
 
 private:
     void OnUpdate() override;
-    // A quit leaves the cinema as a switch does, and keeps what was played since the last save.
+    // A quit, and a pause that the device may end without one, leave the cinema as a switch does and keep what was
+    // played since the last save.
     void OnQuit() override;
+    void OnPause(bool paused) override;
     void SwitchLevel(ProgressStage* progressStage);
     void BeforeUnloadLevel();
     void BeforeLoadLevel();
