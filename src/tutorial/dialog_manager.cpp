@@ -177,6 +177,7 @@ void PellixDialogManager::DockBox() {
             }
     MoveTo(place);
     dockedFor = PageInFocus();
+    dockedRoom = room.Size();
     if (leastHidden == 0 || readable.empty() || !dockedFor) return;
 
     // Nowhere is free: the box lies across the foot of the screen, Poppy out of sight behind it, and the page makes
@@ -237,13 +238,15 @@ void PellixDialogManager::PutPageBack() {
 }
 
 // A page that springs open is smaller than it will be, so the box looks again until it has settled, or until it has
-// moved the page, which then shows where it was a frame ago.
+// moved the page, which then shows where it was a frame ago. A window that changed its size lays the page out anew,
+// so the box docks again at once.
 void PellixDialogManager::OnUpdate() {
     const double now = Time::RealTime();
     const Ref<GameObject> page = PageInFocus();
     if (page && page != dockedFor) settledAt = now + kSettleSeconds;
     const bool isSettling = now <= settledAt && now >= nextDock && !movedPage && !squeezedFrame;
-    if ((page && page != dockedFor) || isSettling) {
+    const bool isResized = nextStepBtn->GetRect().LocalRect().Size() != dockedRoom;
+    if ((page && page != dockedFor) || isSettling || isResized) {
         nextDock = now + kPeekCheckSeconds;
         DockBox();
     }

@@ -91,6 +91,7 @@ private:
     std::vector<std::string> texts;
     float restingBoxBottom = 0, restingBoxWidth = 0;
     Ref<GameObject> dockedFor;  // The page in focus when it was docked.
+    Vec2 dockedRoom{0};         // The size of the room it was docked in.
     Ref<GameObject> peekedFor;  // The page in focus, and the guide's target, when Poppy last chose where to peek.
     Ref<RectTransform> peekedAt;
     double nextPeekCheck = 0, settledAt = 0, nextDock = 0;

@@ -293,6 +293,25 @@ TEST_F(OverlaysTest, StarsThatWouldTouchAsTheyTwinkleAreOne) {
     }
 }
 
+// A camera that comes close to a building, as its page focuses on it, draws the city larger; the items over it grow
+// with it by half again at most, and are as they were once the camera has gone back.
+TEST_F(OverlaysTest, ItemsGrowWithAClosingCameraOnlyByHalfAgain) {
+    auto& level = SaveRecord().GetCurrentGameLevelRecordData();
+    level.SetStarSpawnCount(1, 1);
+    const Ref<PellixStarItem> star = Overlays().ShowStar(1, {0, 3, 10});
+    const auto widthAt = [&](float cameraSize) {
+        PellixCameraController::Instance()->DirectSet(star->Position() * Vec3(1, 0, 1), cameraSize);
+        game.Wait(0.6);
+        return star->GetComponent<RectTransform>()->ScreenRect().Width();
+    };
+    const float first = widthAt(24);
+    ASSERT_GT(first, 0);
+    EXPECT_NEAR(widthAt(36), first * 24 / 36, first * 0.02f) << "farther off, it shrinks with the city";
+    for (const float closer : {16.0f, 12.0f, 7.0f, 3.0f})
+        EXPECT_NEAR(widthAt(closer), first * 1.5f, first * 0.02f) << "at a camera size of " << closer;
+    EXPECT_NEAR(widthAt(24), first, first * 0.02f);
+}
+
 // While a page hides the city its camera draws none of it; stars that come meanwhile still gather as they will show.
 TEST_F(OverlaysTest, StarsGatherWhileAPageHidesTheCity) {
     auto& level = SaveRecord().GetCurrentGameLevelRecordData();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/camera.h"
 #include "engine/scene/registry.h"
 #include "engine/time/time.h"
 #include "presentation/overlays/count_down_items.h"
@@ -25,32 +26,39 @@ Pool& PellixWorldUI::PoolOf(const Template& item, Ref<GameObject> parent) {
     return pools.try_emplace(&item, item, parent, kFirstSize).first->second;
 }
 
+// Sized for the camera before its item is placed, which may measure it on screen.
+template <class Item>
+Ref<Item> PellixWorldUI::Take(const Template& item, Ref<GameObject> parent) {
+    const Ref<Item> taken = PoolOf(item, parent).Get<Item>();
+    KeepSizeOnScreen(taken->Object(), ShareOfSize());
+    return taken;
+}
+
 Ref<PellixQueueCountDownItem> PellixWorldUI::ShowQueueCountDown() {
-    return PoolOf(queueCountDownItemTemplate, imageParent).Get<PellixQueueCountDownItem>();
+    return Take<PellixQueueCountDownItem>(queueCountDownItemTemplate, imageParent);
 }
 
 Ref<PellixInteractionCountDownItem> PellixWorldUI::GetInteractiveCountDown() {
-    return PoolOf(interactionCountDownItemTemplate, imageParent).Get<PellixInteractionCountDownItem>();
+    return Take<PellixInteractionCountDownItem>(interactionCountDownItemTemplate, imageParent);
 }
 
 void PellixWorldUI::ShowBuildingCountDown(Ref<PellixFacilityController> facility) {
-    PoolOf(buildingCountDownItemTemplate, buildingCountDownParent).Get<PellixBuildingCountDownItem>()->Init(facility);
+    Take<PellixBuildingCountDownItem>(buildingCountDownItemTemplate, buildingCountDownParent)->Init(facility);
 }
 
 void PellixWorldUI::ShowEmoji(const Template& item, Customer customer, float delay) {
-    PoolOf(item, imageParent).Get<PellixEmojiItem>()->Init(customer, delay);
+    Take<PellixEmojiItem>(item, imageParent)->Init(customer, delay);
 }
 
 void PellixWorldUI::ShowEmojiScreeningRoom(Customer customer) {
-    PoolOf(emojiScreeningRoomItemTemplate, imageParent).Get<PellixEmojiScreeningRoomItem>()->Init(customer);
+    Take<PellixEmojiScreeningRoomItem>(emojiScreeningRoomItemTemplate, imageParent)->Init(customer);
 }
 
 // Payments that would show on top of one another, at once or on their way up, add up in one label, so that each
 // amount is read: a payment joins a label that it would meet while that label still pops at its start, or one that
 // waits; otherwise it waits itself until its way up is clear.
 void PellixWorldUI::ShowCheckoutCash(Customer customer, int cashAmount) {
-    const Ref<PellixCheckoutCashItem> label =
-        PoolOf(checkoutCashItemTemplate, textParent).Get<PellixCheckoutCashItem>();
+    const Ref<PellixCheckoutCashItem> label = Take<PellixCheckoutCashItem>(checkoutCashItemTemplate, textParent);
     label->Init(customer, cashAmount);
     const PellixCheckoutCashItem::Way way = label->WayNow();
     bool isBlocked = false;
@@ -91,7 +99,24 @@ void PellixWorldUI::RaiseClearCash() {
     });
 }
 
+// The items lie in the city, so a camera that comes closer draws them larger: past a size they keep the size they have
+// there, or a building in focus would lie under a star the size of a thumb's reach.
+float PellixWorldUI::ShareOfSize() const {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || steadyBelowSize <= 0) return 1;
+    return std::min(1.0f, camera->orthographicSize / steadyBelowSize);
+}
+
+void PellixWorldUI::KeepSizeOnScreen(GameObject& item, float share) {
+    const Vec3 scale = builtScales.try_emplace(&item, item.LocalScale()).first->second * share;
+    if (item.LocalScale() != scale) item.SetLocalScale(scale);
+}
+
 void PellixWorldUI::OnUpdate() {
+    const float share = ShareOfSize();
+    for (const Ref<GameObject>& parent : {textParent, imageParent, buildingCountDownParent})
+        for (const auto& child : parent->ChildSpan())
+            if (child->IsActiveSelf()) KeepSizeOnScreen(*child, share);
     if (waitingCash.empty()) return;
     // A label waits a second or so; a tenth of one more is not seen, and spares the comparing.
     waitedCash += Time::Delta();
@@ -101,7 +126,7 @@ void PellixWorldUI::OnUpdate() {
 }
 
 Ref<PellixStarItem> PellixWorldUI::ShowStar(int facilityId, Vec3 position) {
-    const Ref<PellixStarItem> star = PoolOf(starTemplate, textParent).Get<PellixStarItem>();
+    const Ref<PellixStarItem> star = Take<PellixStarItem>(starTemplate, textParent);
     star->Init(facilityId, position);
     // Stars that would show on top of one another become one, which tells how many it holds. The
     // tutorial's stars stay apart, as its steps tap each.

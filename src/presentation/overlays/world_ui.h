@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "framework/core/singleton.h"
@@ -42,6 +43,10 @@ public:
 
 private:
     void OnUpdate() override;
+    float ShareOfSize() const;
+    void KeepSizeOnScreen(GameObject& item, float share);
+    template <class Item>
+    Ref<Item> Take(const Template& item, Ref<GameObject> parent);
     void RaiseClearCash();
     void ShowEmoji(const Template& item, Customer customer, float delay);
     Pool& PoolOf(const Template& item, Ref<GameObject> parent);
@@ -50,14 +55,18 @@ private:
     Template queueCountDownItemTemplate, interactionCountDownItemTemplate, buildingCountDownItemTemplate;
     Template emojiLineUpItemTemplate, emojiWaitMovieItemTemplate, emojiHappyItemTemplate, emojiChairItemTemplate;
     Template emojiScreeningRoomItemTemplate, emojiMovieItemTemplate, checkoutCashItemTemplate, starTemplate;
+    // The camera's size below which the items stop growing on screen; 0 lets them grow with the city.
+    float steadyBelowSize = 0;
     std::map<const Template*, Pool> pools;
+    // Each item's scale as its template made it, which the camera's share multiplies.
+    std::unordered_map<const GameObject*, Vec3> builtScales;
     std::vector<Ref<PellixCheckoutCashItem>> waitingCash;  // In the order they came.
     float waitedCash = 0;
 
     FIELDS(textParent, imageParent, buildingCountDownParent, queueCountDownItemTemplate,
            interactionCountDownItemTemplate, buildingCountDownItemTemplate, emojiLineUpItemTemplate,
            emojiWaitMovieItemTemplate, emojiHappyItemTemplate, emojiChairItemTemplate, emojiScreeningRoomItemTemplate,
-           emojiMovieItemTemplate, checkoutCashItemTemplate, starTemplate);
+           emojiMovieItemTemplate, checkoutCashItemTemplate, starTemplate, steadyBelowSize);
 };
 
 }  // namespace Pellix

@@ -193,13 +193,8 @@ void PellixMainInfoBarPage::ShowPopsWhenClear() {
     ShowPop(std::exchange(heldPops, 0));
 }
 
-// Where the pops show, down to where they sink.
-Rect PellixMainInfoBarPage::PopArea() const {
-    constexpr float kSink = 34;
-    const Ref<RectTransform> place = parentAddCash->GetComponent<RectTransform>();
-    const Rect shown = place->ScreenRect();
-    return {shown.min - Vec2(0, kSink * shown.Height() / place->Size().y), shown.max};
-}
+// Where the pops show: they pop in place, over the cash figure.
+Rect PellixMainInfoBarPage::PopArea() const { return parentAddCash->GetComponent<RectTransform>()->ScreenRect(); }
 
 void PellixMainInfoBarPage::OnFlyDone(const std::string& type) {
     if (type == "Cash") psCash->Play();
