@@ -24,10 +24,13 @@ bool HoldsTarget(const Rect& button, const Rect& target) { return button.Contain
 
 // What the hole must keep its edge off: the texts, and the middles of the buttons that are not the target's, neither
 // holding it nor lying inside it.
-AroundTarget Around(const Rect& target, const std::vector<Rect>& texts, const std::vector<Rect>& buttons) {
-    AroundTarget around{.texts = texts, .buttons = {}};
+AroundTarget Around(const Rect& target, const std::vector<Rect>& texts, const std::vector<Rect>& buttons, float rim) {
+    AroundTarget around{.texts = texts, .buttons = {}, .others = {}, .rim = rim};
     for (const Rect& each : buttons)
-        if (!HoldsTarget(each, target) && !target.Contains(each.Center())) around.buttons.push_back(each.Center());
+        if (!HoldsTarget(each, target) && !target.Contains(each.Center())) {
+            around.buttons.push_back(each.Center());
+            around.others.push_back(each);
+        }
     return around;
 }
 
@@ -37,6 +40,27 @@ std::vector<Rect> UnderHand(const Rect& target, const std::vector<Rect>& texts, 
     for (const Rect& each : buttons)
         if (!HoldsTarget(each, target)) readable.push_back(each);
     return readable;
+}
+
+bool IsInCity(const Ref<GameObject>& element) {
+    return element &&
+           std::ranges::none_of(PagesInView(), [&](const auto& page) { return element->IsWithin(page->Object()); });
+}
+
+// The part of the tap area that the element pointed at draws, round the same middle: a button given reach beyond its
+// picture is lit as it is drawn, and so is a star or a dial over the city within the room that the step's rectangle
+// gives a tap on it, so that the light stops short of a neighbour that the tap area meets.
+Rect Drawn(const Rect& area, const Ref<GameObject>& element, RectTransform& mask) {
+    const Ref<RectTransform> rect = element ? element->GetComponent<RectTransform>() : nullptr;
+    if (!rect) return area;
+    Vec2 size = area.Size();
+    // Over the city the step's rectangle has a size of its own; on a page it is the element's, with its reach.
+    if (IsInCity(element))
+        size = glm::min(InMask(mask, rect->ScreenRect()).Size(), size);
+    else if (const Vec2 margins = RaycastMargins(*rect);
+             margins != Vec2() && glm::all(glm::greaterThan(rect->Size() - margins, Vec2(0))))
+        size *= glm::min(rect->Size() / (rect->Size() - margins), Vec2(1));
+    return {area.Center() - size / 2.0f, area.Center() + size / 2.0f};
 }
 
 void SendDone() { PellixNoviceManager::Instance()->PostExecute(); }
@@ -65,7 +89,7 @@ bool PellixGuideManager::Weighed::Meets(const Rect& each, bool isText) const {
 
 bool PellixGuideManager::View::Holds(const View& now) const {
     if (now.target != target || now.shape != shape || now.tip != tip || now.dims != dims || now.area != area ||
-        now.room != room)
+        now.drawn != drawn || now.room != room)
         return false;
     // Only what the placement met must stand as it was, in the same order.
     const auto standsAsItWas = [&](const std::vector<Rect>& was, const std::vector<Rect>& is, bool areTexts) {
@@ -130,16 +154,24 @@ void PellixGuideManager::Show(Ref<RectTransform> newTarget, float darkness) {
 void PellixGuideManager::Guide(Ref<RectTransform> newTarget, GuideShapeType shape, GuideTipType tip, bool dims) {
     Show(newTarget, dims ? kDarkness : 0);
     RectTransform& room = mask->GetRect();
+    const Rect area = InMask(room, target->ScreenRect());
     View view{.target = target,
               .shape = shape,
               .tip = tip,
               .dims = dims,
-              .area = InMask(room, target->ScreenRect()),
+              .area = area,
+              .drawn = Drawn(area, pointedAt, room),
               .room = room.LocalRect(),
               .texts = {},
               .buttons = {},
               .weighed = {}};
     ReadableParts readable = ReadablePartsInFocus();
+    // Over the city, what floats over its buildings is to be kept out of the light as a page's buttons are.
+    if (IsInCity(pointedAt)) {
+        ReadableParts overCity = ReadablePartsOverCity();
+        std::ranges::move(overCity.texts, std::back_inserter(readable.texts));
+        std::ranges::move(overCity.buttons, std::back_inserter(readable.buttons));
+    }
     for (const Rect& each : readable.texts) view.texts.push_back(InMask(room, each));
     for (const Rect& each : readable.buttons) view.buttons.push_back(InMask(room, each));
     if (placedFor && placedFor->Holds(view)) return Ripple();
@@ -150,7 +182,7 @@ void PellixGuideManager::Guide(Ref<RectTransform> newTarget, GuideShapeType shap
 void PellixGuideManager::Place(View& view) {
     const Rect& area = view.area;
     const Image::Hole hole = view.shape == GuideShapeType::Circle
-                                 ? HoleHugging(area, Around(area, view.texts, view.buttons))
+                                 ? HoleHugging(view.drawn, Around(view.drawn, view.texts, view.buttons, RingWidth()))
                                  : Image::Hole{area.Center(), area.Size() / 2.0f - RaycastMargins(*target)};
     view.weighed.holeRoom = HoleRoom(area);
     view.weighed.rippleSpan = RippleSpan(hole, ringRipple);
@@ -168,7 +200,7 @@ void PellixGuideManager::PlaceHand(View& view, const Image::Hole& hole) {
     const Image::Hole lit = view.dims ? hole : Image::Hole{view.room.Center(), view.room.Size() / 2.0f};
     if (!handSearch) handSearch = std::make_unique<HandSearch>();
     const std::optional<HandPlace> hand =
-        handSearch->Place(ToInt(view.tip), view.area, view.room, lit, UnderHand(view.area, view.texts, view.buttons),
+        handSearch->Place(ToInt(view.tip), view.drawn, view.room, lit, UnderHand(view.drawn, view.texts, view.buttons),
                           Count(view.texts), handPoses, handBob, view.weighed.handsTried);
     if (!hand) return ShowTip(GuideTipType::None, hole.center);
     ShowTip(static_cast<GuideTipType>(hand->pose), hand->fingertip);
@@ -184,6 +216,16 @@ void PellixGuideManager::ShowRing(const Image::Hole& hole, const std::vector<Rec
         RoundCorners(*outline, hole.cornerRadius);
     rippleGrowth = RippleGrowth(hole, texts, ringRipple);
     Ripple();
+}
+
+// How wide the ring's rim is, drawn inside the hole's edge.
+float PellixGuideManager::RingWidth() const {
+    const Ref<Image> outline = ring->GetComponent<Image>();
+    const Shape* shape = outline ? outline->CurrentShape() : nullptr;
+    float width = 0;
+    if (shape)
+        for (const Shape::Layer& layer : shape->layers) width = std::max(width, layer.stroke);
+    return width;
 }
 
 // Switching the mask off sets the ring's animation back, and its ripple's growth with it.

@@ -48,6 +48,7 @@ public:
     // The element that a step points at, from when it finds it until the step ends. Whatever moves or takes turns by
     // itself holds that element still and in view meanwhile.
     void PointAt(Ref<GameObject> element) { pointedAt = std::move(element); }
+    Ref<GameObject> PointedAt() const { return IsActiveInHierarchy() ? pointedAt : nullptr; }
     bool IsPointingInto(const GameObject& object) const;
 
     void OnPointerDown(const PointerEvent& event) override;
@@ -80,7 +81,9 @@ private:
         GuideTipType tip = GuideTipType::None;
         // Whether the mask dims what lies beyond the hole.
         bool dims = true;
-        Rect area, room;
+        // What a tap reaches, and what the player sees of it: the element drawn, without the reach that its taps are
+        // given beyond it.
+        Rect area, drawn, room;
         std::vector<Rect> texts, buttons;
         Weighed weighed;
         // Whether a placement made for this view holds for `now`.
@@ -91,6 +94,7 @@ private:
     void PlaceHand(View& view, const Image::Hole& hole);
     void ShowRing(const Image::Hole& hole, const std::vector<Rect>& texts);
     void Ripple();
+    float RingWidth() const;
     Rect MaskToScreen(const Rect& inMask) const;
     void Show(Ref<RectTransform> newTarget, float darkness);
     bool IsInHole(Vec2 point) const;

@@ -12,15 +12,20 @@ struct AroundTarget {
     std::vector<Engine::Rect> texts;
     // The middles of the other buttons: neither the target's own, nor one that holds it, nor one inside it.
     std::vector<Engine::Vec2> buttons;
+    // Those buttons whole, which the hole's edge keeps out of.
+    std::vector<Engine::Rect> others;
+    // How wide the ring drawn inside the hole's edge is: a text in the hole keeps clear of it.
+    float rim = 0;
 };
 
 // The room that a hole may take round its target: past each side of it by a quarter of its shorter side and a
 // fingertip more.
 Engine::Rect HoleRoom(const Engine::Rect& target);
 
-// The hole that hugs a target: the circle round it where its edge cuts no text and it holds no other button's middle,
-// or else the rounded rectangle round it that cuts the fewest texts. Either lies within `HoleRoom`, so that what the
-// hole lights is the target, and a tap anywhere in it reaches no other button.
+// The hole that hugs a target: the circle round it where its edge cuts no text and it reaches into no other button by
+// more than a tenth, or else the rounded rectangle round it that cuts the fewest texts, each side stopping in the gap
+// before a text or button beyond it. Either lies within `HoleRoom`, so that what the hole lights is the target, and a
+// tap anywhere in it reaches no other button.
 Engine::Image::Hole HoleHugging(const Engine::Rect& target, const AroundTarget& around);
 
 // How far a rectangle lies beyond the hole's edge; 0 where they meet.

@@ -3,6 +3,7 @@
 #include "data/settings/ui_config.h"
 #include "engine/ui/ui.h"
 #include "framework/ui/ui_manager.h"
+#include "presentation/overlays/world_ui.h"
 #include "tutorial/dialog_manager.h"
 #include "tutorial/guide_manager.h"
 #include "tutorial/novice_manager.h"
@@ -84,6 +85,14 @@ const Found& FoundOn(const GameObject& page, Found& kept) {
     return kept;
 }
 
+// The letters of a text, on screen; empty for one switched off.
+Rect InkOnScreen(Text& text) {
+    const Rect ink = text.InkRect(), laidOut = text.GetRect().LaidOutRect(), shown = text.GetRect().ScreenRect();
+    if (ink.IsEmpty() || laidOut.IsEmpty() || !text.IsEnabled()) return {};
+    const Vec2 scale = shown.Size() / laidOut.Size();
+    return {shown.min + (ink.min - laidOut.min) * scale, shown.min + (ink.max - laidOut.min) * scale};
+}
+
 // The part of it that neither the screen's edge nor a list's window cuts off.
 template <class T>
 Rect Showing(const Part<T>& part, Rect onScreen) {
@@ -114,15 +123,8 @@ ReadableParts ReadablePartsInFocus() {
     const std::vector<Ref<PellixUIBasePage>> pages = PagesInView();
     for (size_t i = 0; i < pages.size() && i < kept.size(); ++i) {
         const Found& on = FoundOn(pages[i]->Object(), kept[i]);
-        for (const Part<Text>& each : on.texts) {
-            Text& text = *each.part;
-            const Rect ink = text.InkRect(), laidOut = text.GetRect().LaidOutRect(),
-                       shown = text.GetRect().ScreenRect();
-            if (ink.IsEmpty() || laidOut.IsEmpty() || !text.IsEnabled()) continue;
-            const Vec2 scale = shown.Size() / laidOut.Size();
-            found.texts.push_back(Showing(
-                each, {shown.min + (ink.min - laidOut.min) * scale, shown.min + (ink.max - laidOut.min) * scale}));
-        }
+        for (const Part<Text>& each : on.texts)
+            if (const Rect ink = InkOnScreen(*each.part); !ink.IsEmpty()) found.texts.push_back(Showing(each, ink));
         // A backdrop that closes the page on a tap is no button to read; one that is off for now still shows.
         const Vec2 screen = PellixUIManager::ScreenSize() * kBackdropShare;
         for (const Part<Selectable>& button : on.buttons)
@@ -133,6 +135,21 @@ ReadableParts ReadablePartsInFocus() {
     const auto isEmpty = [](const Rect& each) { return each.IsEmpty(); };
     std::erase_if(found.texts, isEmpty);
     std::erase_if(found.buttons, isEmpty);
+    return found;
+}
+
+ReadableParts ReadablePartsOverCity() {
+    ReadableParts found;
+    const Ref<PellixWorldUI> city = PellixWorldUI::Instance();
+    if (!city) return found;
+    const GameObject& overlays = city->Object();
+    const Rect screen{{0, 0}, PellixUIManager::ScreenSize()};
+    for (const Ref<Text>& text : overlays.GetComponentsInChildren<Text>())
+        if (const Rect ink = InkOnScreen(*text).Intersection(screen); !ink.IsEmpty()) found.texts.push_back(ink);
+    for (const Ref<Selectable>& button : overlays.GetComponentsInChildren<Selectable>())
+        if (const Rect shown = button->GetRect().ScreenRect().Intersection(screen);
+            !shown.IsEmpty() && button->IsActiveInHierarchy())
+            found.buttons.push_back(shown);
     return found;
 }
 

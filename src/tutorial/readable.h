@@ -19,6 +19,8 @@ struct ReadableParts {
     std::vector<Engine::Rect> texts, buttons;
 };
 ReadableParts ReadablePartsInFocus();
+// The same of what floats over the city: the bars, bubbles and stars over its buildings.
+ReadableParts ReadablePartsOverCity();
 
 // Whether the guide shows itself over any of that part of the screen: its speech box, Poppy or the pointing hand. What
 // rises over the pages by itself, such as the hour's takings or a tip, waits while its place lies under them.

@@ -80,6 +80,44 @@ TEST(GuidePlacement, ARectangleHoleGrowsOnlyWhereItsOwnTextsNeedIt) {
     EXPECT_LE(hole.cornerRadius * (1 - 0.7071f), lit.max.y - target.max.y + 0.01f);
 }
 
+// A side button in a column, as the main page lays them out: its label reaches past its foot, the label of the one
+// above ends a few units over its top, and the badge of the one below reaches up to its label. The hole holds its own
+// label clear of the ring, and each side stops in the gap before what lies beyond it.
+TEST(GuidePlacement, ARectangleHoleStopsInTheGapBeforeANeighbourAndItsLabel) {
+    const Rect target{{260, 216}, {348, 304}};
+    const Rect label{{271.2f, 210.1f}, {336.8f, 233.9f}}, aboveLabel{{264.2f, 310}, {343.8f, 333.8f}};
+    const Rect badge{{333.8f, 185.7f}, {340.2f, 208.2f}};
+    const Rect above{{260, 321.6f}, {348, 409.6f}}, below{{260, 110.4f}, {348, 198.4f}};
+    constexpr float kRim = 6;
+    const Image::Hole hole = HoleHugging(target, {.texts = {label, aboveLabel, badge},
+                                                  .buttons = {above.Center(), below.Center()},
+                                                  .others = {above, below},
+                                                  .rim = kRim});
+    const Rect lit{hole.center - hole.halfSize, hole.center + hole.halfSize};
+    EXPECT_FALSE(IsRound(hole));
+    EXPECT_TRUE(Holds(lit, target));
+    EXPECT_TRUE(Holds(Rect{lit.min + kRim, lit.max - kRim}, label)) << "its own label, clear of the ring";
+    EXPECT_LE(lit.max.y, aboveLabel.min.y - 3) << "the label above stays dark";
+    EXPECT_GE(lit.min.y, below.max.y) << "the button below stays dark";
+    EXPECT_TRUE(Holds(HoleRoom(target), lit));
+}
+
+// A circle that would reach into the next button by more than a tenth of it gives way to a rectangle, whose side stops
+// short of that button.
+TEST(GuidePlacement, ACircleReachesNoFurtherIntoAnotherButtonThanATenth) {
+    const Rect target = Around({360, 640}, {100, 100}), other = Around({450, 640}, {60, 60});
+    const Image::Hole hole = HoleHugging(target, {.buttons = {other.Center()}, .others = {other}});
+    const Rect lit{hole.center - hole.halfSize, hole.center + hole.halfSize};
+    EXPECT_FALSE(IsRound(hole));
+    EXPECT_TRUE(Holds(lit, target));
+    EXPECT_LE(lit.max.x, other.min.x);
+    // Further off, the circle round it reaches a tenth of the way into it at most, and stays.
+    const Rect further = Around({455, 640}, {60, 60});
+    const Image::Hole round = HoleHugging(target, {.buttons = {further.Center()}, .others = {further}});
+    EXPECT_TRUE(IsRound(round));
+    EXPECT_LE(round.center.x + round.halfSize.x - further.min.x, further.Width() / 10 + 0.01f);
+}
+
 // The ripple grows to 14 units past the hole's edge, 2 short of a text beyond it, 4 at least. Every text that changes
 // that lies within its span, and one just beyond the span's side changes nothing; off a rounded corner the span is the
 // square's, wider than need be.

@@ -10,6 +10,8 @@
 #include "framework/ui/ui_manager.h"
 #include "playtest/session.h"
 #include "playtest/ui_probe.h"
+#include "presentation/overlays/world_ui.h"
+#include "simulation/districts/district_controller.h"
 #include "tutorial/guide_manager.h"
 #include "tutorial/hole_shape.h"
 #include "tutorial/novice_manager.h"
@@ -30,6 +32,7 @@ constexpr float kFingertip = 16;  // Units of a 720-wide screen.
 struct Shown {
     PellixGuideManager& guide;
     Rect target;
+    Rect pointedAt;  // The node that the step points at, or else the target.
     Image::Hole hole;
     bool isRound;
     float unit;  // Pixels to a unit.
@@ -42,8 +45,11 @@ std::optional<Shown> Pointing() {
     const std::optional<Image::Hole> hole = guide.HoleOnScreen();
     if (!target || !hole || guide.GetComponent<Image>()->GetColor().a == 0) return std::nullopt;
     RectTransform& mask = *guide.GetComponent<RectTransform>();
+    const Ref<GameObject> pointed = guide.PointedAt();
+    RectTransform* pointedRect = pointed ? pointed->Query<RectTransform>() : nullptr;
     return Shown{.guide = guide,
                  .target = target->ScreenRect(),
+                 .pointedAt = pointedRect ? pointedRect->ScreenRect() : target->ScreenRect(),
                  .hole = *hole,
                  .isRound = hole->cornerRadius >= std::min(hole->halfSize.x, hole->halfSize.y) - 0.5f,
                  .unit = mask.ScreenRect().Width() / mask.LocalRect().Width()};
@@ -65,6 +71,13 @@ std::string Describe(const Rect& rect) {
 bool IsOnPageInView(const GameObject& object) {
     return std::ranges::any_of(Pellix::PagesInView(),
                                [&](const auto& page) { return object.IsWithin(page->Object()); });
+}
+
+// What floats over the city counts beside a step that points into it, as the page's buttons do beside one on a page.
+bool IsAroundTarget(const Shown& shown, const GameObject& object) {
+    if (IsOnPageInView(object)) return true;
+    const Ref<GameObject> pointed = shown.guide.PointedAt();
+    return pointed && !IsOnPageInView(*pointed) && object.IsWithin(Pellix::PellixWorldUI::Instance()->Object());
 }
 
 // The letters of a text, on screen.
@@ -165,10 +178,47 @@ void CheckRing(const Shown& shown, std::vector<std::string>& problems) {
     }
 }
 
+Rect HoleRect(const Image::Hole& hole) { return {hole.center - hole.halfSize, hole.center + hole.halfSize}; }
+
+// The share of a rectangle that the hole lights beyond the target, the spot that takes the step's tap, which a
+// neighbour drawn over or under it may meet whatever the hole's shape.
+float LitShare(const Image::Hole& hole, const Rect& rect, const Rect& target) {
+    constexpr int kSamples = 16;
+    if (rect.IsEmpty()) return 0;
+    int lit = 0;
+    for (int x = 0; x < kSamples; ++x)
+        for (int y = 0; y < kSamples; ++y)
+            if (const Vec2 point = glm::mix(rect.min, rect.max, (Vec2(x, y) + 0.5f) / float(kSamples));
+                IsInHole(hole, point) && !target.Contains(point))
+                ++lit;
+    return static_cast<float>(lit) / (kSamples * kSamples);
+}
+
+// How much of another button, and of its label's letters, the hole may light: the edge of a rectangle falls in the gap
+// between the two buttons, and a circle reaches no further into its neighbour.
+constexpr float kMostOfButton = 0.1f, kMostOfLabel = 0.25f;
+
+void CheckNeighbour(const Shown& shown, const std::vector<Ref<GameObject>>& visible, GameObject& button,
+                    const Rect& rect, std::vector<std::string>& problems) {
+    const Rect screen{Vec2(0), Vec2(PellixQuenby::PellixUIManager::ScreenSize())};
+    if (const float share = LitShare(shown.hole, rect.Intersection(screen), shown.target); share > kMostOfButton)
+        problems.push_back(fmt::format("{} {}: {:.0f}% of it lies in the tutorial's hole {} over {}", PathOf(button),
+                                       Describe(rect), share * 100, Describe(HoleRect(shown.hole)),
+                                       Describe(shown.target)));
+    for (const Ref<GameObject>& object : visible) {
+        Text* text = object->IsWithin(button) ? object->Query<Text>() : nullptr;
+        if (!text || !text->IsEnabled()) continue;
+        if (const float share = LitShare(shown.hole, InkOnScreen(*text), shown.target); share > kMostOfLabel)
+            problems.push_back(fmt::format("{}: {:.0f}% of its letters lie in the tutorial's hole over {} (\"{}\")",
+                                           PathOf(*object), share * 100, Describe(shown.target), text->PlainText()));
+    }
+}
+
 void CheckAround(const Shown& shown, std::vector<std::string>& problems) {
     const Image::Hole& hole = shown.hole;
-    for (const Ref<GameObject>& object : VisibleObjects()) {
-        if (!IsOnPageInView(*object)) continue;
+    const std::vector<Ref<GameObject>> visible = VisibleObjects();
+    for (const Ref<GameObject>& object : visible) {
+        if (!IsAroundTarget(shown, *object)) continue;
         if (Text* text = object->Query<Text>(); text && text->IsEnabled() && shown.isRound) {
             const Rect ink = InkOnScreen(*text);
             if (!ink.IsEmpty() && DistanceToNearestPoint(ink, hole.center) < hole.halfSize.x - kRounding &&
@@ -187,6 +237,7 @@ void CheckAround(const Shown& shown, std::vector<std::string>& problems) {
         if (IsInHole(hole, rect.Center()))
             problems.push_back(fmt::format("{}: its middle lies in the tutorial's hole over {}", PathOf(*object),
                                            Describe(shown.target)));
+        CheckNeighbour(shown, visible, *object, rect, problems);
     }
 }
 
@@ -240,6 +291,16 @@ void CheckHand(const Shown& shown, std::vector<std::string>& problems) {
             fmt::format("the tutorial's fingertip lies {:.0f} units off its target {}", off, Describe(shown.target)));
 }
 
+// The node that the step points at, named as `tap` takes it, and its rect: a district by its id, with the spot over it
+// that the hole is cut round.
+std::pair<std::string, Rect> PointedAt(const Shown& shown) {
+    const Ref<GameObject> pointed = shown.guide.PointedAt();
+    if (!pointed) return {PathOf(shown.guide.Target()->Object()), shown.target};
+    if (const auto* district = pointed->Query<Pellix::PellixDistrictController>())
+        return {fmt::format("district:{}", district->DistrictId()), shown.target};
+    return {PathOf(*pointed), shown.pointedAt};
+}
+
 }  // namespace
 
 Json LessonReport(const Session& session) {
@@ -258,9 +319,11 @@ Json LessonReport(const Session& session) {
         const auto found = std::ranges::find(ring, name, [](const Outline& each) { return each.object->Name(); });
         return found == ring.end() ? Json(nullptr) : TopLeftRect(session, found->drawn);
     };
+    const auto [target, targetRect] = PointedAt(*shown);
     return {{"phase", tutorial.GetCurPhase()->Name()},
             {"step", tutorial.CurStep()},
-            {"target", PathOf(shown->guide.Target()->Object())},
+            {"target", target},
+            {"target_rect", TopLeftRect(session, targetRect)},
             {"hole",
              {{"shape", shown->isRound ? "circle" : "rect"},
               {"rect", TopLeftRect(session, {hole.center - hole.halfSize, hole.center + hole.halfSize})}}},

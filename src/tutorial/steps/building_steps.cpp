@@ -46,10 +46,12 @@ class PellixNoviceStepDistrict : public StandInTapStep {
     static constexpr float kLift = 30;
 
     void Begin() override {
-        if (const Ref<PellixDistrictController> district = District())
+        if (const Ref<PellixDistrictController> district = District()) {
+            Mask().PointAt(&district->Object());
             if (auto plot =
                     district->MainBodyController->Object().GetComponentInChildren<PellixBuildingModelController>())
                 PlaceOver(plot->canUpFlag->Position(), kLift);
+        }
         AwaitTap();
     }
 
@@ -91,9 +93,13 @@ class PellixNoviceStepClickStar : public StandInTapStep {
 
     Routine Point() {
         co_await Seconds(kLeadIn);
-        PlaceOver(star->Position());
-        AwaitTap();
-        co_await Until([this] { return !star->IsActiveInHierarchy(); });
+        Mask().PointAt(&star->Object());
+        // Every frame, for what comes and goes around it over the city, such as a speed-up.
+        while (star->IsActiveInHierarchy()) {
+            PlaceOver(star->Position());
+            AwaitTap();
+            co_await NextFrame();
+        }
         PostExecute();
     }
 
@@ -134,7 +140,9 @@ class PellixNoviceStepGoldCoin : public PellixNoviceStepBase {
         Ref<PellixGoldCoinBuildingController> building;
         while (!(building = PellixGoldCoinManager::Instance()->GetGoldCoinBuilding(goldCoinBuildingID)))
             co_await NextFrame();
-        PlaceOver(building->Object().GetComponentInChildren<Button>(Inactive::Include)->Position(), kLift);
+        const Ref<Button> coin = building->Object().GetComponentInChildren<Button>(Inactive::Include);
+        PlaceOver(coin->Position(), kLift);
+        Mask().PointAt(&coin->Object());
         CutHole();
     }
 

@@ -107,6 +107,7 @@ private:
         // The camera may still be gliding.
         while (gauge->Facility() && gauge->Facility()->QueueTimeDuration > 0) {
             PlaceOver(gauge->Position());
+            Mask().PointAt(&gauge->Object());
             CutHole();
             co_await NextFrame();
         }

@@ -183,6 +183,7 @@ class PellixNoviceStepRename : public PellixNoviceStepWaitPageClose {
         co_await RealSeconds(waitDuration);
         co_await Until([this] { return static_cast<bool>(TargetOn(page, targetIndex - 1)); });
         PlaceOver(*TargetOn(page, targetIndex - 1));
+        Mask().PointAt(&TargetOn(page, targetIndex - 1)->Object());
         CutHole(GuideTipType::None);
     }
 
@@ -221,6 +222,7 @@ private:
         co_await Until([this] { return static_cast<bool>(TargetOn(page, targetIndex)); });
         const Ref<RectTransform> target = TargetOn(page, targetIndex);
         list = target->GetComponent<ScrollView>();
+        Mask().PointAt(&target->Object());
         Mask().Guide(customGuideRect ? &OwnRect() : target, GuideShapeType::Circle, GuideTipType::CircleLeft);
     }
 
