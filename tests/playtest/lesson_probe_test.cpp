@@ -138,6 +138,19 @@ TEST(LessonProbe, JudgesTheHandAsItIsDrawn) {
     EXPECT_THAT(FindGuideProblems(), Not(Contains(HasSubstr("is not wholly on screen"))));
 }
 
+// A reveal leaves its page undimmed, and what its step points at is judged as any other step's is.
+TEST(LessonProbe, JudgesAStepOnARevealAsAnyOther) {
+    Session game;
+    game.Run("ready\nguide 35\nuntil ShopOpenBoxPage/uiPane/paneAgain/btnOkAgain\nwait 1");
+    PellixGuideManager& guide = *PellixGuideManager::Instance();
+    ASSERT_EQ(guide.GetComponent<Image>()->GetColor().a, 0) << "the reveal is undimmed";
+    EXPECT_EQ(LessonReport(game)["step"], 35);
+    ASSERT_THAT(FindGuideProblems(), IsEmpty());
+    // The hand laid at a corner of the screen.
+    guide.ShowTip(GuideTipType::CircleRightBottom, guide.GetComponent<RectTransform>()->LocalRect().max);
+    EXPECT_THAT(FindGuideProblems(), Contains(HasSubstr("is not wholly on screen")));
+}
+
 // The stage's layout of the hand counts as the game draws it, though the guide's model reads only the picture: the
 // start lesson fails where the hand's bobbing panel, so changed, draws it where the model does not have it.
 void ExpectTheLessonToFailWithTheHandsPanel(std::string_view change, std::string_view problem) {

@@ -43,7 +43,7 @@ std::optional<Shown> Pointing() {
     PellixGuideManager& guide = *PellixGuideManager::Instance();
     const Ref<RectTransform> target = guide.Target();
     const std::optional<Image::Hole> hole = guide.HoleOnScreen();
-    if (!target || !hole || guide.GetComponent<Image>()->GetColor().a == 0) return std::nullopt;
+    if (!target || !hole) return std::nullopt;
     RectTransform& mask = *guide.GetComponent<RectTransform>();
     const Ref<GameObject> pointed = guide.PointedAt();
     RectTransform* pointedRect = pointed ? pointed->Query<RectTransform>() : nullptr;
