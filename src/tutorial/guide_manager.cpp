@@ -54,11 +54,12 @@ Rect Drawn(const Rect& area, const Ref<GameObject>& element, RectTransform& mask
     const Ref<RectTransform> rect = element ? element->GetComponent<RectTransform>() : nullptr;
     if (!rect) return area;
     Vec2 size = area.Size();
-    if (const Vec2 margins = RaycastMargins(*rect);
-        margins != Vec2() && glm::all(glm::greaterThan(rect->Size() - margins, Vec2(0))))
-        size *= glm::min(rect->Size() / (rect->Size() - margins), Vec2(1));
-    else if (IsInCity(element))
+    // Over the city the step's rectangle has a size of its own; on a page it is the element's, with its reach.
+    if (IsInCity(element))
         size = glm::min(InMask(mask, rect->ScreenRect()).Size(), size);
+    else if (const Vec2 margins = RaycastMargins(*rect);
+             margins != Vec2() && glm::all(glm::greaterThan(rect->Size() - margins, Vec2(0))))
+        size *= glm::min(rect->Size() / (rect->Size() - margins), Vec2(1));
     return {area.Center() - size / 2.0f, area.Center() + size / 2.0f};
 }
 
