@@ -7,7 +7,6 @@
 
 #include "data/save/record_manager.h"
 #include "engine/assets/files.h"
-#include "engine/core/log.h"
 #include "engine/storage/storage.h"
 #include "engine/ui/graphics/text.h"
 #include "platform/storage/sqlite_store.h"
@@ -146,11 +145,7 @@ TEST(SaveNotices, AReadOnlyDiskIsNamedAsSuch) {
 // A game in the background tells the player when it comes back; one that quits draws no page again, so its log says
 // why.
 TEST(SaveNotices, ASaveThatFailsAsTheGameLeavesIsToldWithItsCause) {
-    std::vector<std::string> warnings;
-    const Tracked listening;
-    Log::OnMessage().Add(&listening, [&warnings](Log::Severity severity, std::string_view message) {
-        if (severity == Log::Severity::Warning) warnings.emplace_back(message);
-    });
+    Testing::LoggedWarnings warnings;
     Playtest::Session session({.skipTutorial = true});
     session.Run("ready");
     const std::filesystem::path folder = Device::Current().dataFolder;
@@ -161,10 +156,10 @@ TEST(SaveNotices, ASaveThatFailsAsTheGameLeavesIsToldWithItsCause) {
     EXPECT_THAT(session.Run("background 5\nuntil CommonPop/btnOk\nui"),
                 HasSubstr("Your progress cannot be saved: the disk is full."));
     session.Run("tap CommonPop/btnOk\ngone CommonPop/btnOk");
-    warnings.clear();
+    warnings.messages.clear();
     session.Quit();
     FillingStore::isFull = false;
-    EXPECT_THAT(warnings, Contains(HasSubstr("The quit's save failed: the disk is full")));
+    EXPECT_THAT(warnings.messages, Contains(HasSubstr("The quit's save failed: the disk is full")));
 }
 
 TEST(SaveNotices, NameAndCodeFieldsRefuseWhatCannotBeShown) {

@@ -9,7 +9,6 @@
 #include <thread>
 
 #include "engine/assets/files.h"
-#include "engine/core/log.h"
 #include "engine/storage/storage.h"
 #include "playtest/session.h"
 #include "support/testing.h"
@@ -85,18 +84,14 @@ TEST_F(SqliteStoreTest, AWriteThatFindsTheDiskFullChangesNothing) {
     setrlimit(RLIMIT_FSIZE, &tightDisk);
 
     // A full disk is the device's doing, told as writes begin to fail rather than at each retry.
-    std::vector<std::string> warnings;
-    const Tracked listening;
-    Log::OnMessage().Add(&listening, [&warnings](Log::Severity severity, std::string_view message) {
-        if (severity == Log::Severity::Warning) warnings.emplace_back(message);
-    });
+    Testing::LoggedWarnings warnings;
     const KeyValueStore::Change changes[] = {{"small", "new"}, {"large", std::string(4 << 20, 'x')}};
     EXPECT_FALSE(store.Write(changes));
     EXPECT_FALSE(store.Write(changes));
     EXPECT_EQ(store.Get("small"), "old");
     EXPECT_TRUE(store.Set("small", "later"));
-    ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_THAT(warnings[0], testing::StartsWith("Cannot write to " + file.string()));
+    ASSERT_EQ(warnings.messages.size(), 1u);
+    EXPECT_THAT(warnings.messages[0], testing::StartsWith("Cannot write to " + file.string()));
 }
 
 TEST_F(SqliteStoreTest, SetsADamagedFileAsideAndRefusesAMissingFolder) {

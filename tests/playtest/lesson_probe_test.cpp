@@ -1,6 +1,10 @@
 #include "playtest/lesson_probe.h"
 
+#include <filesystem>
+
 #include "engine/animation/animator.h"
+#include "engine/assets/files.h"
+#include "engine/text/strings.h"
 #include "engine/ui/ui.h"
 #include "playtest/session.h"
 #include "playtest/ui_probe.h"
@@ -14,6 +18,7 @@ using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+using testing::ThrowsMessage;
 
 namespace {
 
@@ -131,6 +136,46 @@ TEST(LessonProbe, JudgesTheHandAsItIsDrawn) {
     EXPECT_THAT(FindGuideProblems(), Contains(HasSubstr("is not wholly on screen"))) << "further along its arm";
     picture.SetAnchoredPosition(laidOut);
     EXPECT_THAT(FindGuideProblems(), Not(Contains(HasSubstr("is not wholly on screen"))));
+}
+
+// A reveal leaves its page undimmed, and what its step points at is judged as any other step's is.
+TEST(LessonProbe, JudgesAStepOnARevealAsAnyOther) {
+    Session game;
+    game.Run("ready\nguide 35\nuntil ShopOpenBoxPage/uiPane/paneAgain/btnOkAgain\nwait 1");
+    PellixGuideManager& guide = *PellixGuideManager::Instance();
+    ASSERT_EQ(guide.GetComponent<Image>()->GetColor().a, 0) << "the reveal is undimmed";
+    EXPECT_EQ(LessonReport(game)["step"], 35);
+    ASSERT_THAT(FindGuideProblems(), IsEmpty());
+    // The hand laid at a corner of the screen.
+    guide.ShowTip(GuideTipType::CircleRightBottom, guide.GetComponent<RectTransform>()->LocalRect().max);
+    EXPECT_THAT(FindGuideProblems(), Contains(HasSubstr("is not wholly on screen")));
+}
+
+// The stage's layout of the hand counts as the game draws it, though the guide's model reads only the picture: the
+// start lesson fails where the hand's bobbing panel, so changed, draws it where the model does not have it.
+void ExpectTheLessonToFailWithTheHandsPanel(std::string_view change, std::string_view problem) {
+    const std::string bobbing = R"(<panel anchor="center" size="0 0" class="Animator" controller="guide-hand")";
+    const std::string stage = Files::Read("content/pages/tutorial/stage.xml").value();
+    ASSERT_THAT(stage, HasSubstr(bobbing));
+    const std::filesystem::path folder = MakeTemporaryFolder();
+    std::filesystem::create_directories(folder / "pages/tutorial");
+    const std::string changed = ReplaceAll(bobbing, R"(size="0 0")", R"(size="0 0" )" + std::string(change));
+    Files::Write(folder / "pages/tutorial/stage.xml", ReplaceAll(stage, bobbing, changed));
+    {
+        Session game({.settings = folder});
+        EXPECT_THAT([&] { game.Run("ready\nguide"); }, ThrowsMessage<Failure>(HasSubstr(problem)));
+    }
+    std::filesystem::remove_all(folder);
+}
+
+// Scaled about its fingertip, the hand runs off the screen at "Finish now".
+TEST(LessonProbe, FailsAHandThatItsPanelScales) {
+    ExpectTheLessonToFailWithTheHandsPanel(R"(scale="1.3 1.3 1")", "is not wholly on screen");
+}
+
+// Shifted along its arm, the hand's fingertip lies off its target, wherever the model has it.
+TEST(LessonProbe, FailsAHandThatItsPanelShifts) {
+    ExpectTheLessonToFailWithTheHandsPanel(R"(at="0 -40")", "the tutorial's fingertip lies");
 }
 
 }  // namespace

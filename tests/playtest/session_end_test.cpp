@@ -48,17 +48,13 @@ TEST(SessionEndTest, TheEndWaitsForTheBackupBeforeItsFolderGoes) {
 TEST(SessionEndTest, AFolderThatCannotBeRemovedIsToldAndTheRunGoesOn) {
     const fs::path folder = MakeTemporaryFolder();
     const fs::path unremovable = folder / std::string(300, 'x');
-    std::vector<std::string> warnings;
-    const Tracked listening;
-    Log::OnMessage().Add(&listening, [&warnings](Log::Severity severity, std::string_view message) {
-        if (severity == Log::Severity::Warning) warnings.emplace_back(message);
-    });
+    Testing::LoggedWarnings warnings;
     EXPECT_NO_THROW(RemoveTemporaryFolder(unremovable));
-    ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_THAT(warnings[0], testing::StartsWith("Cannot remove " + unremovable.string() + ": "));
+    ASSERT_EQ(warnings.messages.size(), 1u);
+    EXPECT_THAT(warnings.messages[0], testing::StartsWith("Cannot remove " + unremovable.string() + ": "));
     RemoveTemporaryFolder(folder);
     EXPECT_FALSE(fs::exists(folder));
-    EXPECT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings.messages.size(), 1u);
 }
 
 }  // namespace

@@ -5,31 +5,19 @@
 #include "playtest/session.h"
 #include "playtest/ui_probe.h"
 #include "simulation/game/current.h"
-#include "support/testing.h"
+#include "support/screens.h"
 
 namespace Pellix {
 namespace {
 
-struct Case {
-    const char* language;
-    Engine::Vec2i size;
-};
-
 // A locked season names the rating it waits for in the game's own word for it, the one its stats use, or by the
 // rating's star as the info bar does; whole, and at 18 or more. The languages take the five screen shapes in turn.
-class SeasonPassLocked : public testing::TestWithParam<Case> {
+class SeasonPassLocked : public Testing::PastTheTutorialOnScreen {
 protected:
-    static Playtest::Options SkippingTutorial() {
-        Playtest::Options options;
-        options.skipTutorial = true;
-        options.size = GetParam().size;
-        return options;
-    }
     static std::string Shown(std::string_view path) {
         const Ref<GameObject> node = Playtest::FindVisible(path);
         return node ? node->GetComponent<Text>()->PlainText() : "(" + std::string(path) + " is not shown)";
     }
-    Playtest::Session session{SkippingTutorial()};
 };
 
 TEST_P(SeasonPassLocked, TheButtonAndItsPageNameTheRatingItWaitsFor) {
@@ -49,8 +37,8 @@ TEST_P(SeasonPassLocked, TheButtonAndItsPageNameTheRatingItWaitsFor) {
     EXPECT_NE(page.find(rating), std::string::npos) << page;
 }
 
-constexpr Engine::Vec2i kPhone{720, 1280}, kTablet{768, 1024}, kSquarish{900, 1200}, kTall{1080, 2520},
-    kLarge{1440, 3200};
+using namespace Testing;
+using Case = LanguageOnScreen;
 
 INSTANTIATE_TEST_SUITE_P(, SeasonPassLocked,
                          testing::Values(Case{"English", kPhone}, Case{"French", kTablet}, Case{"German", kSquarish},
@@ -58,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(, SeasonPassLocked,
                                          Case{"Korean", kTablet}, Case{"Malay", kSquarish}, Case{"Portuguese", kTall},
                                          Case{"Russian", kLarge}, Case{"Spanish", kPhone},
                                          Case{"Chinese_Simplified", kTablet}, Case{"Chinese_Traditional", kSquarish}),
-                         [](const auto& info) { return std::string(info.param.language); });
+                         LanguageOf);
 
 }  // namespace
 }  // namespace Pellix

@@ -3,28 +3,14 @@
 #include "framework/namespaces.h"
 #include "playtest/session.h"
 #include "playtest/ui_probe.h"
-#include "support/testing.h"
+#include "support/screens.h"
 
 namespace Pellix {
 namespace {
 
-struct Case {
-    const char* language;
-    Engine::Vec2i size;
-};
-
 // The finished task's banner slides across the main page at the height of its side columns: it passes between them,
 // so that every tile's label reads whole while it shows. Every tile the rules may show is shown, the widest case.
-class TaskBanner : public testing::TestWithParam<Case> {
-protected:
-    static Playtest::Options SkippingTutorial() {
-        Playtest::Options options;
-        options.skipTutorial = true;
-        options.size = GetParam().size;
-        return options;
-    }
-    Playtest::Session session{SkippingTutorial()};
-};
+class TaskBanner : public Testing::PastTheTutorialOnScreen {};
 
 TEST_P(TaskBanner, PassesBetweenTheSideColumns) {
     session.Run(std::string("ready\nlanguage ") + GetParam().language);
@@ -52,14 +38,14 @@ TEST_P(TaskBanner, PassesBetweenTheSideColumns) {
     session.Run("expect-no-problems");
 }
 
-constexpr Engine::Vec2i kPhone{720, 1280}, kTablet{768, 1024}, kSquarish{900, 1200}, kTall{1080, 2520},
-    kLarge{1440, 3200}, kPlus{1242, 2208}, kPad{2048, 2732};
+using namespace Testing;
+using Case = LanguageOnScreen;
 
 INSTANTIATE_TEST_SUITE_P(, TaskBanner,
                          testing::Values(Case{"English", kPhone}, Case{"French", kPlus}, Case{"Spanish", kPad},
                                          Case{"German", kTablet}, Case{"Russian", kSquarish}, Case{"Japanese", kTall},
                                          Case{"Korean", kLarge}),
-                         [](const auto& info) { return std::string(info.param.language); });
+                         LanguageOf);
 
 }  // namespace
 }  // namespace Pellix

@@ -89,6 +89,12 @@ Ref<GameObject> Build(std::string_view xml, Ref<GameObject> parent) {
 
 void ExpectError(std::string text) { expectedErrors.emplace(std::move(text), false); }
 
+LoggedWarnings::LoggedWarnings() {
+    Log::OnMessage().Add(this, [this](Log::Severity severity, std::string_view message) {
+        if (severity == Log::Severity::Warning) messages.emplace_back(message);
+    });
+}
+
 std::string AskInChild(const std::function<std::string()>& ask) {
     int ends[2];
     if (pipe(ends) != 0) return "cannot open a pipe";

@@ -6,7 +6,9 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/core/ref.h"
 #include "engine/scene/game_object.h"
 
 // Every test runs in its own process, from the repository's root, and fails if anything logs an error.
@@ -27,6 +29,13 @@ Engine::Ref<Engine::GameObject> Build(std::string_view xml, Engine::Ref<Engine::
 
 // The test must log an error that contains this text, and is not failed by such errors.
 void ExpectError(std::string text);
+
+// The warnings logged while it lives, in order.
+class LoggedWarnings : public Engine::Tracked {
+public:
+    LoggedWarnings();
+    std::vector<std::string> messages;
+};
 
 // Asks in a child process, which may give up rights or see mounts of its own, and gives its answer.
 std::string AskInChild(const std::function<std::string()>& ask);

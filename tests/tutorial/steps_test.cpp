@@ -1,6 +1,5 @@
 #include "data/config/table_manager.h"
 #include "data/settings/ui_config.h"
-#include "engine/core/log.h"
 #include "engine/text/format.h"
 #include "engine/ui/ui.h"
 #include "framework/ui/ui_manager.h"
@@ -110,11 +109,7 @@ TEST_F(Lessons, AButtonStepWaitsForATapThatCanReachItsTarget) {
     RectTransform& shop = *Playtest::FindVisible("MainPage/btnShop")->GetComponent<RectTransform>();
     std::vector<Ref<RectTransform>>& targets = main.GetComponent<UIGuideTargets>()->Targets;
     targets.push_back(&shop);
-    std::vector<std::string> warnings;
-    const Tracked listening;
-    Log::OnMessage().Add(&listening, [&warnings](Log::Severity severity, std::string_view message) {
-        if (severity == Log::Severity::Warning) warnings.emplace_back(message);
-    });
+    Testing::LoggedWarnings warnings;
     for (const Cover& cover : {Cover{"badge", 0.5f, true}, Cover{"lid", 1.5f, false}}) {
         const Ref<GameObject> lid = Testing::Build(Format(R"(<image name="{0}"/>)", cover.name), &main);
         RectTransform& rect = *lid->GetComponent<RectTransform>();
@@ -128,7 +123,7 @@ TEST_F(Lessons, AButtonStepWaitsForATapThatCanReachItsTarget) {
                                                     &Tutorial().Object());
         game.Frame();
         ASSERT_EQ(Playtest::FindVisible(cover.name), lid) << "over the shop's button";
-        warnings.clear();
+        warnings.messages.clear();
 
         Tutorial().ExecutePhase(root->GetComponent<NovicePhase>());
         game.Wait(kPatience - 1);
@@ -137,16 +132,17 @@ TEST_F(Lessons, AButtonStepWaitsForATapThatCanReachItsTarget) {
         EXPECT_EQ(PellixNoviceManager::IsGuidePlaying(), cover.isReachable) << cover.name;
         EXPECT_EQ(PellixGuideManager::Instance()->IsPointing(), cover.isReachable) << cover.name;
         if (cover.isReachable) {
-            EXPECT_THAT(warnings, testing::IsEmpty());
+            EXPECT_THAT(warnings.messages, testing::IsEmpty());
             const Rect button = shop.ScreenRect();
             game.Tap(glm::mix(button.min, button.max, Vec2(0.15f)));
             EXPECT_FALSE(PellixNoviceManager::IsGuidePlaying());
             EXPECT_TRUE(PellixUIManager::IsOpened(UIConfig::Instance()->ShopPage)) << "the tap went on to the button";
             game.Run("tap ShopPage/btnClose\nwait 0.5");
         } else {
-            EXPECT_THAT(warnings, testing::ElementsAre(testing::AllOf(
-                                      testing::HasSubstr(std::string(cover.name) + "Phase"),
-                                      testing::HasSubstr("btnShop lies under"), testing::HasSubstr(lid->Path()))));
+            EXPECT_THAT(warnings.messages,
+                        testing::ElementsAre(testing::AllOf(testing::HasSubstr(std::string(cover.name) + "Phase"),
+                                                            testing::HasSubstr("btnShop lies under"),
+                                                            testing::HasSubstr(lid->Path()))));
         }
         lid->SetActive(false);
     }

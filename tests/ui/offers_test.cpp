@@ -75,7 +75,7 @@ struct SafeRoom {
     float room;  // In plain offers.
     const char* claim;
     float factor;
-    bool isMultipliedShown, isNoteShown;
+    bool isVideoShown, isDiamondShown, isNoteShown;
 };
 
 class OfflineSafe : public Offers, public testing::WithParamInterface<SafeRoom> {
@@ -103,8 +103,8 @@ TEST_P(OfflineSafe, ThePageTellsWhatTheSafeTakesAndTheBarShowsWhatItTook) {
 
     const int offered = Number(Shown("OffLinePage/textCash"));
     const int room = cap - Cinema().cash;
-    EXPECT_EQ(Playtest::FindVisible("OffLinePage/btnAd") != nullptr, safe.isMultipliedShown);
-    EXPECT_EQ(Playtest::FindVisible("OffLinePage/btnDiamond") != nullptr, safe.isMultipliedShown);
+    EXPECT_EQ(Playtest::FindVisible("OffLinePage/btnAd") != nullptr, safe.isVideoShown);
+    EXPECT_EQ(Playtest::FindVisible("OffLinePage/btnDiamond") != nullptr, safe.isDiamondShown);
     const std::string note = Shown("OffLinePage/paneSafe/textSafe");
     if (!safe.isNoteShown)
         EXPECT_EQ(note, "");
@@ -125,13 +125,15 @@ TEST_P(OfflineSafe, ThePageTellsWhatTheSafeTakesAndTheBarShowsWhatItTook) {
         EXPECT_TRUE(popShows("+" + PellixUIManager::GetMoneyStr(paid))) << "no pop tells what the safe took";
 }
 
-INSTANTIATE_TEST_SUITE_P(, OfflineSafe,
-                         testing::Values(SafeRoom{"Full", 0, "tap OffLinePage/btnOk", 1, false, true},
-                                         SafeRoom{"HalfTheOffer", 0.5f, "tap OffLinePage/btnOk", 1, false, true},
-                                         SafeRoom{"LessThanDiamondsPay", 1.7f, "tap OffLinePage/btnDiamond", 2, true,
-                                                  true},
-                                         SafeRoom{"Roomy", 3, "tap OffLinePage/btnDiamond", 2, true, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    , OfflineSafe,
+    testing::Values(SafeRoom{"Full", 0, "tap OffLinePage/btnOk", 1, false, false, true},
+                    SafeRoom{"HalfTheOffer", 0.5f, "tap OffLinePage/btnOk", 1, false, false, true},
+                    // Diamonds would buy no more than the free video.
+                    SafeRoom{"LessThanTheVideoPays", 1.3f, "tap OffLinePage/btnOk", 1, true, false, true},
+                    SafeRoom{"LessThanDiamondsPay", 1.7f, "tap OffLinePage/btnDiamond", 2, true, true, true},
+                    SafeRoom{"Roomy", 3, "tap OffLinePage/btnDiamond", 2, true, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Offers, ExtraCashPassesTheCapAndCannotBeTakenAgainWhileItCools) {
     game.Run("until btnExCash 62\nwait 1");

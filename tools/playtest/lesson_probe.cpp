@@ -43,7 +43,7 @@ std::optional<Shown> Pointing() {
     PellixGuideManager& guide = *PellixGuideManager::Instance();
     const Ref<RectTransform> target = guide.Target();
     const std::optional<Image::Hole> hole = guide.HoleOnScreen();
-    if (!target || !hole || guide.GetComponent<Image>()->GetColor().a == 0) return std::nullopt;
+    if (!target || !hole) return std::nullopt;
     RectTransform& mask = *guide.GetComponent<RectTransform>();
     const Ref<GameObject> pointed = guide.PointedAt();
     RectTransform* pointedRect = pointed ? pointed->Query<RectTransform>() : nullptr;
@@ -233,22 +233,35 @@ void CheckAround(const Shown& shown, std::vector<std::string>& problems) {
     }
 }
 
-// The hand's pictures as drawn, on screen: where they are now and at points through their animation's clip, then put
-// back where they were, so that a scale or a clip that takes the hand further than the guide's own model of it counts.
-Rect HandAsDrawn(PellixGuideManager& guide) {
+// The hand's pictures as drawn, on screen, where they are now and at points through their animation's clip, which is
+// then put back where it was: so that a scale, a shift or a clip that takes the hand further than the guide's own model
+// of it counts.
+struct HandDrawn {
+    Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    // The least distance from the target to the fingertip, the spot of the picture that its layout puts there.
+    float fingertipOff = std::numeric_limits<float>::max();
+};
+
+HandDrawn HandAsDrawn(PellixGuideManager& guide, const Rect& target) {
     constexpr int kSamples = 20;
     GameObject& mask = guide.Object();
     const Ref<GameObject> ring = mask.Find("ring");
     const auto isHand = [&](const GameObject& object) {
         return &object != &mask && object.IsWithin(mask) && !(ring && object.IsWithin(*ring));
     };
-    Rect drawn{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    HandDrawn drawn;
     const auto take = [&] {
-        for (const VisibleGraphic& visible : CollectVisibleGraphicsUnordered())
-            if (isHand(visible.graphic->Object())) {
-                const Rect box = visible.brush.toScreen.Around(visible.graphic->GetRect().LaidOutRect());
-                drawn = {glm::min(drawn.min, box.min), glm::max(drawn.max, box.max)};
-            }
+        for (const VisibleGraphic& visible : CollectVisibleGraphicsUnordered()) {
+            if (!isHand(visible.graphic->Object())) continue;
+            RectTransform& picture = visible.graphic->GetRect();
+            const Rect box = visible.brush.toScreen.Around(picture.LaidOutRect());
+            drawn.bounds = {glm::min(drawn.bounds.min, box.min), glm::max(drawn.bounds.max, box.max)};
+            // The picture's layout sets it off from the fingertip, which lies where its hand tip stands.
+            const Vec2 scale = Vec2(picture.Object().LocalScale());
+            const Vec2 fingertip = picture.LaidOutRect().Center() - picture.AnchoredPosition() / scale;
+            drawn.fingertipOff =
+                std::min(drawn.fingertipOff, DistanceToNearestPoint(target, visible.brush.toScreen(fingertip)));
+        }
     };
     take();
     for (const Ref<Animator>& animator : mask.GetComponentsInChildren<Animator>()) {
@@ -265,20 +278,19 @@ Rect HandAsDrawn(PellixGuideManager& guide) {
 }
 
 void CheckHand(const Shown& shown, std::vector<std::string>& problems) {
-    const std::optional<Vec2> fingertip = shown.guide.FingertipOnScreen();
-    if (!fingertip) {
+    if (!shown.guide.FingertipOnScreen()) {
         if (shown.guide.AskedTip() != Pellix::GuideTipType::None)
             problems.push_back(
                 fmt::format("the step asks for a hand at its target {} and none shows", Describe(shown.target)));
         return;
     }
-    const Rect hand = HandAsDrawn(shown.guide);
-    if (hand.IsEmpty())
+    const HandDrawn hand = HandAsDrawn(shown.guide, shown.target);
+    if (hand.bounds.IsEmpty())
         return problems.push_back(fmt::format("the step's hand at its target {} is not drawn", Describe(shown.target)));
     const Rect screen{Vec2(0), Vec2(PellixQuenby::PellixUIManager::ScreenSize())};
-    if (hand.Intersection(screen) != hand)
-        problems.push_back(fmt::format("the tutorial's hand {} is not wholly on screen", Describe(hand)));
-    if (const float off = DistanceToNearestPoint(shown.target, *fingertip) / shown.unit; off > kFingertip + kRounding)
+    if (hand.bounds.Intersection(screen) != hand.bounds)
+        problems.push_back(fmt::format("the tutorial's hand {} is not wholly on screen", Describe(hand.bounds)));
+    if (const float off = hand.fingertipOff / shown.unit; off > kFingertip + kRounding)
         problems.push_back(
             fmt::format("the tutorial's fingertip lies {:.0f} units off its target {}", off, Describe(shown.target)));
 }

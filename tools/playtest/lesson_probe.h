@@ -21,8 +21,9 @@ nlohmann::ordered_json LessonReport(const Session& session);
 // of its shorter side and 16 units, a circle whose edge cuts a text, a ring drawn off the hole's edge or in another
 // shape (its ripple may grow evenly outward by up to 16 units, its corners with it, and past 4 keeps a unit off the
 // texts beyond the hole), another button's middle in the hole, more than a tenth of another button or a quarter of its
-// label's letters lit beyond the target, no hand where the step asks for one or none drawn, a hand not wholly
-// on screen as drawn, wherever its animation takes it, or with its fingertip over 16 units off the target.
+// label's letters lit beyond the target, no hand where the step asks for one or none drawn, a hand that, as drawn
+// wherever its animation takes it, is not wholly on screen or never brings its fingertip within 16 units of the
+// target.
 std::vector<std::string> FindGuideProblems();
 
 }  // namespace Playtest

@@ -161,8 +161,9 @@ void PellixRecordManager::Save() {
     if (Store() && !PellixPlayFabManager::Instance()->HasReadFailed()) Upload(savedText);
 }
 
-// The cloud gets it from the next start's first save, after the comparison at login: an upload begun as the game ends
-// may never arrive, and one that did could put a record that fell behind the cloud over it before the player is asked.
+// The cloud gets it with the next save, which after a quit is the next start's first, after the comparison at login:
+// an upload begun as the game leaves may never arrive, and one that did could put a record that fell behind the cloud
+// over it before the player is asked.
 void PellixRecordManager::SaveOnDevice() { Store(); }
 
 void PellixRecordManager::SaveOnQuit() { Store(Telling::LogAlone); }

@@ -79,12 +79,13 @@ void PellixOffLinePage::OnClose() {
     AnalyticsUtil::ResetPageAdShowCount(VideoComeSceneId::offline);
 }
 
-// The multiplied claims show only where they add to the plain one, and the page tells what fits where the safe cannot
-// take the most that a claim on it offers.
+// The video claim shows only where it adds to the plain one, and the diamond claim only where it adds to what the free
+// video gives too; the page tells what fits where the safe cannot take the most that a claim on it offers.
 void PellixOffLinePage::ShowClaims(bool isOpening) {
     const GameConfig& config = *GameConfig::Instance();
     const int byVideo = Multiplied(config.OfflineCashAdRatio), byDiamonds = Multiplied(config.OfflineCashDiamondRatio);
-    const bool isVideoShown = Adds(byVideo), isDiamondShown = Adds(byDiamonds);
+    const bool isVideoShown = Adds(byVideo);
+    const bool isDiamondShown = Fits(byDiamonds) > Fits(isVideoShown ? byVideo : m_cash);
     const bool wasVideoShown = btnAd->IsActiveSelf() || btnSkipAd->IsActiveSelf();
     if (isVideoShown && (isOpening || !wasVideoShown)) {
         VideoButton::ShowOrSkip(btnAd, btnSkipAd, VideoComeSceneId::offline);
