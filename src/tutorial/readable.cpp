@@ -85,14 +85,6 @@ const Found& FoundOn(const GameObject& page, Found& kept) {
     return kept;
 }
 
-// The letters of a text, on screen; empty for one switched off.
-Rect InkOnScreen(Text& text) {
-    const Rect ink = text.InkRect(), laidOut = text.GetRect().LaidOutRect(), shown = text.GetRect().ScreenRect();
-    if (ink.IsEmpty() || laidOut.IsEmpty() || !text.IsEnabled()) return {};
-    const Vec2 scale = shown.Size() / laidOut.Size();
-    return {shown.min + (ink.min - laidOut.min) * scale, shown.min + (ink.max - laidOut.min) * scale};
-}
-
 // The part of it that neither the screen's edge nor a list's window cuts off.
 template <class T>
 Rect Showing(const Part<T>& part, Rect onScreen) {
@@ -102,6 +94,13 @@ Rect Showing(const Part<T>& part, Rect onScreen) {
 }
 
 }  // namespace
+
+Rect InkOnScreen(Text& text) {
+    const Rect ink = text.InkRect(), laidOut = text.GetRect().LaidOutRect(), shown = text.GetRect().ScreenRect();
+    if (ink.IsEmpty() || laidOut.IsEmpty() || !text.IsEnabled()) return {};
+    const Vec2 scale = shown.Size() / laidOut.Size();
+    return {shown.min + (ink.min - laidOut.min) * scale, shown.min + (ink.max - laidOut.min) * scale};
+}
 
 std::vector<Ref<PellixUIBasePage>> PagesInView() {
     const Ref<PellixUIBasePage> focused = PellixUIManager::FocusedPage();

@@ -5,7 +5,14 @@
 #include "engine/core/math.h"
 #include "framework/ui/ui_base_page.h"
 
+namespace Engine {
+class Text;
+}
+
 namespace Pellix {
+
+// The letters of a text, on screen; empty for one switched off.
+Engine::Rect InkOnScreen(Engine::Text& text);
 
 // The page in focus, and the info bar beside the main page, which leaves it in view.
 std::vector<Ref<PellixUIBasePage>> PagesInView();

@@ -71,9 +71,15 @@ bool Hands::IsOn(std::string_view pageName) {
     return !PellixNoviceManager::IsGuidePlaying() && TopPage() && TopPage()->Name() == pageName;
 }
 
+bool Hands::IsLeftLessonPlaying() const {
+    return !leftLesson.empty() && PellixNoviceManager::IsGuidePlaying() &&
+           PellixNoviceManager::Instance()->GetCurPhase()->Name() == leftLesson;
+}
+
 bool Hands::ReturnTo(std::string_view pageName) {
     for (int tries = 0; tries < kMostDismissals; ++tries) {
         if (IsOn(pageName)) return true;
+        if (IsLeftLessonPlaying()) return false;
         if (IsOn("MainPage")) return false;
         if (PellixNoviceManager::IsGuidePlaying())
             session.Run("guide");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace Engine {
@@ -28,12 +29,17 @@ public:
     // that, the main page. Throws Failure at a page that there is no way out of.
     bool ReturnTo(std::string_view pageName);
     bool IsOn(std::string_view pageName);
+    // Leaves the lesson of that phase to whoever plays after, as a player who meets it would: once it runs, no tap is
+    // made and no page is left.
+    void LeaveLesson(std::string phase) { leftLesson = std::move(phase); }
+    bool IsLeftLessonPlaying() const;
 
 private:
     void Settle();
     void Dismiss(const PellixQuenby::PellixUIBasePage& page);
 
     Session& session;
+    std::string leftLesson;
 };
 
 }  // namespace Playtest

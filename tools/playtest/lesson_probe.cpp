@@ -23,7 +23,7 @@ namespace Playtest {
 namespace {
 
 using Json = nlohmann::ordered_json;
-using Pellix::PellixGuideManager, Pellix::PellixNoviceManager;
+using Pellix::PellixGuideManager, Pellix::PellixNoviceManager, Pellix::InkOnScreen;
 
 // Pixels may round a hole's, a ring's or a text's edge by this much.
 constexpr float kRounding = 1.5f;
@@ -80,14 +80,6 @@ bool IsAroundTarget(const Shown& shown, const GameObject& object) {
     return pointed && !IsOnPageInView(*pointed) && object.IsWithin(Pellix::PellixWorldUI::Instance()->Object());
 }
 
-// The letters of a text, on screen.
-Rect InkOnScreen(Text& text) {
-    const Rect ink = text.InkRect(), laidOut = text.GetRect().LaidOutRect(), shown = text.GetRect().ScreenRect();
-    if (ink.IsEmpty() || laidOut.IsEmpty()) return {};
-    const Vec2 scale = shown.Size() / laidOut.Size();
-    return {shown.min + (ink.min - laidOut.min) * scale, shown.min + (ink.max - laidOut.min) * scale};
-}
-
 void CheckHole(const Shown& shown, std::vector<std::string>& problems) {
     const Rect& target = shown.target;
     const float padding = std::min(target.Width(), target.Height()) / 4 + kFingertip * shown.unit + kRounding;
@@ -134,7 +126,7 @@ void CheckRippleClear(const Shown& shown, float growth, std::vector<std::string>
     if (growth <= kLeastRipple * shown.unit + kRounding) return;
     for (const Ref<GameObject>& object : VisibleObjects()) {
         Text* text = IsOnPageInView(*object) ? object->Query<Text>() : nullptr;
-        const Rect ink = text && text->IsEnabled() ? InkOnScreen(*text) : Rect{};
+        const Rect ink = text ? InkOnScreen(*text) : Rect{};
         if (ink.IsEmpty()) continue;
         const float beyond = Pellix::DistanceBeyond(shown.hole, ink);
         if (beyond > 0 && growth > std::max(beyond - shown.unit, kLeastRipple * shown.unit) + kRounding)

@@ -440,9 +440,12 @@ class Sitting {
 public:
     explicit Sitting(Session& session) : session(session), hands(session) { world = &session; }
 
-    void Play(double seconds) {
+    // Stops early as the lesson of that phase begins, and leaves it running.
+    void Play(double seconds, std::string untilLesson) {
+        hands.LeaveLesson(std::move(untilLesson));
         while (Time::RealTime() < start + seconds) {
             hands.ReturnTo("MainPage");
+            if (hands.IsLeftLessonPlaying()) return;
             if (!firstPurchase && NextPurchase()) firstPurchase = Time::RealTime() - start;
             if (!DoNextChore()) session.Wait(kIdleSeconds);
             // Once all is finished there is nothing left to wait for.
@@ -516,9 +519,16 @@ private:
 
 const Command autoplay("autoplay", [](Session& session, Arguments& arguments) {
     const double seconds = arguments.Number();
-    isStaying = !arguments.IsEmpty() && arguments.Word() == "stay";
+    std::string word = arguments.IsEmpty() ? "" : arguments.Word();
+    isStaying = word == "stay";
+    if (isStaying) word = arguments.IsEmpty() ? "" : arguments.Word();
+    std::string untilLesson;
+    if (word == "until")
+        untilLesson = arguments.Word();
+    else if (!word.empty())
+        throw Failure(fmt::format("autoplay takes S [stay] [until PHASE], not {}", word));
     Sitting sitting(session);
-    sitting.Play(seconds);
+    sitting.Play(seconds, untilLesson);
     session.Report(sitting.Summary());
 });
 

@@ -19,6 +19,7 @@
 #include "simulation/movies/movies_manager.h"
 #include "simulation/screening_rooms/screening_rooms_manager.h"
 #include "simulation/vehicles/vehicles_manager.h"
+#include "tutorial/guide_manager.h"
 
 namespace Playtest {
 namespace {
@@ -125,6 +126,11 @@ const Command crowd("crowd", [](Session& session, Arguments& arguments) {
 const Command tapDistrict("tap-district", [](Session& session, Arguments& arguments) {
     PellixDistrictController& district = District(arguments);
     if (!session.RunUntil(&PellixUIManager::IsInputOn, 10)) throw Failure("input stays off");
+    // A lesson that points at it holds the camera and lights the district where it takes the tap, over its flag: a
+    // player taps it there.
+    const PellixGuideManager& guide = *PellixGuideManager::Instance();
+    if (const Ref<RectTransform> spot = guide.Target(); spot && guide.PointedAt().Get() == &district.Object())
+        return session.Tap(spot->ScreenRect().Center());
     const Vec3 middle = district.Object().GetComponentInChildren<BoxCollider>()->WorldBounds().Center();
     PellixCameraController::Instance()->DirectSet(middle, Camera::Main()->orthographicSize);
     session.Frame();
