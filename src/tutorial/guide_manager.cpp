@@ -149,8 +149,8 @@ void PellixGuideManager::Show(Ref<RectTransform> newTarget, float darkness) {
     mask->SetAlpha(darkness);
 }
 
-// Steps call this every frame, to follow a target that moves; the placement is made again only when the target, the
-// screen or what the page shows around it has changed.
+// A step whose target may move calls this every frame, to follow it; the placement is made again only when the target,
+// the screen or what the page shows around it has changed.
 void PellixGuideManager::Guide(Ref<RectTransform> newTarget, GuideShapeType shape, GuideTipType tip, bool dims) {
     Show(newTarget, dims ? kDarkness : 0);
     RectTransform& room = mask->GetRect();

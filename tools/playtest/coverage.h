@@ -7,9 +7,11 @@
 // player must press is large enough for a thumb.
 namespace Playtest {
 
-// A visible text or button of the page in focus, or the tutorial's target, of which more than a sliver lies under
-// something drawn over it: the tutorial's speech box, guide or hand, a toast, another page. The tutorial's dim counts
-// only over its own target, since darkening the rest is its purpose.
+// A visible text or button of the pages in view (the page in focus, and the info bar beside the main page) or of a tip
+// rising over them, of which more than a sliver lies under something drawn over it that is part neither of its own page
+// nor of one that began to show after it: the tutorial's speech box, Poppy or hand, a toast, another page. The
+// tutorial's dim counts over its own target alone, since darkening the rest is its purpose; a text or button of a
+// pop-up that the hole's edge cuts, partly lit and partly dimmed, is named as well.
 std::vector<std::string> FindCoveredNodes();
 
 // Pages lie in the order they began to show. Something of an open page, its letters or the face of a panel or picture,
